@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class MessageBoxes;
+class Shell;
+
+// What the main window needs from outside: its folder and the platform seams that tests replace.
+struct FormEnvironment
+{
+    QString programFolder; // with a trailing slash
+    MessageBoxes *messages = nullptr;
+    Shell *shell = nullptr;
+};

@@ -1,0 +1,30 @@
+#include "app/mainwindow.h"
+#include "app/tsplashform.h"
+#include "export/tprogressform.h"
+#include "fontfiles/tconfform.h"
+#include "options/toptionsform.h"
+#include "platform/qtmessageboxes.h"
+#include "platform/shell.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillory 1.9"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quillory 1.9"));
+
+    QtMessageBoxes messages;
+    DesktopShell shell;
+    FormEnvironment environment{QCoreApplication::applicationDirPath() + QLatin1Char('/'), &messages,
+                                &shell};
+    TForm1 form(environment);
+    messages.setParentWidget(&form);
+    form.show();
+    // The secondary windows exist hidden for the whole run; the main window owns them.
+    new TSplashForm(&form);
+    new TOptionsForm(&form);
+    new TProgressForm(&form);
+    new TConfForm(&form);
+    return app.exec();
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "app/formenvironment.h"
+#include "app/settings.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class FontListModel;
+class FontTable;
+class PageControl;
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QTableView;
+class QTextEdit;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class StatusBar;
+class TFontCorrespondenceCol;
+class TFontSelectedCol;
+
+// The main window: it owns the shared state, the six pages and their tool bars. Its handlers
+// are defined in the folder of the subsystem they belong to.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    enum Page { PageAll = 0, PageSel = 1, PageScal = 2, PageCharMap = 3, PageInfo = 4, PageInstaller = 5 };
+    static constexpr int TestTextLimit = 298;
+
+    explicit TForm1(const FormEnvironment &environment, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Shared state.
+    ::Settings Settings;
+    QString ProgramFolder;
+    QString FontsFolder;
+    QString TestText;
+    QString CurrentFontName;
+    qint32 CurrentFontIndex = 0;
+    qint32 CurrentSelectedIndex = 0;
+    qint32 LastFontCount = 0;
+    bool CurrentListIsAll = true;
+    bool PreviewLoaded = false;
+    QString PreviewFile;
+    std::unique_ptr<TFontCorrespondenceCol> FontIndex;
+    std::unique_ptr<TFontSelectedCol> SelectedFonts;
+
+    FontTable &fontTable() const { return *m_fontTable; }
+
+    // Start-up and shutdown.
+    void FormCreate();
+    void AfterConstruction();
+    // Saves the state; false when a save failed and the window must stay open.
+    bool FormClose();
+
+    QString ShellGetFolderPath(int folderId) const;
+    static QString MakeItAString(qint32 value);
+
+    // Installed list.
+    void ListView1SelectItem(int row);
+    void SelectFont();
+    void RefreshExecute();
+    void TabSheetAllShow();
+
+    // Selected list.
+    void ListViewSel1SelectItem(int row);
+    void SelectFontSel();
+    void TabSheetSelShow();
+
+    // Sample text and style.
+    void setTestText(const QString &text);
+    void loadSampleTexts();
+
+    // Font files.
+    void ScanFontFolder();
+    void UnloadPreviewFont();
+    void TabSheetInfoShow();
+    void TabSheetInstallerShow();
+
+    // Views.
+    void TabSheetScalShow();
+    void TabSheetCharMapShow();
+
+    // Tray.
+    void CreateTrayIcon();
+    void DeleteTrayIcon();
+
+    // Selects a row of a list from the program; the list's selection handler runs as for a click.
+    void selectRow(QTableView *list, int row);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildActions();
+    void buildMenus();
+    void buildToolBars();
+    void buildPages();
+    QToolButton *addActionButton(QToolBar *bar, QAction *action, const QString &name);
+    QToolButton *addButton(QToolBar *bar, const QString &name, const QString &hint,
+                           const QString &glyph);
+    QTableView *createFontList(const QString &name, FontListModel *model, QMenu *menu);
+    void showOnlyToolBar(int band);
+    void applyListFontSize();
+    void applyTextAlignment();
+    void setStyleButtons(quint8 bit, bool down);
+    void applyTabVisibility();
+    void reportError(const QString &text) const;
+    QString stateFile(const char *name) const { return ProgramFolder + QLatin1String(name); }
+    std::optional<QString> selectedCaption(int row) const;
+
+    FormEnvironment m_env;
+    std::unique_ptr<FontTable> m_fontTable;
+    bool m_selectedListLoaded = false;
+    bool m_afterConstructionDone = false;
+    bool m_closed = false;
+
+public:
+    // Controls, named as in the window's design.
+    QWidget *CoolBar1 = nullptr;
+    QToolBar *ToolBar1 = nullptr, *ToolBar2 = nullptr, *ToolBar3 = nullptr, *ToolBar4 = nullptr,
+             *ToolBar5 = nullptr;
+    PageControl *PageControl1 = nullptr;
+    QWidget *TabSheetAll = nullptr, *TabSheetSel = nullptr, *TabSheetScal = nullptr,
+            *TabSheetCharMap = nullptr, *TabSheetInfo = nullptr, *TabSheetInstaller = nullptr;
+    QTableView *ListView1 = nullptr, *ListViewSel1 = nullptr;
+    FontListModel *ListView1Data = nullptr, *ListViewSel1Data = nullptr;
+    StatusBar *StatusBarAll = nullptr, *StatusBarSel = nullptr, *StatusBarScal = nullptr,
+              *StatusBarCharMap = nullptr, *StatusBarInfo = nullptr, *StatusBarInstaller = nullptr;
+    QComboBox *ComboBox1 = nullptr, *ComboBox4 = nullptr, *ComboBox5 = nullptr;
+    QGroupBox *GroupBoxSearchAll = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QTextEdit *RichEditScal = nullptr, *RichEditInfo = nullptr, *RichEdit1 = nullptr,
+              *RichEdit2 = nullptr;
+    QWidget *PaintBox1 = nullptr;
+    QTimer *Timer2 = nullptr;
+    QMenu *PopupMenuAll = nullptr, *PopupMenuSel = nullptr, *PopupMenuPages = nullptr,
+          *PopupMenuNum = nullptr, *PopupMenuMain = nullptr, *PopupMenuEmpty = nullptr,
+          *PopupMenuInstall = nullptr;
+    QObject *ActionList1 = nullptr; // parent of the window's actions
+    QAction *Help = nullptr, *About = nullptr, *Bold = nullptr, *Italic = nullptr,
+            *UnderLine = nullptr, *StrikeOut = nullptr, *GetTestText = nullptr,
+            *StyleChange = nullptr, *Refresh = nullptr, *SearchDialog = nullptr,
+            *Uninstall = nullptr, *WinVisible = nullptr, *OptionsDialog = nullptr;
+};

@@ -1,0 +1,141 @@
+// Start-up and shutdown of the main window.
+#include "app/mainwindow.h"
+
+#include "app/statefiles.h"
+#include "app/statusbar.h"
+#include "fontfiles/tfontcorrespondencecol.h"
+#include "lists/fontlistmodel.h"
+#include "lists/pagecontrol.h"
+#include "lists/tfontselectedcol.h"
+#include "platform/fonttable.h"
+#include "platform/specialfolders.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+
+QString TForm1::ShellGetFolderPath(int folderId) const
+{
+    return specialFolderPath(folderId);
+}
+
+QString TForm1::MakeItAString(qint32 value)
+{
+    return QString::number(value);
+}
+
+void TForm1::FormCreate()
+{
+    // 1-2. Folders.
+    ProgramFolder = m_env.programFolder;
+    FontsFolder = ShellGetFolderPath(CSIDL_FONTS) + QLatin1Char('/');
+    // 3. Collections.
+    FontIndex = std::make_unique<TFontCorrespondenceCol>();
+    SelectedFonts = std::make_unique<TFontSelectedCol>();
+    // 4. Index of the font folder.
+    ScanFontFolder();
+    // 5-6. Settings: defaults, then the file. A file that cannot be read leaves the defaults.
+    Settings = ::Settings::defaults(ProgramFolder);
+    if (const QString error = StateFiles::loadSettings(stateFile(StateFiles::SettingsFile), Settings);
+        !error.isEmpty())
+        reportError(error);
+    // 7-8. Row counts.
+    LastFontCount = m_fontTable->count();
+    ListView1Data->setRowCount(LastFontCount);
+    ListViewSel1Data->setRowCount(SelectedFonts->Count());
+    // 9. Status bars.
+    StatusBarAll->setPanelText(0, QStringLiteral("Quantity ") + MakeItAString(LastFontCount));
+    StatusBarAll->setPanelText(1, QStringLiteral("Size ") + MakeItAString(Settings.FontSize));
+    StatusBarSel->setPanelText(0, QStringLiteral("Selected ") + MakeItAString(SelectedFonts->Count()));
+    StatusBarSel->setPanelText(1, QStringLiteral("Size ") + MakeItAString(Settings.FontSize));
+    // 10. Sample texts.
+    if (const QString error =
+            StateFiles::createSampleTextsIfMissing(stateFile(StateFiles::SampleTextFile));
+        !error.isEmpty())
+        reportError(error);
+    loadSampleTexts();
+    // 11. Tray icon.
+    if (Settings.MinimizeToTray)
+        CreateTrayIcon();
+    // 12-13. Size and alignment of both lists.
+    applyListFontSize();
+    applyTextAlignment();
+    // 14. The first installed family.
+    CurrentFontIndex = 0;
+    CurrentSelectedIndex = 0;
+    selectRow(ListView1, 0);
+    // 15. Style buttons of the stored style.
+    for (quint8 bit = 1; bit <= 8; bit <<= 1)
+        if (Settings.FontStyle & bit)
+            setStyleButtons(bit, true);
+    // 16. Numbering menu.
+    const QList<QAction *> numbering = PopupMenuNum->actions();
+    for (int i = 0; i < numbering.size(); ++i)
+        numbering[i]->setChecked(i == Settings.CharNumbering);
+    // 17-20.
+    setWindowState(windowState() | Qt::WindowMaximized);
+    CurrentListIsAll = true;
+    CurrentFontName = m_fontTable->family(CurrentFontIndex);
+    PreviewLoaded = false;
+    // 21. Selected list. When it cannot be read it is not written back at the close, so the
+    // file keeps what it holds.
+    QStringList selected;
+    const QString error = StateFiles::loadSelectedList(stateFile(StateFiles::SelectedFile), selected);
+    m_selectedListLoaded = error.isEmpty();
+    if (!m_selectedListLoaded)
+        reportError(error);
+    for (const QString &family : selected) {
+        SelectedFonts->Add()->setFontFamily(family);
+        StatusBarSel->setPanelText(0, QStringLiteral("Selected ") + MakeItAString(SelectedFonts->Count()));
+    }
+    ListViewSel1Data->setRowCount(SelectedFonts->Count());
+    // 22. Optional pages.
+    applyTabVisibility();
+    TabSheetAllShow();
+}
+
+void TForm1::applyTabVisibility()
+{
+    const quint8 flags[] = {Settings.ShowSelectedTab, Settings.ShowZoomTab, Settings.ShowCharMapTab,
+                            Settings.ShowInfoTab, Settings.ShowBrowserTab};
+    for (int page = 1; page <= 5; ++page)
+        PageControl1->setTabVisible(page, flags[page - 1] != 0);
+}
+
+void TForm1::AfterConstruction()
+{
+    // The text column stretches over the rest of the list's width, which already leaves room
+    // for the vertical scroll bar, so no horizontal scroll bar appears and nothing is narrowed.
+}
+
+bool TForm1::FormClose()
+{
+    if (const QString error = StateFiles::saveSettings(stateFile(StateFiles::SettingsFile), Settings);
+        !error.isEmpty()) {
+        reportError(error);
+        return false;
+    }
+    if (m_selectedListLoaded) {
+        if (const QString error = StateFiles::saveSelectedList(stateFile(StateFiles::SelectedFile),
+                                                              SelectedFonts->families());
+            !error.isEmpty()) {
+            reportError(error);
+            return false;
+        }
+    }
+    // Nothing may read the state after this point.
+    m_closed = true;
+    Timer2->stop();
+    FontIndex.reset();
+    SelectedFonts.reset();
+    DeleteTrayIcon();
+    if (PreviewLoaded) {
+        m_fontTable->removeFontResource(PreviewFile);
+        m_fontTable->broadcastFontChange();
+    }
+    return true;
+}

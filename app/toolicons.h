@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QIcon>
+
+// Tool-bar pictures drawn from a short text, so the buttons need no image files.
+QIcon glyphIcon(const QString &glyph, bool bold = false, bool italic = false,
+                bool underline = false, bool strikeOut = false);

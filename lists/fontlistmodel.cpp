@@ -1,0 +1,60 @@
+#include "lists/fontlistmodel.h"
+
+FontListModel::FontListModel(CaptionSource caption, TextSource sampleText, QObject *parent)
+    : QAbstractTableModel(parent), m_caption(std::move(caption)),
+      m_sampleText(std::move(sampleText))
+{
+}
+
+void FontListModel::setRowCount(int rows)
+{
+    rows = qMax(0, rows);
+    if (rows > m_rows) {
+        beginInsertRows(QModelIndex(), m_rows, rows - 1);
+        m_rows = rows;
+        endInsertRows();
+    } else if (rows < m_rows) {
+        beginRemoveRows(QModelIndex(), rows, m_rows - 1);
+        m_rows = rows;
+        endRemoveRows();
+    }
+}
+
+void FontListModel::refreshAll()
+{
+    if (m_rows > 0)
+        emit dataChanged(index(0, 0), index(m_rows - 1, 1));
+}
+
+int FontListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int FontListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant FontListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || role != Qt::DisplayRole)
+        return {};
+    // A row the family source no longer has stays empty.
+    const std::optional<QString> caption = m_caption(index.row());
+    if (!caption)
+        return QString();
+    return index.column() == 0 ? *caption : m_sampleText();
+}
+
+QVariant FontListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    return section == 0 ? QStringLiteral("Font") : QStringLiteral("Text");
+}
+
+Qt::ItemFlags FontListModel::flags(const QModelIndex &index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include <functional>
+#include <optional>
+
+// The rows of a font list: the model holds only a row count and asks for each row's family
+// name when the view needs it. Column 0 is the family, column 1 the sample text.
+class FontListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    // The family of a row, or nothing for a row the source no longer has.
+    using CaptionSource = std::function<std::optional<QString>(int row)>;
+    using TextSource = std::function<QString()>;
+
+    FontListModel(CaptionSource caption, TextSource sampleText, QObject *parent = nullptr);
+
+    // Sets the number of rows; rows are added or taken away at the end, so the selection of
+    // the remaining rows stays.
+    void setRowCount(int rows);
+    // Tells the views that every row may show something else now.
+    void refreshAll();
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    CaptionSource m_caption;
+    TextSource m_sampleText;
+    int m_rows = 0;
+};

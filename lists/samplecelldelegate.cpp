@@ -1,0 +1,38 @@
+#include "lists/samplecelldelegate.h"
+
+#include <QPainter>
+
+SampleCellDelegate::SampleCellDelegate(FontSource font, AppearanceSource appearance,
+                                       QObject *parent)
+    : QStyledItemDelegate(parent), m_font(std::move(font)), m_appearance(std::move(appearance))
+{
+}
+
+void SampleCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
+{
+    if (index.column() == 0) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const Appearance look = m_appearance();
+    painter->fillRect(option.rect, look.background);
+    const std::optional<QFont> font = m_font(index.row());
+    if (!font)
+        return;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return;
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (look.alignment == 1)
+        horizontal = Qt::AlignRight;
+    else if (look.alignment == 2)
+        horizontal = Qt::AlignHCenter;
+    painter->save();
+    painter->setFont(*font);
+    painter->setPen(look.text);
+    painter->setClipRect(option.rect);
+    painter->drawText(option.rect.adjusted(2, 0, -2, 0), horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
+                      text);
+    painter->restore();
+}

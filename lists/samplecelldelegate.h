@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+#include <functional>
+#include <optional>
+
+// Draws the sample cell of a font list in the row's own family with the sample style, size and
+// colours; the family column is drawn as usual, in the list's own font.
+class SampleCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    struct Appearance
+    {
+        QColor text;
+        QColor background;
+        int alignment; // 0 left, 1 right, 2 centre, as stored in the settings
+    };
+    using FontSource = std::function<std::optional<QFont>(int row)>;
+    using AppearanceSource = std::function<Appearance()>;
+
+    SampleCellDelegate(FontSource font, AppearanceSource appearance, QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+
+private:
+    FontSource m_font;
+    AppearanceSource m_appearance;
+};

@@ -1,0 +1,234 @@
+#include "platform/fonttable.h"
+
+#include "lists/fontstyle.h"
+#include "platform/familylist.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+#include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
+
+namespace {
+
+QString patternString(FcPattern *pattern, const char *object, int n)
+{
+    FcChar8 *value = nullptr;
+    if (FcPatternGetString(pattern, object, n, &value) != FcResultMatch || !value)
+        return {};
+    return QString::fromUtf8(reinterpret_cast<const char *>(value));
+}
+
+// fontconfig lists a face's family names in the order: WWS family, typographic family, and
+// then the family name proper; in English that last one is the Microsoft family name.
+QString englishFamilyName(FcPattern *pattern)
+{
+    QString first, lastEnglish;
+    for (int n = 0;; ++n) {
+        const QString family = patternString(pattern, FC_FAMILY, n);
+        if (family.isEmpty())
+            break;
+        if (n == 0)
+            first = family;
+        if (patternString(pattern, FC_FAMILYLANG, n).startsWith(QLatin1String("en")))
+            lastEnglish = family;
+    }
+    return lastEnglish.isEmpty() ? first : lastEnglish;
+}
+
+qint64 modificationTime(const QByteArray &path)
+{
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0)
+        return -1;
+    return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+QString userFontFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/fonts");
+}
+
+} // namespace
+
+FontTable::FontTable(QObject *parent) : QObject(parent)
+{
+    FcInit();
+}
+
+FontTable::~FontTable() = default;
+
+int FontTable::count()
+{
+    return int(families().size());
+}
+
+QString FontTable::family(int index)
+{
+    const QStringList &all = families();
+    return index >= 0 && index < all.size() ? all.at(index) : QString();
+}
+
+const QStringList &FontTable::families()
+{
+    if (!m_valid)
+        build();
+    return m_families;
+}
+
+void FontTable::build()
+{
+    m_faces.clear();
+    m_fontCache.clear();
+    m_qtKnown.clear();
+
+    FcPattern *all = FcPatternCreate();
+    FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_STYLE, FC_FILE,
+                                            FC_WEIGHT, FC_SLANT, nullptr);
+    FcFontSet *set = FcFontList(nullptr, all, objects);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(all);
+
+    QStringList enumerated;
+    if (set) {
+        enumerated.reserve(set->nfont);
+        for (int i = 0; i < set->nfont; ++i) {
+            FcPattern *pattern = set->fonts[i];
+            const QString family = englishFamilyName(pattern);
+            if (family.isEmpty())
+                continue;
+            Face face;
+            face.file = patternString(pattern, FC_FILE, 0);
+            face.qtFamily = patternString(pattern, FC_FAMILY, 0);
+            face.qtStyle = patternString(pattern, FC_STYLE, 0);
+            int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+            FcPatternGetInteger(pattern, FC_WEIGHT, 0, &weight);
+            FcPatternGetInteger(pattern, FC_SLANT, 0, &slant);
+            face.bold = weight >= FC_WEIGHT_DEMIBOLD;
+            face.italic = slant != FC_SLANT_ROMAN;
+            m_faces[family].append(face);
+            enumerated << family;
+        }
+        FcFontSetDestroy(set);
+    }
+    m_families = buildFamilyList(enumerated);
+    m_valid = true;
+    recordFolderTimes();
+}
+
+void FontTable::recordFolderTimes()
+{
+    m_folderTimes.clear();
+    if (FcStrList *dirs = FcConfigGetFontDirs(nullptr)) {
+        while (FcChar8 *dir = FcStrListNext(dirs)) {
+            const QByteArray path(reinterpret_cast<const char *>(dir));
+            m_folderTimes.insert(QString::fromUtf8(path), modificationTime(path));
+        }
+        FcStrListDone(dirs);
+    }
+    const QString user = userFontFolder();
+    m_folderTimes.insert(user, modificationTime(user.toUtf8()));
+}
+
+bool FontTable::pollSystemChanges()
+{
+    if (!m_valid)
+        return false;
+    for (auto it = m_folderTimes.cbegin(); it != m_folderTimes.cend(); ++it) {
+        if (modificationTime(it.key().toUtf8()) != it.value()) {
+            FcInitReinitialize();
+            broadcastFontChange();
+            return true;
+        }
+    }
+    return false;
+}
+
+void FontTable::broadcastFontChange()
+{
+    m_valid = false;
+}
+
+const FontTable::Face *FontTable::chooseFace(const QString &family, quint8 style) const
+{
+    const auto it = m_faces.constFind(family);
+    if (it == m_faces.constEnd() || it->isEmpty())
+        return nullptr;
+    const bool wantBold = style & FontStyleBits::Bold;
+    const bool wantItalic = style & FontStyleBits::Italic;
+    const Face *best = nullptr;
+    int bestScore = 4;
+    for (const Face &face : *it) {
+        const int score = (face.bold != wantBold ? 2 : 0) + (face.italic != wantItalic ? 1 : 0);
+        if (score < bestScore) {
+            best = &face;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+QString FontTable::ensureQtKnows(const Face &face)
+{
+    const QString key = face.qtFamily + QLatin1Char('\n') + face.qtStyle;
+    auto known = m_qtKnown.constFind(key);
+    if (known == m_qtKnown.constEnd()) {
+        bool ok = QFontDatabase::styles(face.qtFamily).contains(face.qtStyle);
+        if (!ok && !m_applicationFonts.contains(face.file)) {
+            // A face that appeared after Qt read the font folders: load it from its own file
+            // rather than let Qt draw the row in some other face.
+            m_applicationFonts.insert(face.file, QFontDatabase::addApplicationFont(face.file));
+            ok = QFontDatabase::styles(face.qtFamily).contains(face.qtStyle);
+        }
+        known = m_qtKnown.insert(key, ok);
+    }
+    return *known ? face.qtStyle : QString();
+}
+
+QFont FontTable::sampleFont(const QString &family, quint8 style, int pointSize)
+{
+    families(); // make sure the faces are known
+    const QString key = family + QLatin1Char('\n') + QString::number(style) + QLatin1Char('\n') +
+                        QString::number(pointSize);
+    if (const auto cached = m_fontCache.constFind(key); cached != m_fontCache.constEnd())
+        return *cached;
+
+    QFont font;
+    if (family == QLatin1String(DefaultFamily)) {
+        font = QGuiApplication::font();
+    } else if (const Face *face = chooseFace(family, style)) {
+        font = QFont(face->qtFamily);
+        const QString styleName = ensureQtKnows(*face);
+        if (!styleName.isEmpty())
+            font.setStyleName(styleName);
+    } else {
+        font = QFont(family);
+    }
+    font.setPointSize(qMax(1, pointSize));
+    applyFontStyle(font, style);
+    m_fontCache.insert(key, font);
+    return font;
+}
+
+bool FontTable::addFontResource(const QString &path)
+{
+    if (m_applicationFonts.contains(path))
+        return true;
+    const int id = QFontDatabase::addApplicationFont(path);
+    if (id < 0)
+        return false;
+    m_applicationFonts.insert(path, id);
+    return true;
+}
+
+bool FontTable::removeFontResource(const QString &path)
+{
+    const auto it = m_applicationFonts.constFind(path);
+    if (it == m_applicationFonts.constEnd())
+        return false;
+    const bool removed = QFontDatabase::removeApplicationFont(*it);
+    m_applicationFonts.erase(it);
+    return removed;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+
+// The installed font families, read from fontconfig. A family is the English (United States)
+// family name of the Microsoft naming records, as a Windows program would list it, so
+// "DejaVu Sans Condensed" is a family of its own. The list is built on first use and rebuilt
+// after a font change; changes that other programs make to the font folders are picked up by
+// pollSystemChanges().
+class FontTable : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FontTable(QObject *parent = nullptr);
+    ~FontTable() override;
+
+    int count();
+    // The family at `index`, or an empty string beyond the list.
+    QString family(int index);
+    const QStringList &families();
+
+    // The font that draws samples of `family`: a face of that very family, chosen by the bold
+    // and italic bits of `style`, loaded from its own file when Qt does not know it yet.
+    QFont sampleFont(const QString &family, quint8 style, int pointSize);
+
+    // Forgets the list so the next use builds it again.
+    void broadcastFontChange();
+    // Looks at the font folders; when another program changed one, fontconfig reloads its
+    // configuration and the list is rebuilt on next use. Returns true on a change.
+    bool pollSystemChanges();
+
+    // Makes a font file usable by its family name in this program at once, and forgets it again.
+    bool addFontResource(const QString &path);
+    bool removeFontResource(const QString &path);
+
+private:
+    struct Face
+    {
+        QString file;
+        QString qtFamily; // the family and style under which Qt registers the face
+        QString qtStyle;
+        bool bold = false;
+        bool italic = false;
+    };
+
+    void build();
+    const Face *chooseFace(const QString &family, quint8 style) const;
+    QString ensureQtKnows(const Face &face);
+    void recordFolderTimes();
+
+    bool m_valid = false;
+    QStringList m_families;
+    QHash<QString, QList<Face>> m_faces;
+    QSet<QString> m_qtFamilies;
+    QHash<QString, int> m_applicationFonts; // file -> Qt's id, for files we loaded
+    QHash<QString, QFont> m_fontCache;
+    QHash<QString, bool> m_qtKnown; // "family\nstyle" -> Qt can draw that face
+    QHash<QString, qint64> m_folderTimes;
+};
