@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace StateFiles {
 namespace {
 
@@ -25,6 +28,10 @@ QString readAll(const QString &path, QByteArray &content)
 
 QString writeAtomically(const QString &path, const QByteArray &content)
 {
+    // A file the user made read-only is not replaced, even though the rename would succeed.
+    const QFileInfo info(path);
+    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
+        return describe(path, QStringLiteral("write"), QString::fromLocal8Bit(strerror(EACCES)));
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return describe(path, QStringLiteral("write"), f.errorString());

@@ -1,0 +1,204 @@
+#include "app/statefiles.h"
+#include "app/statusbar.h"
+#include "formfixture.h"
+#include "lists/pagecontrol.h"
+#include "lists/tfontselectedcol.h"
+#include "platform/fonttable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+    FormFixture f;
+
+    QStringList checkedButtons(TForm1 &form) const
+    {
+        QStringList down;
+        for (QToolButton *b : form.findChildren<QToolButton *>())
+            if (b->isChecked())
+                down << b->objectName();
+        down.sort();
+        return down;
+    }
+
+private slots:
+    void init() { f.clearProgramFolder(); }
+    void cleanup()
+    {
+        if (f.form && f.form->isVisible())
+            f.close();
+        f.form.reset();
+    }
+
+    void firstRunStartState();
+    void storedSettingsSetButtonsAndMenus();
+    void sampleTexts_data();
+    void sampleTexts();
+    void selectedListOfThreeLinesIsLoadedAndWrittenBack();
+    void closeFailureKeepsTheWindowOpenAndTheFile();
+    void truncatedSettingsFileIsReportedAndLosesNothing();
+};
+
+void TestStartup::firstRunStartState()
+{
+    TForm1 &form = f.start();
+    QVERIFY(f.messages.errors.isEmpty());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quillory 1.9"));
+    QVERIFY(form.windowState() & Qt::WindowMaximized);
+
+    // Pages: Installed active, Selected hidden, the other four shown; tool bar 1 alone.
+    QCOMPARE(form.PageControl1->activePageIndex(), 0);
+    const bool expected[] = {true, false, true, true, true, true};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(form.PageControl1->isTabVisible(i), expected[i]);
+    QVERIFY(form.ToolBar1->isVisible());
+    for (QToolBar *bar : {form.ToolBar2, form.ToolBar3, form.ToolBar4, form.ToolBar5})
+        QVERIFY(!bar->isVisible());
+
+    // Status texts, the first family selected and current.
+    const int families = form.fontTable().count();
+    QVERIFY(form.fontTable().families().contains(QStringLiteral("Default")));
+    QCOMPARE(form.StatusBarAll->panelText(0), QStringLiteral("Quantity %1").arg(families));
+    QCOMPARE(form.StatusBarAll->panelText(1), QStringLiteral("Size 16"));
+    QCOMPARE(form.StatusBarAll->panelText(2), QLatin1Char(' ') + form.fontTable().family(0));
+    QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 0"));
+    QCOMPARE(form.ListView1->model()->rowCount(), families);
+    QCOMPARE(form.ListView1->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(form.ListView1->selectionModel()->selectedRows().first().row(), 0);
+    QCOMPARE(form.CurrentFontName, form.fontTable().family(0));
+    QCOMPARE(form.TestText, QStringLiteral("The quick brown fox jumps over the lazy dog"));
+    QCOMPARE(form.ComboBox1->count(), 5);
+
+    // No style button down, "Off" checked.
+    QVERIFY(checkedButtons(form).isEmpty());
+    QVERIFY(form.findChild<QAction *>(QStringLiteral("Off1"))->isChecked());
+
+    // The files of a first run.
+    QCOMPARE(f.readProgramFile("QLV.cfg"), QByteArray());
+    QVERIFY(QFile::exists(f.programFile("QLV.cfg")));
+    QVERIFY(QFile::exists(f.programFile("Selected.cfg")));
+    QCOMPARE(f.readProgramFile("TestText.txt"),
+             StateFiles::defaultSampleTexts().join(QLatin1String("\r\n")).toUtf8() + "\r\n");
+    f.saveScreenshot(QStringLiteral("installed-page"));
+
+    QVERIFY(f.close());
+    QCOMPARE(f.readProgramFile("QLV.cfg"),
+             Settings::defaults(TestEnvironment::instance()->programFolder()).toRecord());
+    QCOMPARE(f.readProgramFile("Selected.cfg"), QByteArray());
+}
+
+void TestStartup::storedSettingsSetButtonsAndMenus()
+{
+    Settings stored = Settings::defaults(TestEnvironment::instance()->programFolder());
+    stored.FontStyle = 5;
+    stored.CharNumbering = 3;
+    stored.FontSize = 20;
+    stored.ShowSelectedTab = 1;
+    stored.ShowInfoTab = 0;
+    f.writeProgramFile("QLV.cfg", stored.toRecord());
+    TForm1 &form = f.start();
+
+    QCOMPARE(checkedButtons(form),
+             QStringList({"ToolButtonBold1", "ToolButtonBold2", "ToolButtonBold4", "ToolButtonBold5",
+                          "ToolButtonUnderLine1", "ToolButtonUnderLine2", "ToolButtonUnderLine4",
+                          "ToolButtonUnderLine5"}));
+    QVERIFY(form.findChild<QAction *>(QStringLiteral("Hexadecimal1"))->isChecked());
+    QVERIFY(!form.findChild<QAction *>(QStringLiteral("Off1"))->isChecked());
+    QCOMPARE(form.StatusBarAll->panelText(1), QStringLiteral("Size 20"));
+    QCOMPARE(form.ListView1->font().pointSize(), 20);
+    QVERIFY(form.PageControl1->isTabVisible(1));
+    QVERIFY(!form.PageControl1->isTabVisible(4));
+    QVERIFY(f.close());
+    QCOMPARE(f.readProgramFile("QLV.cfg"), stored.toRecord());
+}
+
+void TestStartup::sampleTexts_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("testText");
+    const QString long400 = QString(400, QLatin1Char('w'));
+    QTest::newRow("empty file") << QByteArray() << QStringList{""} << QString();
+    QTest::newRow("empty second line") << QByteArray("first\r\n\r\nabc\r\n")
+                                       << QStringList{"first", "abc"} << QStringLiteral("first");
+    QTest::newRow("400 characters") << long400.toUtf8() << QStringList{long400} << long400.left(298);
+}
+
+void TestStartup::sampleTexts()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, testText);
+    f.writeProgramFile("TestText.txt", file);
+    TForm1 &form = f.start();
+    for (QComboBox *box : {form.ComboBox1, form.ComboBox4, form.ComboBox5}) {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        QCOMPARE(items, entries);
+        QCOMPARE(box->currentIndex(), 0);
+    }
+    QCOMPARE(form.TestText, testText);
+    QVERIFY(f.close());
+    QCOMPARE(f.readProgramFile("TestText.txt"), file); // the close never writes sample texts
+}
+
+void TestStartup::selectedListOfThreeLinesIsLoadedAndWrittenBack()
+{
+    const QByteArray content("DejaVu Serif\r\n\r\nDejaVu Serif");
+    f.writeProgramFile("Selected.cfg", content);
+    TForm1 &form = f.start();
+    QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 3"));
+    QCOMPARE(form.ListViewSel1->model()->rowCount(), 3);
+    QCOMPARE(form.SelectedFonts->Items(1)->FontFamily(), QString());
+    QVERIFY(f.close());
+    QCOMPARE(f.readProgramFile("Selected.cfg"), content + "\r\n");
+}
+
+void TestStartup::closeFailureKeepsTheWindowOpenAndTheFile()
+{
+    TForm1 &form = f.start();
+    form.Settings.FontSize = 40;
+    const QByteArray before = f.readProgramFile("QLV.cfg");
+    QFile::setPermissions(f.programFile("QLV.cfg"), QFileDevice::ReadOwner);
+    QVERIFY(!f.close());
+    QVERIFY(form.isVisible());
+    QCOMPARE(f.messages.errors.size(), 1);
+    QVERIFY(f.messages.errors.first().contains(QLatin1String("QLV.cfg")));
+    QCOMPARE(f.readProgramFile("QLV.cfg"), before);
+    // The program keeps running; a later close saves everything.
+    QFile::setPermissions(f.programFile("QLV.cfg"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    form.RefreshExecute();
+    QVERIFY(f.close());
+    Settings saved;
+    QVERIFY(Settings::fromRecord(f.readProgramFile("QLV.cfg"), saved));
+    QCOMPARE(saved.FontSize, quint16(40));
+}
+
+void TestStartup::truncatedSettingsFileIsReportedAndLosesNothing()
+{
+    f.writeProgramFile("QLV.cfg", QByteArray());
+    f.writeProgramFile("Selected.cfg", "DejaVu Sans\r\nLiberation Sans\r\n");
+    f.writeProgramFile("TestText.txt", "Mine\r\n");
+    TForm1 &form = f.start();
+    QCOMPARE(f.messages.errors.size(), 1);
+    QVERIFY(f.messages.errors.first().contains(QLatin1String("QLV.cfg")));
+    QVERIFY(form.Settings == Settings::defaults(TestEnvironment::instance()->programFolder()));
+    QCOMPARE(form.SelectedFonts->Count(), 2);
+    QCOMPARE(form.TestText, QStringLiteral("Mine"));
+    QVERIFY(f.close());
+    QCOMPARE(f.readProgramFile("QLV.cfg").size(), 536);
+    QCOMPARE(f.readProgramFile("Selected.cfg"), QByteArray("DejaVu Sans\r\nLiberation Sans\r\n"));
+    QCOMPARE(f.readProgramFile("TestText.txt"), QByteArray("Mine\r\n"));
+}
+
+QUILLORY_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"

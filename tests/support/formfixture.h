@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/mainwindow.h"
+#include "recorders.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+
+#include <memory>
+
+// A main window built in the test environment's program folder, with recording seams.
+struct FormFixture
+{
+    RecordingMessageBoxes messages;
+    RecordingShell shell;
+    std::unique_ptr<TForm1> form;
+
+    QString programFile(const char *name) const
+    {
+        return TestEnvironment::instance()->programFolder() + QLatin1String(name);
+    }
+
+    void writeProgramFile(const char *name, const QByteArray &content) const
+    {
+        QFile f(programFile(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+            qFatal("cannot write %s", name);
+    }
+
+    QByteArray readProgramFile(const char *name) const
+    {
+        QFile f(programFile(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Removes the state files, so the next start is a first run.
+    void clearProgramFolder() const
+    {
+        QDir dir(TestEnvironment::instance()->programFolder());
+        for (const QString &name : dir.entryList(QDir::Files))
+            dir.remove(name);
+    }
+
+    TForm1 &start()
+    {
+        messages.errors.clear();
+        messages.informations.clear();
+        form = std::make_unique<TForm1>(
+            FormEnvironment{TestEnvironment::instance()->programFolder(), &messages, &shell});
+        form->show();
+        return *form;
+    }
+
+    // Closes the window as the user would; true when it closed.
+    bool close() { return form->close(); }
+
+    void saveScreenshot(const QString &name) const
+    {
+        form->grab().save(QDir::currentPath() + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+};
