@@ -1,0 +1,176 @@
+#include "app/statusbar.h"
+#include "formfixture.h"
+#include "lists/fontlistmodel.h"
+#include "lists/tfontselectedcol.h"
+#include "platform/fonttable.h"
+
+#include <QRawFont>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+const QString dejavu = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
+const QString liberation = QStringLiteral("/usr/share/fonts/truetype/liberation2/");
+
+// The naming table identifies a font file.
+QByteArray nameTableOfFile(const QString &path)
+{
+    return QRawFont(path, 16).fontTable("name");
+}
+QByteArray nameTableOfFont(const QFont &font)
+{
+    return QRawFont::fromFont(font).fontTable("name");
+}
+QStringList rows(TForm1 &form)
+{
+    QStringList out;
+    for (int r = 0; r < form.ListView1->model()->rowCount(); ++r)
+        out << form.ListView1->model()->index(r, 0).data().toString();
+    return out;
+}
+} // namespace
+
+class TestInstalledList : public QObject
+{
+    Q_OBJECT
+    FormFixture f;
+
+    // Copies a font into the user font folder as another program would; the mtime of the
+    // folder must differ from the one the table saw.
+    QString addFontFile(const QString &source, const QString &name)
+    {
+        QTest::qWait(20);
+        return TestEnvironment::instance()->installFont(source, name);
+    }
+
+private slots:
+    void init() { f.clearProgramFolder(); }
+    void cleanup()
+    {
+        if (f.form && f.form->isVisible())
+            f.close();
+        f.form.reset();
+    }
+
+    void rowsAreTheInstalledFamiliesInTheirOwnFaces();
+    void selectingARowMakesItsFamilyCurrent();
+    void refreshShowsAFontAddedByAnotherProgram();
+    void refreshDropsMissingSelectedFamiliesOnePerTick();
+    void makeItAString_data();
+    void makeItAString();
+};
+
+void TestInstalledList::rowsAreTheInstalledFamiliesInTheirOwnFaces()
+{
+    TForm1 &form = f.start();
+    const QStringList listed = rows(form);
+    QCOMPARE(listed, form.fontTable().families());
+    for (const char *family : {"Default", "DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Serif",
+                               "Liberation Sans", "Liberation Serif"})
+        QVERIFY2(listed.contains(QLatin1String(family)), family);
+
+    const struct
+    {
+        const char *family;
+        quint8 style;
+        QString file;
+    } faces[] = {{"DejaVu Sans", 0, dejavu + "DejaVuSans.ttf"},
+                 {"DejaVu Sans", 1, dejavu + "DejaVuSans-Bold.ttf"},
+                 {"DejaVu Sans Condensed", 0, dejavu + "DejaVuSansCondensed.ttf"},
+                 {"DejaVu Sans Mono", 0, dejavu + "DejaVuSansMono.ttf"},
+                 {"Liberation Sans", 1, liberation + "LiberationSans-Bold.ttf"},
+                 {"Liberation Serif", 0, liberation + "LiberationSerif-Regular.ttf"}};
+    for (const auto &face : faces) {
+        const QFont font = form.fontTable().sampleFont(QLatin1String(face.family), face.style, 16);
+        QVERIFY2(nameTableOfFont(font) == nameTableOfFile(face.file), face.family);
+    }
+    f.saveScreenshot(QStringLiteral("installed-list"));
+}
+
+void TestInstalledList::selectingARowMakesItsFamilyCurrent()
+{
+    TForm1 &form = f.start();
+    const int row = form.fontTable().families().indexOf(QStringLiteral("DejaVu Serif"));
+    QTest::mouseClick(form.ListView1->viewport(), Qt::LeftButton, {},
+                      form.ListView1->visualRect(form.ListView1->model()->index(row, 0)).center());
+    QCOMPARE(form.CurrentFontIndex, row);
+    QCOMPARE(form.CurrentFontName, QStringLiteral("DejaVu Serif"));
+    for (auto [bar, panel] : {std::pair{form.StatusBarAll, 2}, {form.StatusBarCharMap, 2},
+                              {form.StatusBarScal, 1}})
+        QCOMPARE(bar->panelText(panel), QStringLiteral(" DejaVu Serif"));
+}
+
+void TestInstalledList::refreshShowsAFontAddedByAnotherProgram()
+{
+    TForm1 &form = f.start();
+    const int before = form.ListView1->model()->rowCount();
+    QVERIFY(!rows(form).contains(QStringLiteral("Liberation Mono")));
+    const QString file = addFontFile(liberation + "LiberationMono-Regular.ttf", "mono.ttf");
+
+    form.RefreshExecute(); // one tick
+    QCOMPARE(form.ListView1->model()->rowCount(), before + 1);
+    QCOMPARE(form.StatusBarAll->panelText(0), QStringLiteral("Quantity %1").arg(before + 1));
+    QVERIFY(rows(form).contains(QStringLiteral("Liberation Mono")));
+    QCOMPARE(nameTableOfFont(form.fontTable().sampleFont(QStringLiteral("Liberation Mono"), 0, 16)),
+             nameTableOfFile(file));
+    // The current family is not re-read and the selected row stays where it was.
+    QCOMPARE(form.CurrentFontIndex, 0);
+
+    QVERIFY(QFile::remove(file));
+    QTest::qWait(20);
+    form.RefreshExecute();
+    QCOMPARE(form.ListView1->model()->rowCount(), before);
+}
+
+void TestInstalledList::refreshDropsMissingSelectedFamiliesOnePerTick()
+{
+    f.writeProgramFile("Selected.cfg", "Gone One\r\nDejaVu Sans\r\nGone Two\r\n");
+    TForm1 &form = f.start();
+    const QString one = addFontFile(dejavu + "DejaVuSerif-Bold.ttf", "serif-bold.ttf");
+    form.RefreshExecute(); // the count is the same: DejaVu Serif already had a row
+    QCOMPARE(form.SelectedFonts->Count(), 3);
+
+    const QString two = addFontFile(liberation + "LiberationMono-Regular.ttf", "mono2.ttf");
+    form.RefreshExecute();
+    QCOMPARE(form.SelectedFonts->families(), QStringList({"DejaVu Sans", "Gone Two"}));
+    QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 2"));
+    QCOMPARE(form.CurrentSelectedIndex, 0);
+    QCOMPARE(form.StatusBarSel->panelText(2), QStringLiteral(" DejaVu Sans"));
+
+    QVERIFY(QFile::remove(two));
+    QTest::qWait(20);
+    form.RefreshExecute();
+    QCOMPARE(form.SelectedFonts->families(), QStringList({"DejaVu Sans"}));
+    QCOMPARE(form.CurrentSelectedIndex, 0);
+    QCOMPARE(form.ListViewSel1->model()->rowCount(), 1);
+
+    // The last entry leaves: the empty-list texts.
+    form.SelectedFonts->Items(0)->setFontFamily(QStringLiteral("Gone Three"));
+    addFontFile(liberation + "LiberationMono-Regular.ttf", "mono3.ttf");
+    form.RefreshExecute();
+    QCOMPARE(form.SelectedFonts->Count(), 0);
+    QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 0"));
+    QCOMPARE(form.StatusBarSel->panelText(2), QStringLiteral(" No selected fonts"));
+    QVERIFY(QFile::remove(TestEnvironment::instance()->fontFolder() + "mono3.ttf"));
+    QVERIFY(QFile::remove(one));
+}
+
+void TestInstalledList::makeItAString_data()
+{
+    QTest::addColumn<qint32>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0 << "0";
+    QTest::newRow("negative") << -5 << "-5";
+    QTest::newRow("largest") << 2147483647 << "2147483647";
+    QTest::newRow("smallest") << qint32(-2147483647 - 1) << "-2147483648";
+}
+
+void TestInstalledList::makeItAString()
+{
+    QFETCH(qint32, value);
+    QFETCH(QString, text);
+    QCOMPARE(TForm1::MakeItAString(value), text);
+}
+
+QUILLORY_TEST_MAIN(TestInstalledList)
+#include "tst_installedlist.moc"
