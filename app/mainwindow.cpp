@@ -55,6 +55,7 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     Timer2->setInterval(1000);
     connect(Timer2, &QTimer::timeout, this, &TForm1::RefreshExecute);
 
+    connectHandlers();
     FormCreate();
     // The start state is complete: from here on the refresh runs once a second.
     Timer2->start();
@@ -240,11 +241,17 @@ void TForm1::buildToolBars()
         bar->addWidget(box);
         return box;
     };
+    // Style buttons show the style's state; a click runs the action, which sets all four.
     auto styleButtons = [this](QToolBar *bar, const QString &n) {
-        addActionButton(bar, Bold, QStringLiteral("ToolButtonBold") + n)->setCheckable(true);
-        addActionButton(bar, Italic, QStringLiteral("ToolButtonItalic") + n)->setCheckable(true);
-        addActionButton(bar, UnderLine, QStringLiteral("ToolButtonUnderLine") + n)->setCheckable(true);
-        addActionButton(bar, StrikeOut, QStringLiteral("ToolButtonStrikeOut") + n)->setCheckable(true);
+        const std::pair<QAction *, const char *> styles[] = {
+            {Bold, "Bold"}, {Italic, "Italic"}, {UnderLine, "UnderLine"}, {StrikeOut, "StrikeOut"}};
+        for (const auto &[action, name] : styles) {
+            QToolButton *b = addButton(bar, QStringLiteral("ToolButton") + QLatin1String(name) + n,
+                                       action->toolTip(), QString());
+            b->setIcon(action->icon());
+            b->setCheckable(true);
+            connect(b, &QToolButton::clicked, action, &QAction::trigger);
+        }
     };
     auto helpButton = [this](QToolBar *bar, const QString &n) {
         QToolButton *b = addActionButton(bar, Help, QStringLiteral("ToolButtonHelp") + n);

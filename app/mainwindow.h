@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 #include <memory>
 
 class FontListModel;
@@ -76,6 +78,47 @@ public:
     // Sample text and style.
     void setTestText(const QString &text);
     void loadSampleTexts();
+    void ToolButtonIncSize1Click();
+    void ToolButtonDecSize1Click();
+    void FontReSize(qint8 step);
+    void BoldExecute();
+    void ItalicExecute();
+    void UnderLineExecute();
+    void StrikeOutExecute();
+    void StyleChangeExecute();
+    void ComboBox1Change();
+    void ComboBox4Change();
+    void ComboBox5Change();
+    void GetTestTextExecute();
+
+    // Selected list commands.
+    bool IsInSelectedList() const;
+    void AddtoselectedAllClick();
+    void DeselectClick();
+    void PopupMenuAllPopup();
+    void PopupMenuSelPopup();
+
+    // Page navigation.
+    void PageControl1Change(int index);
+    void FormKeyDown(int key);
+    void ZoomAllClick();
+    void ZoomSelClick();
+    void PopupMenuPagesPopup();
+    void Selectedlist1Click();
+    void Zoom1Click();
+    void CharMap1Click();
+    void Info1Click();
+    void Browser1Click();
+
+    // Quick search.
+    void SearchDialogExecute();
+    // A character typed in the installed list; true when it was taken for the search.
+    bool ListView1KeyPress(QChar key);
+    void Edit1Change();
+    // A character typed in the search box; true when it was swallowed.
+    bool Edit1KeyPress(QChar key);
+    void Edit1Exit();
+    int ListView1DataFind(const QString &findString, int startIndex);
 
     // Font files.
     void ScanFontFolder();
@@ -86,6 +129,9 @@ public:
     // Views.
     void TabSheetScalShow();
     void TabSheetCharMapShow();
+    void CharMapAllClick();
+    void InfoAllClick();
+    void ShellListView1Click();
 
     // Tray.
     void CreateTrayIcon();
@@ -95,6 +141,7 @@ public:
     void selectRow(QTableView *list, int row);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -103,6 +150,14 @@ private:
     void buildMenus();
     void buildToolBars();
     void buildPages();
+    void connectHandlers();
+    void toggleStyle(quint8 bit);
+    void setSampleBoxes(const QString &text, QComboBox *except);
+    void repaintLists();
+    void togglePageFlag(int page);
+    quint8 &pageFlag(int page);
+    void clampCurrentFontIndex();
+    bool isInsideThisWindow(QObject *object) const;
     QToolButton *addActionButton(QToolBar *bar, QAction *action, const QString &name);
     QToolButton *addButton(QToolBar *bar, const QString &name, const QString &hint,
                            const QString &glyph);

@@ -25,3 +25,15 @@ QIcon glyphIcon(const QString &glyph, bool bold, bool italic, bool underline, bo
     }
     return icon;
 }
+
+QIcon pageStateIcon(bool shown)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 0, 128), 1.5));
+    painter.setBrush(shown ? QColor(0, 0, 128) : Qt::transparent);
+    painter.drawRect(QRectF(2.5, 3.5, 11, 9));
+    return QIcon(pixmap);
+}

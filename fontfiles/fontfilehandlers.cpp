@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 
 #include "fontfiles/fontfolderscanner.h"
+#include "lists/pagecontrol.h"
 
 void TForm1::ScanFontFolder()
 {
@@ -20,4 +21,13 @@ void TForm1::TabSheetInfoShow()
 void TForm1::TabSheetInstallerShow()
 {
     showOnlyToolBar(4);
+}
+
+void TForm1::InfoAllClick()
+{
+    PageControl1->setActivePage(PageInfo);
+}
+
+void TForm1::ShellListView1Click()
+{
 }

@@ -2,9 +2,18 @@
 #include "app/mainwindow.h"
 
 #include "app/statefiles.h"
+#include "app/statusbar.h"
+#include "lists/fontlistmodel.h"
+#include "lists/fontstyle.h"
+#include "lists/pagecontrol.h"
 #include "lists/sampletextlimit.h"
+#include "lists/tfontselectedcol.h"
+#include "platform/fonttable.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QTableView>
 #include <QSignalBlocker>
 
 void TForm1::setTestText(const QString &text)
@@ -31,4 +40,124 @@ void TForm1::loadSampleTexts()
         box->setCurrentIndex(0);
     }
     setTestText(ComboBox1->currentText());
+}
+
+void TForm1::setSampleBoxes(const QString &text, QComboBox *except)
+{
+    // Written from the program: the boxes' change handlers must not run.
+    for (QComboBox *box : {ComboBox1, ComboBox4, ComboBox5}) {
+        if (box == except)
+            continue;
+        const QSignalBlocker blocker(box);
+        box->setEditText(text);
+    }
+}
+
+void TForm1::repaintLists()
+{
+    ListView1Data->refreshAll();
+    ListViewSel1Data->refreshAll();
+}
+
+void TForm1::ToolButtonIncSize1Click()
+{
+    FontReSize(2);
+}
+
+void TForm1::ToolButtonDecSize1Click()
+{
+    FontReSize(-2);
+}
+
+void TForm1::FontReSize(qint8 step)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        ListView1Data->setRowCount(m_fontTable->count());
+        selectRow(ListView1, 0);
+        ListViewSel1Data->setRowCount(SelectedFonts->Count());
+        selectRow(ListViewSel1, 0);
+    }
+    quint16 size = quint16(Settings.FontSize + step);
+    Settings.FontSize = size < 10 ? 10 : size;
+    applyListFontSize();
+    const QString text = QStringLiteral("Size ") + MakeItAString(Settings.FontSize);
+    StatusBarAll->setPanelText(1, text);
+    StatusBarSel->setPanelText(1, text);
+}
+
+void TForm1::toggleStyle(quint8 bit)
+{
+    Settings.FontStyle ^= bit;
+    setStyleButtons(bit, Settings.FontStyle & bit);
+    StyleChangeExecute();
+}
+
+void TForm1::BoldExecute()
+{
+    toggleStyle(FontStyleBits::Bold);
+}
+
+void TForm1::ItalicExecute()
+{
+    toggleStyle(FontStyleBits::Italic);
+}
+
+void TForm1::UnderLineExecute()
+{
+    toggleStyle(FontStyleBits::Underline);
+}
+
+void TForm1::StrikeOutExecute()
+{
+    toggleStyle(FontStyleBits::StrikeOut);
+}
+
+void TForm1::StyleChangeExecute()
+{
+    switch (PageControl1->activePageIndex()) {
+    case PageAll: ListView1Data->refreshAll(); break;
+    case PageSel: ListViewSel1Data->refreshAll(); break;
+    case PageScal: TabSheetScalShow(); break;
+    case PageCharMap: PaintBox1->update(); break;
+    case PageInstaller: ShellListView1Click(); break;
+    default: break;
+    }
+}
+
+void TForm1::ComboBox1Change()
+{
+    setTestText(ComboBox1->currentText());
+    setSampleBoxes(TestText, ComboBox1);
+    repaintLists();
+}
+
+void TForm1::ComboBox4Change()
+{
+    setTestText(ComboBox4->currentText());
+    setSampleBoxes(TestText, ComboBox4);
+    repaintLists();
+    TabSheetScalShow();
+}
+
+void TForm1::ComboBox5Change()
+{
+    setTestText(ComboBox5->currentText());
+    setSampleBoxes(TestText, ComboBox5);
+    ShellListView1Click();
+}
+
+void TForm1::GetTestTextExecute()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
+        reportError(QStringLiteral("Cannot open clipboard"));
+        return;
+    }
+    setTestText(clipboard->text(QClipboard::Clipboard));
+    repaintLists();
+    setSampleBoxes(TestText, nullptr);
+    if (PageControl1->activePageIndex() == PageScal)
+        TabSheetScalShow();
+    else if (PageControl1->activePageIndex() == PageInstaller)
+        ShellListView1Click();
 }
