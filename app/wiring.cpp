@@ -100,9 +100,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return false;
-    // Key events travel up from the focused control; the window looks at each one once.
-    QWidget *first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-    if (watched != first || !isInsideThisWindow(watched))
+    if (!isInsideThisWindow(watched))
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
 
@@ -115,8 +113,13 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 
+    // A key travels up from the focused control; the window looks at it once, at its first
+    // receiver. Esc still reaches the control.
+    QWidget *first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    if (watched != first)
+        return false;
     if (key->key() == Qt::Key_Escape)
-        FormKeyDown(Qt::Key_Escape); // the key still reaches the control
+        FormKeyDown(Qt::Key_Escape);
     const QString text = key->text();
     if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier) ||
         key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)

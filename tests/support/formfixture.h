@@ -4,6 +4,7 @@
 #include "recorders.h"
 #include "testenvironment.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QWidget>
@@ -61,3 +62,13 @@ struct FormFixture
         form->grab().save(QDir::currentPath() + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 };
+
+// Gives a control of the window the keyboard focus, as a click would.
+inline void focusControl(QWidget *control)
+{
+    QWidget *window = control->window();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    control->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,177 @@
+#include "app/statusbar.h"
+#include "formfixture.h"
+#include "lists/tfontselectedcol.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QtTest>
+
+class TestSampleStyle : public QObject
+{
+    Q_OBJECT
+    FormFixture f;
+
+    TForm1 &startWithSize(int size)
+    {
+        Settings s = Settings::defaults(TestEnvironment::instance()->programFolder());
+        s.FontSize = quint16(size);
+        f.writeProgramFile("QLV.cfg", s.toRecord());
+        f.writeProgramFile("Selected.cfg", "DejaVu Serif\r\nLiberation Sans\r\n");
+        return f.start();
+    }
+    QStringList downButtons(TForm1 &form, const char *style) const
+    {
+        QStringList out;
+        for (const char *bar : {"1", "2", "4", "5"}) {
+            auto *b = form.findChild<QToolButton *>(QStringLiteral("ToolButton%1%2").arg(style, bar));
+            if (b->isChecked())
+                out << b->objectName();
+        }
+        return out;
+    }
+
+private slots:
+    void init() { f.clearProgramFolder(); }
+    void cleanup()
+    {
+        if (f.form && f.form->isVisible())
+            f.close();
+        f.form.reset();
+    }
+
+    void sizeSteps_data();
+    void sizeSteps();
+    void styleKeysToggleTheBitAndAllFourButtons_data();
+    void styleKeysToggleTheBitAndAllFourButtons();
+    void typingInTheSampleBoxSetsTheTextEverywhere();
+    void shiftInsTakesTheClipboardBeforeTheTextBox();
+};
+
+void TestSampleStyle::sizeSteps_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("size");
+    QTest::newRow("decrease at 10 stays") << 10 << "ToolButtonDecSize1" << 1 << 10;
+    QTest::newRow("decrease at 11 gives 10") << 11 << "ToolButtonDecSize1" << 1 << 10;
+    QTest::newRow("increase three times") << 16 << "ToolButtonIncSize1" << 3 << 22;
+}
+
+void TestSampleStyle::sizeSteps()
+{
+    QFETCH(int, start);
+    QFETCH(QString, button);
+    QFETCH(int, presses);
+    QFETCH(int, size);
+    TForm1 &form = startWithSize(start);
+    {
+        const QModelIndex row3 = form.ListView1->model()->index(3, 0);
+        QTest::mouseClick(form.ListView1->viewport(), Qt::LeftButton, {},
+                          form.ListView1->visualRect(row3).center());
+        QCOMPARE(form.CurrentFontIndex, 3);
+    }
+    const int rowHeightBefore = form.ListView1->verticalHeader()->defaultSectionSize();
+    for (int i = 0; i < presses; ++i)
+        form.findChild<QToolButton *>(button)->click();
+
+    QCOMPARE(int(form.Settings.FontSize), size);
+    QCOMPARE(form.StatusBarAll->panelText(1), QStringLiteral("Size %1").arg(size));
+    QCOMPARE(form.StatusBarSel->panelText(1), QStringLiteral("Size %1").arg(size));
+    QCOMPARE(form.ListView1->font().pointSize(), size);
+    QCOMPARE(form.ListViewSel1->font().pointSize(), size);
+    if (size > start)
+        QVERIFY(form.ListView1->verticalHeader()->defaultSectionSize() > rowHeightBefore);
+    // Row 0 of each list is selected and current; the selected list ran last.
+    for (QTableView *list : {form.ListView1, form.ListViewSel1}) {
+        QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), 0);
+        QCOMPARE(list->currentIndex().row(), 0);
+    }
+    QCOMPARE(form.CurrentFontIndex, 0);
+    QCOMPARE(form.CurrentSelectedIndex, 0);
+    QCOMPARE(form.CurrentFontName, QStringLiteral("DejaVu Serif"));
+}
+
+void TestSampleStyle::styleKeysToggleTheBitAndAllFourButtons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("bit");
+    QTest::newRow("bold") << int(Qt::Key_B) << "Bold" << 1;
+    QTest::newRow("italic") << int(Qt::Key_I) << "Italic" << 2;
+    QTest::newRow("underline") << int(Qt::Key_U) << "UnderLine" << 4;
+    QTest::newRow("strike-out") << int(Qt::Key_S) << "StrikeOut" << 8;
+}
+
+void TestSampleStyle::styleKeysToggleTheBitAndAllFourButtons()
+{
+    QFETCH(int, key);
+    QFETCH(QString, style);
+    QFETCH(int, bit);
+    TForm1 &form = f.start();
+    // In a text box too: the window's keys come first.
+    focusControl(form.ComboBox1->lineEdit());
+    QTest::keyClick(form.ComboBox1->lineEdit(), Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(int(form.Settings.FontStyle), bit);
+    QCOMPARE(downButtons(form, qPrintable(style)).size(), 4);
+
+    // On the Info page the setting changes too; the Zoom page is not rebuilt from there.
+    form.InfoAllClick();
+    form.RichEditScal->setPlainText(QStringLiteral("untouched"));
+    focusControl(form.RichEditInfo);
+    QTest::keyClick(form.RichEditInfo, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(int(form.Settings.FontStyle), 0);
+    QVERIFY(downButtons(form, qPrintable(style)).isEmpty());
+    QCOMPARE(form.RichEditScal->toPlainText(), QStringLiteral("untouched"));
+}
+
+void TestSampleStyle::typingInTheSampleBoxSetsTheTextEverywhere()
+{
+    TForm1 &form = f.start();
+    focusControl(form.ComboBox1->lineEdit());
+    form.ComboBox1->lineEdit()->selectAll();
+    QTest::keyClicks(form.ComboBox1->lineEdit(), QStringLiteral("Hamburgefonstiv"));
+    QCOMPARE(form.TestText, QStringLiteral("Hamburgefonstiv"));
+    QCOMPARE(form.ComboBox4->currentText(), QStringLiteral("Hamburgefonstiv"));
+    QCOMPARE(form.ComboBox5->currentText(), QStringLiteral("Hamburgefonstiv"));
+    QCOMPARE(form.ListView1->model()->index(0, 1).data().toString(), QStringLiteral("Hamburgefonstiv"));
+
+    const QString long400 = QString(400, QLatin1Char('q'));
+    form.ComboBox1->lineEdit()->setText(long400); // as a paste into the box would
+    QCOMPARE(form.ComboBox1->currentText(), long400);
+    QCOMPARE(form.TestText, long400.left(298));
+    QCOMPARE(form.ComboBox4->currentText(), long400.left(298));
+    QCOMPARE(form.ComboBox5->currentText(), long400.left(298));
+
+    form.ComboBox1->setCurrentIndex(2); // picking an entry updates the lists as typing does
+    QCOMPARE(form.TestText, QStringLiteral("Quillory"));
+    QCOMPARE(form.ComboBox5->currentText(), QStringLiteral("Quillory"));
+}
+
+void TestSampleStyle::shiftInsTakesTheClipboardBeforeTheTextBox()
+{
+    TForm1 &form = f.start();
+    QGuiApplication::clipboard()->setText(QStringLiteral("From the\nclipboard"));
+    focusControl(form.ComboBox1->lineEdit());
+    QTest::keyClick(form.ComboBox1->lineEdit(), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(form.TestText, QStringLiteral("From the\nclipboard"));
+    for (QComboBox *box : {form.ComboBox1, form.ComboBox4, form.ComboBox5})
+        QCOMPARE(box->currentText(), form.TestText); // set, not pasted into what was there
+
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(image);
+    focusControl(form.ListView1);
+    QTest::keyClick(form.ListView1, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(form.TestText, QString());
+    QCOMPARE(form.ComboBox4->currentText(), QString());
+}
+
+QUILLORY_TEST_MAIN(TestSampleStyle)
+#include "tst_samplestyle.moc"
