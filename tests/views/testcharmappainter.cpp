@@ -93,7 +93,7 @@ void TestCharMapPainter::sizesFollowTheBox_data()
     QTest::addColumn<int>("glyphChange");
     QTest::newRow("taller") << QSize(1200, 1400) << 1 << 1;
     QTest::newRow("wider alone") << QSize(2400, 700) << 0 << 0;
-    QTest::newRow("narrower alone") << QSize(500, 700) << 0 << -1;
+    QTest::newRow("narrower alone") << QSize(150, 700) << 0 << -1;
 }
 
 void TestCharMapPainter::sizesFollowTheBox()
