@@ -4,15 +4,16 @@
 #include <QString>
 #include <QtGlobal>
 
-// What one paint of the character map reads: the size of the box, the current family and the
-// settings fields of the map.
+// What one paint of the character map reads: the client size of the box (width W, height H),
+// the current family (CurrentFontName) and the map's fields of the settings record, under their
+// names there. Colours are 0x00BBGGRR values; SelectedChar is -1 when no character is chosen.
 struct CharMapState
 {
-    QSize size;                     // client width W and height H of the box
-    QString family;                 // CurrentFontName
-    quint8 FontStyle = 0;           // style bits of the glyphs
-    quint32 TextColor = 0x00950C00; // 0x00BBGGRR
+    QSize size;
+    QString family;
+    quint8 FontStyle = 0;
+    quint32 TextColor = 0x00950C00;
     quint32 BackgroundColor = 0x00FFFFFF;
-    quint8 CharNumbering = 0; // label mode
-    qint16 SelectedChar = 0;  // chosen code, 0 for none hit, -1 for none
+    quint8 CharNumbering = 0;
+    qint16 SelectedChar = 0;
 };
