@@ -1,0 +1,141 @@
+#include "testenvironment.h"
+
+#include "app/colorvalue.h"
+#include "views/zoomdocument.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+
+namespace {
+const QString Family = QStringLiteral("DejaVu Serif");
+const QString Sample = QStringLiteral("Hamburgefonstiv");
+constexpr quint32 TextValue = 0x00950C00;
+constexpr quint32 BackgroundValue = 0x00D0E0F0;
+const QStringList Labels{"8   ", "12  ", "18  ", "24  ", "36  ", "48  ", "60  ", "72  ", "84  "};
+const QList<int> Sizes{8, 12, 18, 24, 36, 48, 60, 72, 84};
+
+QTextCharFormat formatAt(const QTextBlock &block, int index)
+{
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + index + 1); // the format of the character before
+    return cursor.charFormat();
+}
+
+// The font a character is drawn in: its format over the document's default font.
+QFont effectiveFont(const QTextDocument &document, const QTextCharFormat &format)
+{
+    return format.font().resolve(document.defaultFont());
+}
+
+QStringList lines(const QTextDocument &document)
+{
+    QStringList result;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        result.append(block.text());
+    return result;
+}
+} // namespace
+
+class TestZoomDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void linesAndLabels_data();
+    void linesAndLabels();
+    void characterFormats();
+    void documentDefaults();
+
+private:
+    QTextDocument m_document;
+};
+
+void TestZoomDocument::init()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(8);
+    m_document.setDefaultFont(font);
+}
+
+void TestZoomDocument::linesAndLabels_data()
+{
+    QTest::addColumn<QString>("sample");
+    QTest::newRow("sample") << Sample;
+    QTest::newRow("empty sample") << QString();
+}
+
+void TestZoomDocument::linesAndLabels()
+{
+    QFETCH(QString, sample);
+    // Whatever the document held before is replaced.
+    m_document.setPlainText(QStringLiteral("typed by the user\nand more"));
+    rebuildZoomDocument(m_document, Family, 0, TextValue, BackgroundValue, sample);
+
+    QStringList expected;
+    for (const QString &label : Labels)
+        expected << label + sample << QString();
+    QCOMPARE(lines(m_document), expected);
+    QCOMPARE(m_document.blockCount(), 18);
+}
+
+void TestZoomDocument::characterFormats()
+{
+    const quint8 style = 1 | 4; // bold, underline
+    rebuildZoomDocument(m_document, Family, style, TextValue, BackgroundValue, Sample);
+    const QColor text = colorFromValue(TextValue);
+
+    for (int line = 0; line < Sizes.size(); ++line) {
+        const QTextBlock block = m_document.findBlockByNumber(2 * line);
+        QCOMPARE(block.text().size(), 4 + Sample.size());
+
+        // The size number: small regular "Arial" in the text colour, whatever the style.
+        for (int i = 0; i < 3; ++i) {
+            const QTextCharFormat format = formatAt(block, i);
+            const QFont font = effectiveFont(m_document, format);
+            QCOMPARE(font.families(), QStringList{"Arial"});
+            QCOMPARE(font.pointSizeF(), 8.0);
+            QVERIFY(!font.bold() && !font.italic() && !font.underline() && !font.strikeOut());
+            QCOMPARE(format.foreground().color(), text);
+        }
+
+        // The fourth character keeps the document's default format.
+        const QTextCharFormat fourth = formatAt(block, 3);
+        QVERIFY(!fourth.hasProperty(QTextFormat::FontFamilies));
+        QVERIFY(!fourth.hasProperty(QTextFormat::FontPointSize));
+        QVERIFY(!fourth.hasProperty(QTextFormat::ForegroundBrush));
+
+        // The sample: the family with the style at the ladder size, in the text colour.
+        for (int i = 4; i < block.text().size(); ++i) {
+            const QTextCharFormat format = formatAt(block, i);
+            const QFont font = effectiveFont(m_document, format);
+            QCOMPARE(font.families(), QStringList{Family});
+            QCOMPARE(font.pointSizeF(), qreal(Sizes.at(line)));
+            QVERIFY(font.bold() && font.underline());
+            QVERIFY(!font.italic() && !font.strikeOut());
+            QCOMPARE(format.foreground().color(), text);
+        }
+    }
+}
+
+void TestZoomDocument::documentDefaults()
+{
+    rebuildZoomDocument(m_document, Family, 2 | 8, TextValue, BackgroundValue, Sample);
+    const QFont font = m_document.defaultFont();
+    QCOMPARE(font.families(), QStringList{Family});
+    QVERIFY(font.italic() && font.strikeOut() && !font.bold() && !font.underline());
+    QCOMPARE(font.pointSize(), 8); // the size is the control's own
+    QCOMPARE(m_document.rootFrame()->frameFormat().background().color(),
+             colorFromValue(BackgroundValue));
+
+    // The empty lines do not take the large sample format of the line before.
+    const QTextBlock last = m_document.lastBlock();
+    QVERIFY(!last.charFormat().hasProperty(QTextFormat::FontPointSize));
+}
+
+QUILLORY_TEST_GUILESS_MAIN(TestZoomDocument)
+#include "testzoomdocument.moc"

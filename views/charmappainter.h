@@ -1,0 +1,39 @@
+#pragma once
+
+#include "views/charmapstate.h"
+
+#include <memory>
+
+class QPaintDevice;
+class QPainter;
+
+// Paints the character map of a state: background, grid, the 224 glyphs with the chosen cell
+// inverted, the cell labels and the large preview of the chosen character. The font sizes follow
+// the box; they are searched once per family, style, box size and resolution and kept, so that
+// repeated paints only draw.
+class CharMapPainter
+{
+public:
+    CharMapPainter();
+    ~CharMapPainter();
+    CharMapPainter(const CharMapPainter &) = delete;
+    CharMapPainter &operator=(const CharMapPainter &) = delete;
+
+    void paint(QPainter &painter, const CharMapState &state);
+
+    // The point sizes a paint of the state on the device uses.
+    struct FontSizes
+    {
+        int label = 0;
+        int glyph = 0;
+        int preview = 0; // 0 when no character is chosen
+    };
+    FontSizes fontSizes(const QPaintDevice &device, const CharMapState &state);
+
+private:
+    struct Layout;
+    struct Cache;
+    Layout &layoutFor(const QPaintDevice &device, const CharMapState &state);
+
+    std::unique_ptr<Cache> m_cache;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QtGlobal>
+
+// What one paint of the character map reads: the client size of the box (width W, height H),
+// the current family (CurrentFontName) and the map's fields of the settings record, under their
+// names there. Colours are 0x00BBGGRR values; SelectedChar is -1 when no character is chosen.
+struct CharMapState
+{
+    QSize size;
+    QString family;
+    quint8 FontStyle = 0;
+    quint32 TextColor = 0x00950C00;
+    quint32 BackgroundColor = 0x00FFFFFF;
+    quint8 CharNumbering = 0;
+    qint16 SelectedChar = 0;
+};

@@ -1,0 +1,36 @@
+#include "views/charmaptexts.h"
+
+#include "views/codepage1252.h"
+
+QString charMapKeyText(int selectedChar)
+{
+    if (selectedChar == -1)
+        return QStringLiteral(" ");
+    const QString prefix =
+        selectedChar >= 100 ? QStringLiteral(" Key: Alt+0") : QStringLiteral(" Key: Alt+00");
+    return prefix + QString::number(selectedChar);
+}
+
+QString charMapFamilyText(const QString &family)
+{
+    return QLatin1Char(' ') + family;
+}
+
+QString charMapLabelText(quint8 numbering, int code)
+{
+    switch (numbering) {
+    case CharNumberingMode::Character:
+        return stringFromCodePage1252(quint8(code));
+    case CharNumberingMode::Decimal:
+        return QString::number(code);
+    case CharNumberingMode::Hexadecimal:
+        return QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper();
+    default:
+        return QString();
+    }
+}
+
+quint8 nextCharNumbering(quint8 numbering)
+{
+    return numbering > CharNumberingMode::Hexadecimal ? numbering : quint8((numbering + 1) % 4);
+}
