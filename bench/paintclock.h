@@ -23,12 +23,21 @@
 
 namespace PaintClock {
 
+namespace Detail {
+// The seconds-and-nanoseconds type is the one clock_gettime() is declared with.
+template <typename Time>
+std::int64_t readClockNs(clockid_t clock, int (*getTime)(clockid_t, Time *))
+{
+    Time now{};
+    getTime(clock, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+} // namespace Detail
+
 // Nanoseconds on the clock the kernel stamps process starts with.
 inline std::int64_t bootTimeNs()
 {
-    timespec ts{};
-    clock_gettime(CLOCK_BOOTTIME, &ts);
-    return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    return Detail::readClockNs(CLOCK_BOOTTIME, &clock_gettime);
 }
 
 namespace Detail {
