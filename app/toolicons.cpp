@@ -1,5 +1,6 @@
 #include "app/toolicons.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 
@@ -11,7 +12,7 @@ QIcon glyphIcon(const QString &glyph, bool bold, bool italic, bool underline, bo
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
-        QFont font(QStringLiteral("DejaVu Serif"));
+        QFont font = QGuiApplication::font();
         font.setPixelSize(glyph.size() > 2 ? 12 : 20);
         font.setBold(bold);
         font.setItalic(italic);

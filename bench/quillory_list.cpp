@@ -1,0 +1,114 @@
+// The program's installed-fonts list, measured as the bare list is (bare_list.cpp): when it
+// first painted, a page of rows never shown before, the same page again, the peak memory, and
+// one quick-search lookup over all the families.
+
+#include "paintclock.h"
+
+#include "app/mainwindow.h"
+#include "platform/fonttable.h"
+#include "platform/messageboxes.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int warmRepaints = 9;
+
+class PrintedMessages : public MessageBoxes
+{
+public:
+    void showError(const QString &text) override { std::printf("# error: %s\n", qPrintable(text)); }
+    void showInformation(const QString &text) override { std::printf("# %s\n", qPrintable(text)); }
+};
+
+void printFigure(const char *name, double value, int decimals)
+{
+    std::printf("%s %.*f\n", name, decimals, value);
+    std::fflush(stdout);
+}
+
+double maxRssMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+double prefixSearchMicroseconds(TForm1 &form, const QString &text)
+{
+    std::vector<double> times;
+    int found = -1;
+    for (int i = 0; i < 101; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        found = form.ListView1DataFind(text, 0);
+        times.push_back(timer.nsecsElapsed() / 1000.0);
+    }
+    std::printf("# search \"%s\" found row %d\n", qPrintable(text), found);
+    return PaintClock::median(times);
+}
+
+void measure(TForm1 &form)
+{
+    QTableView *view = form.ListView1;
+    QScrollBar *bar = view->verticalScrollBar();
+    bar->setValue(bar->value() + bar->pageStep());
+    printFigure("page_down_cold_ms", PaintClock::repaintMs(view->viewport()), 2);
+    std::printf("# page from row %d\n", view->rowAt(1));
+
+    std::vector<double> warm;
+    for (int i = 0; i < warmRepaints; ++i)
+        warm.push_back(PaintClock::repaintMs(view->viewport()));
+    printFigure("page_warm_ms", PaintClock::median(warm), 2);
+
+    // Scrolling through every page must not make memory grow beyond the fonts it has seen.
+    const double before = maxRssMb();
+    for (int pass = 0; pass < 2; ++pass)
+        for (int v = 0; v <= bar->maximum(); v += bar->pageStep()) {
+            bar->setValue(v);
+            view->viewport()->repaint();
+        }
+    printFigure("max_rss_mb", maxRssMb(), 1);
+    std::printf("# peak memory before the full scroll %.1f MB\n", before);
+
+    const QString last = form.fontTable().family(form.fontTable().count() - 1);
+    printFigure("prefix_search_last_us", prefixSearchMicroseconds(form, last), 2);
+    printFigure("prefix_search_none_us",
+                prefixSearchMicroseconds(form, QStringLiteral("zzzz no such family")), 2);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir programFolder;
+    PrintedMessages messages;
+    TForm1 form(FormEnvironment{programFolder.path() + QLatin1Char('/'), &messages, nullptr});
+    // The same window as the bare list's: the offscreen screen is too small to maximise into.
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(1600, 1000);
+
+    new PaintClock::FirstPaintRecorder(form.ListView1->viewport(), [&](double ms) {
+        printFigure("first_paint_ms", ms, 1);
+        QTimer::singleShot(0, &form, [&] {
+            measure(form);
+            form.close();
+            QCoreApplication::quit();
+        });
+    });
+    std::printf("# %d families, window 1600x1000, platform %s\n", form.fontTable().count(),
+                qPrintable(QGuiApplication::platformName()));
+    form.show();
+    return app.exec();
+}
