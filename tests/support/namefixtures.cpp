@@ -123,9 +123,13 @@ QByteArray longStrings()
 
 QByteArray nameLengthField(quint32 lengthField)
 {
+    QList<Record> records;
+    while (records.size() < 60)
+        records.append(foreign(3, 1, 0x0407, 1, SfntBuilder::utf16Be("Deutsch")));
+    records += alphaRecords();
     return SfntBuilder()
         .addOrdinaryTables()
-        .addTable("name", SfntBuilder::nameTable(alphaRecords()), lengthField)
+        .addTable("name", SfntBuilder::nameTable(records), lengthField)
         .build();
 }
 

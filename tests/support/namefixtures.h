@@ -36,7 +36,9 @@ QByteArray encodingsAndSurrogates();
 // limit of 1,024 bytes cuts the pair in two.
 QByteArray longStrings();
 QString longFamily();
-// nameEntryLast() with the directory's length of "name" set to this value.
+// 60 German records, then nameEntryLast()'s records, so that the records and the strings reach
+// well past the first 512 bytes of the table; the directory's length of "name" is set to this
+// value.
 QByteArray nameLengthField(quint32 lengthField);
 // nameEntryLast()'s tables and names with a header that claims 500 tables.
 QByteArray tableCountPastEnd();
