@@ -122,8 +122,8 @@ void ReadNameTableTest::fixtures_data()
         << NameTableStrings{{0, "(c) Nobody"}, {4, "Alpha Regular"}, {5, "Version 1.0"}};
     QTest::newRow("name entry last, browser")
         << nameEntryLast() << browser << 1024
-        << NameTableStrings{{0, "(c) Nobody"}, {1, "Alpha"}, {4, "Alpha Regular"},
-                            {5, "Version 1.0"}};
+        << NameTableStrings{
+               {0, "(c) Nobody"}, {1, "Alpha"}, {4, "Alpha Regular"}, {5, "Version 1.0"}};
     QTest::newRow("name behind 70 entries")
         << nameBehindManyTables() << index << 1024 << NameTableStrings{{1, "Far"}};
     QTest::newRow("tag compared exactly") << noNameEntry() << index << 1024 << NameTableStrings{};
@@ -136,10 +136,9 @@ void ReadNameTableTest::fixtures_data()
     QTest::newRow("string offset past end")
         << stringPastEnd() << index << 1024 << NameTableStrings{{1, "Good"}, {2, "Bold"}};
     QTest::newRow("empty and odd strings, index")
-        << emptyAndOddStrings() << index << 1024
-        << NameTableStrings{{1, ""}, {4, ""}, {2, "Odd"}};
-    QTest::newRow("one-byte string") << emptyAndOddStrings() << browser << 1024
-                                     << NameTableStrings{{1, ""}, {4, ""}, {5, ""}};
+        << emptyAndOddStrings() << index << 1024 << NameTableStrings{{1, ""}, {4, ""}, {2, "Odd"}};
+    QTest::newRow("one-byte string")
+        << emptyAndOddStrings() << browser << 1024 << NameTableStrings{{1, ""}, {4, ""}, {5, ""}};
     QTest::newRow("same id twice")
         << sameIdTwice() << index << 1024
         << NameTableStrings{{1, "Twice"}, {1, "Twice Full"}, {2, "Book"}};

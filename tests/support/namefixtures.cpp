@@ -20,14 +20,10 @@ Record foreign(quint16 platformId, quint16 encodingId, quint16 languageId, quint
 
 QList<Record> alphaRecords()
 {
-    return {english(0, "(c) Nobody"),
-            foreign(1, 0, 0, 1, "Mac Family"),
-            english(1, "Alpha"),
-            foreign(3, 1, 0x040C, 1, SfntBuilder::utf16Be("Alpha FR")),
-            english(2, "Regular"),
-            english(4, "Alpha Regular"),
-            english(5, "Version 1.0"),
-            english(18, "Compat")};
+    return {english(0, "(c) Nobody"),  foreign(1, 0, 0, 1, "Mac Family"),
+            english(1, "Alpha"),       foreign(3, 1, 0x040C, 1, SfntBuilder::utf16Be("Alpha FR")),
+            english(2, "Regular"),     english(4, "Alpha Regular"),
+            english(5, "Version 1.0"), english(18, "Compat")};
 }
 
 } // namespace
