@@ -21,6 +21,8 @@ constexpr quint64 DirectoryProbe = 12 + 16 * 64;
 constexpr quint64 NameTableReach = 6 + 12 * 65535;
 // Read at least this much of a naming table when its directory length is too small to be true.
 constexpr quint64 NameTableMinimumRead = 512;
+// A region grows by at least this much at a time.
+constexpr quint64 GrowthStep = 64 * 1024;
 
 constexpr quint16 MicrosoftPlatform = 3;
 constexpr quint16 EnglishUnitedStates = 0x0409;
@@ -38,8 +40,8 @@ private:
     int m_fd;
 };
 
-// A run of the file's bytes from a fixed start, read in one go and re-read longer on demand, so
-// that a well-formed table costs one read whatever the number of its records.
+// A run of the file's bytes from a fixed start, read in one go and extended on demand, so that a
+// well-formed table costs one read whatever the number of its records.
 class FileRegion
 {
 public:
@@ -48,20 +50,26 @@ public:
     // Makes the first `size` bytes of the region available, unless the file ends before.
     void require(quint64 size)
     {
-        if (size <= m_size || m_fileEnded)
-            return;
-        m_data = std::make_unique_for_overwrite<unsigned char[]>(size);
-        m_size = 0;
-        while (m_size < size) {
-            const ssize_t got =
-                ::pread(m_fd, m_data.get() + m_size, size - m_size, off_t(m_start + m_size));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            m_size += quint64(got);
+        while (m_size < size && !m_fileEnded) {
+            // At most doubling, so that a count or length the file cannot back costs no more
+            // memory than the bytes the file really has.
+            const quint64 target = std::min(size, std::max(2 * m_size, GrowthStep));
+            auto grown = std::make_unique_for_overwrite<unsigned char[]>(target);
+            if (m_size > 0)
+                std::memcpy(grown.get(), m_data.get(), m_size);
+            m_data = std::move(grown);
+            while (m_size < target) {
+                const ssize_t got =
+                    ::pread(m_fd, m_data.get() + m_size, target - m_size, off_t(m_start + m_size));
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got <= 0) {
+                    m_fileEnded = true;
+                    break;
+                }
+                m_size += quint64(got);
+            }
         }
-        m_fileEnded = m_size < size;
     }
 
     quint64 size() const { return m_size; }
