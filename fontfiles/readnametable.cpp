@@ -143,19 +143,21 @@ struct WantedString
     bool cut;       // the record's string is longer than the limit
 };
 
-void readNames(int fd, const QSet<quint16> &nameIds, int largestStringSize,
-               NameTableStrings &result)
+} // namespace
+
+NameTableStrings ReadNameTable(int fd, const QSet<quint16> &nameIds, int largestStringSize)
 {
+    NameTableStrings result;
     quint64 tableOffset = 0;
     quint64 tableLength = 0;
     if (!findNameTable(fd, tableOffset, tableLength))
-        return;
+        return result;
 
     // The directory's length is only a guess at how much to read; the records decide.
     FileRegion table(fd, tableOffset);
     table.require(std::clamp(tableLength, NameTableMinimumRead, NameTableReach));
     if (!table.holds(2, 4))
-        return;
+        return result;
     const quint32 count = table.u16(2);
     const quint64 stringOffset = table.u16(4);
     table.require(6 + 12 * quint64(count));
@@ -185,22 +187,19 @@ void readNames(int fd, const QSet<quint16> &nameIds, int largestStringSize,
         else if (table.holds(s.start, s.length))
             result.append({s.nameId, decodeUtf16Be(table.bytes(s.start), s.length, s.cut)});
     }
+    return result;
 }
-
-} // namespace
 
 NameTableStrings ReadNameTable(const QString &path, const QSet<quint16> &nameIds,
                                int largestStringSize)
 {
-    NameTableStrings result;
     // Non-blocking so that a pipe or device named like a font cannot hang the reader.
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
-        return result;
+        return {};
     FileCloser closer(fd);
-    readNames(fd, nameIds, largestStringSize, result);
-    return result;
+    return ReadNameTable(fd, nameIds, largestStringSize);
 }
 
 namespace NameTable {

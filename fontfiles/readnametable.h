@@ -27,6 +27,9 @@ using NameTableStrings = QList<NameTableString>;
 // each in one read for any ordinary font, and never the rest of the file.
 NameTableStrings ReadNameTable(const QString &path, const QSet<quint16> &nameIds,
                                int largestStringSize);
+// The same for a file the caller has opened for reading (and closes): a folder scan opens each
+// file relative to the folder and takes its size from the open file.
+NameTableStrings ReadNameTable(int fd, const QSet<quint16> &nameIds, int largestStringSize);
 
 // What each caller of the reader keeps, and the largest string it accepts in bytes.
 namespace NameTable {
