@@ -17,7 +17,7 @@ for font in /usr/share/fonts/truetype/noto/NotoSansLycian-Regular.ttf \
             /usr/share/fonts/truetype/noto/NotoSansOgham-Regular.ttf \
             /usr/share/fonts/truetype/noto/NotoSansHatran-Regular.ttf \
             /usr/share/fonts/truetype/noto/NotoSansPhoenician-Regular.ttf; do
-    [ -f "$font" ] && cp "$font" "$work/corpus/"
+    if [ -f "$font" ]; then cp "$font" "$work/corpus/"; fi
 done
 
 # Findings are written to the artifact folder; keep them where the build is, for a look.
