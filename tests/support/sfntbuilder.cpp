@@ -1,1 +1,127 @@
 #include "sfntbuilder.h"
+
+#include <QFile>
+
+namespace {
+
+void putU16(QByteArray &out, quint16 value)
+{
+    out.append(char(value >> 8));
+    out.append(char(value & 0xff));
+}
+
+void putU32(QByteArray &out, quint32 value)
+{
+    putU16(out, quint16(value >> 16));
+    putU16(out, quint16(value & 0xffff));
+}
+
+quint32 checksum(const QByteArray &data)
+{
+    quint32 sum = 0;
+    for (qsizetype i = 0; i < data.size(); i += 4) {
+        quint32 word = 0;
+        for (qsizetype j = 0; j < 4; ++j)
+            word = word << 8 | (i + j < data.size() ? quint8(data[i + j]) : 0u);
+        sum += word;
+    }
+    return sum;
+}
+
+} // namespace
+
+SfntBuilder::NameRecord SfntBuilder::english(quint16 nameId, const QString &text,
+                                             quint16 encodingId)
+{
+    NameRecord record;
+    record.encodingId = encodingId;
+    record.nameId = nameId;
+    record.bytes = utf16Be(text);
+    return record;
+}
+
+QByteArray SfntBuilder::utf16Be(const QString &text)
+{
+    QByteArray out;
+    for (QChar c : text)
+        putU16(out, c.unicode());
+    return out;
+}
+
+QByteArray SfntBuilder::nameTable(const QList<NameRecord> &records, std::optional<quint16> count)
+{
+    QByteArray out;
+    QByteArray strings;
+    putU16(out, 0);
+    putU16(out, count.value_or(quint16(records.size())));
+    putU16(out, quint16(6 + 12 * records.size()));
+    for (const NameRecord &r : records) {
+        putU16(out, r.platformId);
+        putU16(out, r.encodingId);
+        putU16(out, r.languageId);
+        putU16(out, r.nameId);
+        putU16(out, r.length.value_or(quint16(r.bytes.size())));
+        putU16(out, r.offset.value_or(quint16(strings.size())));
+        strings += r.bytes;
+    }
+    return out + strings;
+}
+
+SfntBuilder &SfntBuilder::addTable(const QByteArray &tag, const QByteArray &data,
+                                   std::optional<quint32> lengthField)
+{
+    m_tables.append({tag.leftJustified(4, ' ', true), data, lengthField});
+    return *this;
+}
+
+SfntBuilder &SfntBuilder::addOrdinaryTables()
+{
+    addTable("OS/2", QByteArray(96, '\x01'));
+    addTable("cmap", QByteArray(36, '\x02'));
+    addTable("glyf", QByteArray(120, '\x03'));
+    addTable("head", QByteArray(54, '\x04'));
+    return *this;
+}
+
+SfntBuilder &SfntBuilder::setNumTables(quint16 numTables)
+{
+    m_numTables = numTables;
+    return *this;
+}
+
+QByteArray SfntBuilder::build() const
+{
+    QByteArray out;
+    const quint16 numTables = quint16(m_tables.size());
+    putU32(out, 0x00010000);
+    putU16(out, m_numTables.value_or(numTables));
+    // searchRange, entrySelector and rangeShift: unread by the program.
+    putU16(out, 0);
+    putU16(out, 0);
+    putU16(out, 0);
+
+    QByteArray body;
+    quint32 offset = 12 + 16 * quint32(numTables);
+    for (const Table &t : m_tables) {
+        out += t.tag;
+        putU32(out, checksum(t.data));
+        putU32(out, offset + quint32(body.size()));
+        putU32(out, t.lengthField.value_or(quint32(t.data.size())));
+        body += t.data;
+        while (body.size() % 4)
+            body.append('\0');
+    }
+    return out + body;
+}
+
+QByteArray SfntBuilder::font(const QList<NameRecord> &records)
+{
+    return SfntBuilder().addOrdinaryTables().addTable("name", nameTable(records)).build();
+}
+
+bool SfntBuilder::write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size() && file.flush();
+}
