@@ -3,6 +3,7 @@
 #include "export/tprogressform.h"
 #include "fontfiles/tconfform.h"
 #include "options/toptionsform.h"
+#include "platform/fonttable.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/shell.h"
 
@@ -14,6 +15,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quillory 1.9"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillory 1.9"));
 
+    // Draw the interface in the family fontconfig picks for the default name, so Qt need not
+    // search all installed fonts for it.
+    QApplication::setFont(resolvedApplicationFont());
     QtMessageBoxes messages;
     DesktopShell shell;
     FormEnvironment environment{QCoreApplication::applicationDirPath() + QLatin1Char('/'), &messages,

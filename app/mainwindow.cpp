@@ -15,6 +15,7 @@
 #include <QActionGroup>
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -110,7 +111,7 @@ void TForm1::buildActions()
     StrikeOut->setIcon(glyphIcon(QStringLiteral("S"), false, false, false, true));
     GetTestText->setIcon(glyphIcon(QStringLiteral("Abc")));
     Help->setIcon(glyphIcon(QStringLiteral("?"), true));
-    OptionsDialog->setIcon(glyphIcon(QStringLiteral("\u2699")));
+    OptionsDialog->setIcon(glyphIcon(QStringLiteral("...")));
     for (QAction *checkable : {Bold, Italic, UnderLine, StrikeOut})
         checkable->setCheckable(false); // the buttons show the state, the actions toggle it
 
@@ -237,7 +238,9 @@ void TForm1::buildToolBars()
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setFixedWidth(145);
         box->setToolTip(QStringLiteral("Enter your test text here"));
-        box->setStyleSheet(QStringLiteral("QComboBox { background: rgb(206, 206, 206); }"));
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, QColor(206, 206, 206)); // colour value 13553358
+        box->setPalette(palette);
         bar->addWidget(box);
         return box;
     };
@@ -274,7 +277,7 @@ void TForm1::buildToolBars()
     addButton(ToolBar1, QStringLiteral("ToolButtonIncSize1"), QStringLiteral("Increase size of fonts"),
               QStringLiteral("A+"));
     addButton(ToolBar1, QStringLiteral("ToolButtonDecSize1"), QStringLiteral("Decrease size of fonts"),
-              QStringLiteral("A\u2212"));
+              QStringLiteral("A-"));
     styleButtons(ToolBar1, QStringLiteral("1"));
     addActionButton(ToolBar1, GetTestText, QStringLiteral("ToolButtonGetText1"));
     ComboBox1 = sampleBox(ToolBar1, QStringLiteral("ComboBox1"));
@@ -290,20 +293,20 @@ void TForm1::buildToolBars()
     number->setFixedSize(52, 38);
     addActionButton(ToolBar2, OptionsDialog, QStringLiteral("ToolButtonOptions2"));
     addButton(ToolBar2, QStringLiteral("ToolButtonCopyChar"), QStringLiteral("Copy"),
-              QStringLiteral("\u2398"));
+              QStringLiteral("Cp"));
     addButton(ToolBar2, QStringLiteral("ToolButtonPreviousFont2"), QStringLiteral("Previous font"),
-              QStringLiteral("\u25C0"));
+              QStringLiteral("<"));
     addButton(ToolBar2, QStringLiteral("ToolButtonNextFont2"), QStringLiteral("Next font"),
-              QStringLiteral("\u25B6"));
+              QStringLiteral(">"));
 
     styleButtons(ToolBar4, QStringLiteral("4"));
     addActionButton(ToolBar4, GetTestText, QStringLiteral("ToolButtonGetText4"));
     ComboBox4 = sampleBox(ToolBar4, QStringLiteral("ComboBox4"));
     addActionButton(ToolBar4, OptionsDialog, QStringLiteral("ToolButtonOptions4"));
     addButton(ToolBar4, QStringLiteral("ToolButtonPreviousFont4"), QStringLiteral("Previous font"),
-              QStringLiteral("\u25C0"));
+              QStringLiteral("<"));
     addButton(ToolBar4, QStringLiteral("ToolButtonNextFont4"), QStringLiteral("Next font"),
-              QStringLiteral("\u25B6"));
+              QStringLiteral(">"));
 
     styleButtons(ToolBar5, QStringLiteral("5"));
     addActionButton(ToolBar5, GetTestText, QStringLiteral("ToolButtonGetText5"));

@@ -19,8 +19,19 @@ QIcon glyphIcon(const QString &glyph, bool bold, bool italic, bool underline, bo
         font.setUnderline(underline);
         font.setStrikeOut(strikeOut);
         painter.setFont(font);
-        painter.setPen(active ? QColor(0, 0, 128) : QColor(40, 40, 40));
-        painter.drawText(pixmap.rect(), Qt::AlignCenter, glyph);
+        const QColor ink = active ? QColor(0, 0, 128) : QColor(40, 40, 40);
+        painter.setPen(ink);
+        if (glyph == QLatin1String("<") || glyph == QLatin1String(">")) {
+            // Arrows are drawn, not looked up in a font: a character the font lacks would send
+            // the text engine through every installed font.
+            const qreal d = glyph == QLatin1String("<") ? -1 : 1;
+            const QPointF c(16, 16);
+            painter.setBrush(ink);
+            painter.drawPolygon(QPolygonF{c + QPointF(8 * d, 0), c + QPointF(-6 * d, -8),
+                                          c + QPointF(-6 * d, 8)});
+        } else {
+            painter.drawText(pixmap.rect(), Qt::AlignCenter, glyph);
+        }
         painter.end();
         icon.addPixmap(pixmap, active ? QIcon::Active : QIcon::Normal);
     }

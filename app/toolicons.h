@@ -2,7 +2,8 @@
 
 #include <QIcon>
 
-// Tool-bar pictures drawn from a short text, so the buttons need no image files.
+// Tool-bar pictures drawn from a short ASCII text, so the buttons need no image files;
+// "<" and ">" give arrows.
 QIcon glyphIcon(const QString &glyph, bool bold = false, bool italic = false,
                 bool underline = false, bool strikeOut = false);
 

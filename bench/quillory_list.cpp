@@ -92,6 +92,7 @@ void measure(TForm1 &form)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setFont(resolvedApplicationFont()); // as the program does
     QTemporaryDir programFolder;
     PrintedMessages messages;
     TForm1 form(FormEnvironment{programFolder.path() + QLatin1Char('/'), &messages, nullptr});

@@ -61,3 +61,7 @@ private:
     QHash<QString, bool> m_qtKnown; // "family\nstyle" -> Qt can draw that face
     QHash<QString, qint64> m_folderTimes;
 };
+
+// The application's font with its family name resolved to the installed family that fontconfig
+// picks for it, so that drawing in it needs no search through every installed font.
+QFont resolvedApplicationFont();
