@@ -1,6 +1,7 @@
 #include "platform/fonttable.h"
 
 #include "lists/fontstyle.h"
+#include "fontfiles/readnametable.h"
 #include "platform/familylist.h"
 
 #include <QFontDatabase>
@@ -35,6 +36,12 @@ QString englishFamilyName(FcPattern *pattern)
             lastEnglish = family;
     }
     return lastEnglish.isEmpty() ? first : lastEnglish;
+}
+
+bool isSfntFile(const QString &file)
+{
+    return file.endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive) ||
+           file.endsWith(QLatin1String(".otf"), Qt::CaseInsensitive);
 }
 
 qint64 modificationTime(const QByteArray &path)
@@ -85,7 +92,7 @@ void FontTable::build()
     m_qtKnown.clear();
 
     FcPattern *all = FcPatternCreate();
-    FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_STYLE, FC_FILE,
+    FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_STYLE, FC_FILE, FC_INDEX,
                                             FC_WEIGHT, FC_SLANT, nullptr);
     FcFontSet *set = FcFontList(nullptr, all, objects);
     FcObjectSetDestroy(objects);
@@ -96,11 +103,13 @@ void FontTable::build()
         enumerated.reserve(set->nfont);
         for (int i = 0; i < set->nfont; ++i) {
             FcPattern *pattern = set->fonts[i];
-            const QString family = englishFamilyName(pattern);
-            if (family.isEmpty())
-                continue;
             Face face;
             face.file = patternString(pattern, FC_FILE, 0);
+            int index = 0;
+            FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
+            const QString family = familyName(face.file, index, pattern);
+            if (family.isEmpty())
+                continue;
             face.qtFamily = patternString(pattern, FC_FAMILY, 0);
             face.qtStyle = patternString(pattern, FC_STYLE, 0);
             int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
@@ -116,6 +125,25 @@ void FontTable::build()
     m_families = buildFamilyList(enumerated);
     m_valid = true;
     recordFolderTimes();
+}
+
+QString FontTable::familyName(const QString &file, int index, FcPattern *pattern)
+{
+    // The Microsoft English family name from the file itself, as the index of the font folder
+    // reads it; fontconfig's choice for collections and for fonts without such a name.
+    if (index == 0 && isSfntFile(file)) {
+        auto cached = m_fileFamilies.constFind(file);
+        if (cached == m_fileFamilies.constEnd()) {
+            QString name;
+            static const QSet<quint16> familyId{1};
+            for (const NameTableString &s : ReadNameTable(file, familyId, NameTable::IndexLargestString))
+                name = s.text; // the last record wins, as in the index
+            cached = m_fileFamilies.insert(file, name);
+        }
+        if (!cached->isEmpty())
+            return *cached;
+    }
+    return englishFamilyName(pattern);
 }
 
 void FontTable::recordFolderTimes()
@@ -139,6 +167,7 @@ bool FontTable::pollSystemChanges()
     for (auto it = m_folderTimes.cbegin(); it != m_folderTimes.cend(); ++it) {
         if (modificationTime(it.key().toUtf8()) != it.value()) {
             FcInitReinitialize();
+            m_fileFamilies.clear();
             broadcastFontChange();
             return true;
         }

@@ -51,6 +51,7 @@ private:
     const Face *chooseFace(const QString &family, quint8 style) const;
     QString ensureQtKnows(const Face &face);
     void recordFolderTimes();
+    QString familyName(const QString &file, int index, struct _FcPattern *pattern);
 
     bool m_valid = false;
     QStringList m_families;
@@ -60,6 +61,7 @@ private:
     QHash<QString, QFont> m_fontCache;
     QHash<QString, bool> m_qtKnown; // "family\nstyle" -> Qt can draw that face
     QHash<QString, qint64> m_folderTimes;
+    QHash<QString, QString> m_fileFamilies; // font file -> its family name
 };
 
 // The application's font with its family name resolved to the installed family that fontconfig

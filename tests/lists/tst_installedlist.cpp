@@ -66,8 +66,10 @@ void TestInstalledList::rowsAreTheInstalledFamiliesInTheirOwnFaces()
     const QStringList listed = rows(form);
     QCOMPARE(listed, form.fontTable().families());
     for (const char *family : {"Default", "DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Serif",
-                               "Liberation Sans", "Liberation Serif"})
+                               "Liberation Sans", "Liberation Serif", "Noto Sans WarangCiti"})
         QVERIFY2(listed.contains(QLatin1String(family)), family);
+    // The row is named as the file's own Microsoft family record, not as fontconfig's first name.
+    QVERIFY(!listed.contains(QStringLiteral("Noto Sans Warang Citi")));
 
     const struct
     {
@@ -79,7 +81,9 @@ void TestInstalledList::rowsAreTheInstalledFamiliesInTheirOwnFaces()
                  {"DejaVu Sans Condensed", 0, dejavu + "DejaVuSansCondensed.ttf"},
                  {"DejaVu Sans Mono", 0, dejavu + "DejaVuSansMono.ttf"},
                  {"Liberation Sans", 1, liberation + "LiberationSans-Bold.ttf"},
-                 {"Liberation Serif", 0, liberation + "LiberationSerif-Regular.ttf"}};
+                 {"Liberation Serif", 0, liberation + "LiberationSerif-Regular.ttf"},
+                 {"Noto Sans WarangCiti", 0,
+                  QStringLiteral("/usr/share/fonts/truetype/noto/NotoSansWarangCiti-Regular.ttf")}};
     for (const auto &face : faces) {
         const QFont font = form.fontTable().sampleFont(QLatin1String(face.family), face.style, 16);
         QVERIFY2(nameTableOfFont(font) == nameTableOfFile(face.file), face.family);

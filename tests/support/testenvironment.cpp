@@ -22,7 +22,9 @@ QStringList TestEnvironment::defaultFontFiles()
     return {dejavu + "DejaVuSans.ttf",          dejavu + "DejaVuSans-Bold.ttf",
             dejavu + "DejaVuSansCondensed.ttf", dejavu + "DejaVuSerif.ttf",
             dejavu + "DejaVuSansMono.ttf",      liberation + "LiberationSans-Regular.ttf",
-            liberation + "LiberationSans-Bold.ttf", liberation + "LiberationSerif-Regular.ttf"};
+            liberation + "LiberationSans-Bold.ttf", liberation + "LiberationSerif-Regular.ttf",
+            // Its Microsoft family name differs from the one fontconfig reports first.
+            QStringLiteral("/usr/share/fonts/truetype/noto/NotoSansWarangCiti-Regular.ttf")};
 }
 
 TestEnvironment::TestEnvironment(const QStringList &fontFiles)
