@@ -1,0 +1,166 @@
+#include "app/statusbar.h"
+#include "formfixture.h"
+#include "lists/pagecontrol.h"
+#include "lists/tfontselectedcol.h"
+#include "platform/fonttable.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabBar>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QtTest>
+
+class TestPageNavigation : public QObject
+{
+    Q_OBJECT
+    FormFixture f;
+
+    void clickTab(TForm1 &form, int page)
+    {
+        QTabBar *tabs = form.PageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+    }
+    TForm1 &start(const QByteArray &selected, bool showSelectedTab = true)
+    {
+        Settings s = Settings::defaults(TestEnvironment::instance()->programFolder());
+        s.ShowSelectedTab = showSelectedTab;
+        f.writeProgramFile("QLV.cfg", s.toRecord());
+        f.writeProgramFile("Selected.cfg", selected);
+        return f.start();
+    }
+
+private slots:
+    void init() { f.clearProgramFolder(); }
+    void cleanup()
+    {
+        if (f.form && f.form->isVisible())
+            f.close();
+        f.form.reset();
+    }
+
+    void emptySelectedListKeepsTheInstalledFamily();
+    void selectedThenZoomActsOnTheSelectedList();
+    void hidingTheActiveSelectedPageMovesOn();
+    void escReturnsToTheInstalledList();
+    void zoomCommandShowsAHiddenZoomPage();
+    void pageMenuShowsTheFlags();
+    void shrunkenListBringsTheRowIntoRange();
+};
+
+void TestPageNavigation::emptySelectedListKeepsTheInstalledFamily()
+{
+    TForm1 &form = start("");
+    const QString family = form.CurrentFontName;
+    clickTab(form, TForm1::PageSel);
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageSel));
+    QVERIFY(!form.CurrentListIsAll);
+    QCOMPARE(form.CurrentFontName, family);
+    QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 0"));
+    QCOMPARE(form.StatusBarSel->panelText(2), QStringLiteral(" No selected fonts"));
+    QCOMPARE(form.StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
+    QVERIFY(form.ToolBar1->isVisible());
+}
+
+void TestPageNavigation::selectedThenZoomActsOnTheSelectedList()
+{
+    TForm1 &form = start("Liberation Serif\r\nDejaVu Serif\r\n");
+    clickTab(form, TForm1::PageSel);
+    QCOMPARE(form.CurrentFontName, QStringLiteral("Liberation Serif"));
+    QCOMPARE(form.ListViewSel1->selectionModel()->selectedRows().value(0).row(), 0);
+    clickTab(form, TForm1::PageScal);
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageScal));
+    QVERIFY(form.ToolBar4->isVisible() && !form.ToolBar1->isVisible());
+    QCOMPARE(form.StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
+    QCOMPARE(form.StatusBarCharMap->panelText(0), QStringLiteral(" List: Selected"));
+    QVERIFY(!form.CurrentListIsAll);
+    clickTab(form, TForm1::PageAll);
+    QVERIFY(form.CurrentListIsAll);
+    QCOMPARE(form.StatusBarScal->panelText(0), QStringLiteral(" List: All"));
+    QCOMPARE(form.CurrentFontName, form.fontTable().family(0));
+}
+
+void TestPageNavigation::hidingTheActiveSelectedPageMovesOn()
+{
+    TForm1 &form = start("DejaVu Serif\r\n");
+    clickTab(form, TForm1::PageSel);
+    form.PopupMenuPages->findChild<QAction *>(QStringLiteral("Selectedlist1"))->trigger();
+    QCOMPARE(form.Settings.ShowSelectedTab, quint8(0));
+    QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageSel));
+    // The Zoom page took the tab's place: its show handler ran, the page change did not.
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageScal));
+    QVERIFY(form.ToolBar4->isVisible());
+    QVERIFY(!form.CurrentListIsAll);
+    QCOMPARE(form.StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
+    form.Selectedlist1Click();
+    QVERIFY(form.PageControl1->isTabVisible(TForm1::PageSel));
+    QCOMPARE(form.Settings.ShowSelectedTab, quint8(1));
+}
+
+void TestPageNavigation::escReturnsToTheInstalledList()
+{
+    TForm1 &form = start("DejaVu Serif\r\n");
+    const int row = form.fontTable().families().indexOf(QStringLiteral("Liberation Sans"));
+    form.selectRow(form.ListView1, row);
+    clickTab(form, TForm1::PageSel);
+    clickTab(form, TForm1::PageInfo);
+    QCOMPARE(form.CurrentFontName, QStringLiteral("DejaVu Serif"));
+    focusControl(form.RichEditInfo);
+    QTest::keyClick(form.RichEditInfo, Qt::Key_Escape);
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageAll));
+    QVERIFY(form.CurrentListIsAll);
+    QCOMPARE(form.CurrentFontName, QStringLiteral("Liberation Sans"));
+    QCOMPARE(form.ListView1->selectionModel()->selectedRows().value(0).row(), row);
+    // Esc changes the page from the program: the Zoom status is left as it was.
+    QCOMPARE(form.StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
+}
+
+void TestPageNavigation::zoomCommandShowsAHiddenZoomPage()
+{
+    TForm1 &form = start("");
+    form.Zoom1Click();
+    QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageScal));
+    form.PopupMenuAll->findChild<QAction *>(QStringLiteral("ZoomAll"))->trigger();
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageScal));
+    QVERIFY(form.ToolBar4->isVisible());
+    QVERIFY(form.RichEditScal->isVisible());
+    // The highlighted tab still leads back to the installed list.
+    clickTab(form, TForm1::PageAll);
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageAll));
+}
+
+void TestPageNavigation::pageMenuShowsTheFlags()
+{
+    TForm1 &form = start("", false);
+    form.PopupMenuPagesPopup();
+    const QList<QAction *> items = form.PopupMenuPages->actions();
+    QCOMPARE(items.size(), 5);
+    const bool ticked[] = {false, true, true, true, true};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(items[i]->isChecked(), ticked[i]);
+    QVERIFY(items[0]->icon().pixmap(16).toImage() != items[1]->icon().pixmap(16).toImage());
+    QVERIFY(items[1]->icon().pixmap(16).toImage() == items[2]->icon().pixmap(16).toImage());
+    form.Browser1Click();
+    form.PopupMenuPagesPopup();
+    QVERIFY(!items[4]->isChecked());
+    QVERIFY(f.close());
+    Settings saved;
+    QVERIFY(Settings::fromRecord(f.readProgramFile("QLV.cfg"), saved));
+    QCOMPARE(saved.ShowBrowserTab, quint8(0));
+}
+
+void TestPageNavigation::shrunkenListBringsTheRowIntoRange()
+{
+    TForm1 &form = start("");
+    form.CurrentFontIndex = form.fontTable().count() + 5; // the list shrank since
+    clickTab(form, TForm1::PageInfo);
+    clickTab(form, TForm1::PageAll);
+    QCOMPARE(form.CurrentFontIndex, form.fontTable().count() - 1);
+    QCOMPARE(form.CurrentFontName, form.fontTable().family(form.fontTable().count() - 1));
+}
+
+QUILLORY_TEST_MAIN(TestPageNavigation)
+#include "tst_pagenavigation.moc"

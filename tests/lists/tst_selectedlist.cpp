@@ -1,0 +1,146 @@
+#include "app/statusbar.h"
+#include "formfixture.h"
+#include "lists/pagecontrol.h"
+#include "lists/tfontselectedcol.h"
+#include "platform/fonttable.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTabBar>
+#include <QTableView>
+#include <QtTest>
+
+class TestSelectedList : public QObject
+{
+    Q_OBJECT
+    FormFixture f;
+
+    void clickRow(QTableView *list, int row)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+    }
+    void clickTab(TForm1 &form, int page)
+    {
+        QTabBar *tabs = form.PageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+    }
+    // Starts with the Selected tab shown and the given entries, and opens that page.
+    TForm1 &startOnSelectedPage(const QByteArray &entries)
+    {
+        Settings s = Settings::defaults(TestEnvironment::instance()->programFolder());
+        s.ShowSelectedTab = 1;
+        f.writeProgramFile("QLV.cfg", s.toRecord());
+        f.writeProgramFile("Selected.cfg", entries);
+        TForm1 &form = f.start();
+        clickTab(form, TForm1::PageSel);
+        return form;
+    }
+
+private slots:
+    void init() { f.clearProgramFolder(); }
+    void cleanup()
+    {
+        if (f.form && f.form->isVisible())
+            f.close();
+        f.form.reset();
+    }
+
+    void addingTwiceLeavesOneEntry();
+    void deselect_data();
+    void deselect();
+    void deselectingTheOnlyEntryEmptiesTheCurrentFamily();
+    void emptySelectedPageDisablesItsMenu();
+};
+
+void TestSelectedList::addingTwiceLeavesOneEntry()
+{
+    TForm1 &form = f.start();
+    const int serif = form.fontTable().families().indexOf(QStringLiteral("DejaVu Serif"));
+    const int sans = form.fontTable().families().indexOf(QStringLiteral("Liberation Sans"));
+    QAction *add = form.PopupMenuAll->findChild<QAction *>(QStringLiteral("AddtoselectedAll"));
+
+    clickRow(form.ListView1, serif);
+    focusControl(form.ListView1);
+    QTest::keyClick(form.ListView1, Qt::Key_Insert);
+    QTest::keyClick(form.ListView1, Qt::Key_Insert);
+    QCOMPARE(form.SelectedFonts->families(), QStringList{"DejaVu Serif"});
+    QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 1"));
+    form.PopupMenuAllPopup();
+    QVERIFY(!add->isEnabled());
+
+    clickRow(form.ListView1, sans);
+    form.PopupMenuAllPopup();
+    QVERIFY(add->isEnabled());
+    add->trigger();
+    // New entries go to the end, in the order of adding; nothing is selected by adding.
+    QCOMPARE(form.SelectedFonts->families(), QStringList({"DejaVu Serif", "Liberation Sans"}));
+    QCOMPARE(form.ListViewSel1->model()->rowCount(), 2);
+    QCOMPARE(form.CurrentSelectedIndex, 0);
+    QVERIFY(f.close());
+    QCOMPARE(f.readProgramFile("Selected.cfg"), QByteArray("DejaVu Serif\r\nLiberation Sans\r\n"));
+}
+
+void TestSelectedList::deselect_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("third of three") << 2 << QStringList{"DejaVu Sans", "DejaVu Serif"} << 1 << "DejaVu Serif";
+    QTest::newRow("second of three") << 1 << QStringList{"DejaVu Sans", "Liberation Sans"} << 1
+                                     << "Liberation Sans";
+    QTest::newRow("first of three") << 0 << QStringList{"DejaVu Serif", "Liberation Sans"} << 0
+                                    << "DejaVu Serif";
+}
+
+void TestSelectedList::deselect()
+{
+    QFETCH(int, current);
+    QFETCH(QStringList, left);
+    QFETCH(int, index);
+    QFETCH(QString, family);
+    TForm1 &form = startOnSelectedPage("DejaVu Sans\r\nDejaVu Serif\r\nLiberation Sans\r\n");
+    QVERIFY(!form.CurrentListIsAll);
+    clickRow(form.ListViewSel1, current);
+    QCOMPARE(form.CurrentSelectedIndex, current);
+
+    focusControl(form.ListViewSel1);
+    QTest::keyClick(form.ListViewSel1, Qt::Key_Insert);
+    QCOMPARE(form.SelectedFonts->families(), left);
+    QCOMPARE(form.CurrentSelectedIndex, index);
+    QCOMPARE(form.ListViewSel1->selectionModel()->selectedRows().value(0).row(), index);
+    QCOMPARE(form.CurrentFontName, family);
+    QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 2"));
+    QCOMPARE(form.StatusBarSel->panelText(2), QLatin1Char(' ') + family);
+}
+
+void TestSelectedList::deselectingTheOnlyEntryEmptiesTheCurrentFamily()
+{
+    TForm1 &form = startOnSelectedPage("DejaVu Sans\r\n");
+    QCOMPARE(form.CurrentFontName, QStringLiteral("DejaVu Sans"));
+    form.PopupMenuSel->findChild<QAction *>(QStringLiteral("Deselect"))->trigger();
+    QCOMPARE(form.SelectedFonts->Count(), 0);
+    QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 0"));
+    QCOMPARE(form.StatusBarSel->panelText(2), QStringLiteral(" No selected fonts"));
+    QCOMPARE(form.CurrentFontName, QString());
+    // Adding works only from the installed list.
+    form.AddtoselectedAllClick();
+    QCOMPARE(form.SelectedFonts->Count(), 0);
+}
+
+void TestSelectedList::emptySelectedPageDisablesItsMenu()
+{
+    TForm1 &form = startOnSelectedPage("");
+    form.PopupMenuSelPopup();
+    for (QAction *item : form.PopupMenuSel->actions())
+        if (!item->isSeparator())
+            QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
+    // Ins does nothing on an empty list.
+    focusControl(form.ListViewSel1);
+    QTest::keyClick(form.ListViewSel1, Qt::Key_Insert);
+    QCOMPARE(form.StatusBarSel->panelText(2), QStringLiteral(" No selected fonts"));
+}
+
+QUILLORY_TEST_MAIN(TestSelectedList)
+#include "tst_selectedlist.moc"
