@@ -389,6 +389,7 @@ void TForm1::buildPages()
     GroupBoxSearchAll = new QGroupBox(QStringLiteral("Search"), TabSheetAll);
     GroupBoxSearchAll->setObjectName(QStringLiteral("GroupBoxSearchAll"));
     GroupBoxSearchAll->setGeometry(120, 72, 185, 65);
+    GroupBoxSearchAll->setAutoFillBackground(true);
     Edit1 = new QLineEdit(GroupBoxSearchAll);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(16, 22, 153, 21);

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QTableView>
 #include <QSignalBlocker>
 
@@ -38,6 +39,7 @@ void TForm1::loadSampleTexts()
         box->clear();
         box->addItems(entries);
         box->setCurrentIndex(0);
+        box->lineEdit()->setCursorPosition(0);
     }
     setTestText(ComboBox1->currentText());
 }
@@ -50,6 +52,7 @@ void TForm1::setSampleBoxes(const QString &text, QComboBox *except)
             continue;
         const QSignalBlocker blocker(box);
         box->setEditText(text);
+        box->lineEdit()->setCursorPosition(0);
     }
 }
 
