@@ -229,6 +229,9 @@ QFont FontTable::sampleFont(const QString &family, quint8 style, int pointSize)
         font = QGuiApplication::font();
     } else if (const Face *face = chooseFace(family, style)) {
         font = QFont(face->qtFamily);
+        // A character the family lacks shows as the family's own missing-glyph box, never
+        // borrowed from another font.
+        font.setStyleStrategy(QFont::NoFontMerging);
         const QString styleName = ensureQtKnows(*face);
         if (!styleName.isEmpty())
             font.setStyleName(styleName);

@@ -4,7 +4,9 @@
 #include "lists/tfontselectedcol.h"
 #include "platform/fonttable.h"
 
+#include <QGlyphRun>
 #include <QRawFont>
+#include <QTextLayout>
 #include <QTableView>
 #include <QtTest>
 
@@ -87,6 +89,13 @@ void TestInstalledList::rowsAreTheInstalledFamiliesInTheirOwnFaces()
     for (const auto &face : faces) {
         const QFont font = form.fontTable().sampleFont(QLatin1String(face.family), face.style, 16);
         QVERIFY2(nameTableOfFont(font) == nameTableOfFile(face.file), face.family);
+        // Every glyph of the drawn sample comes from that file, even the ones it lacks.
+        QTextLayout layout(form.TestText, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns())
+            QVERIFY2(run.rawFont().fontTable("name") == nameTableOfFile(face.file), face.family);
     }
     f.saveScreenshot(QStringLiteral("installed-list"));
 }
