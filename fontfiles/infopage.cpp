@@ -55,6 +55,7 @@ void TForm1::InfoAllClick()
                                                       ShellGetFolderPath(CSIDL_FONTS)));
     RichEditInfo->setUpdatesEnabled(true);
     RichEditInfo->moveCursor(QTextCursor::Start);
+    // The page takes the keyboard, so that the arrow and page keys scroll it at once.
     RichEditInfo->setFocus();
     RichEditInfo->verticalScrollBar()->setValue(RichEditInfo->verticalScrollBar()->minimum());
 }

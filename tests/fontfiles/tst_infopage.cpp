@@ -163,13 +163,16 @@ void TestInfoPage::infoTabDescribesTheCurrentFamilysFiles()
 
     f.saveScreenshot(QStringLiteral("info-page"));
 
-    // Coming back to the page after reading further down starts at the top again.
+    // Coming back to the page after reading further down starts at the top again, the caret
+    // included.
     QScrollBar *scroll = edit->verticalScrollBar();
     QVERIFY(scroll->maximum() > 0);
     scroll->setValue(scroll->maximum());
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm1::PageAll).center());
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm1::PageInfo).center());
     QCOMPARE(scroll->value(), scroll->minimum());
+    QCOMPARE(edit->textCursor().position(), 0);
+    QVERIFY(!edit->textCursor().hasSelection());
     QCOMPARE(blocks(edit).size(), lines.size());
 }
 
