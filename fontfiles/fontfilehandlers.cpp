@@ -23,11 +23,6 @@ void TForm1::TabSheetInstallerShow()
     showOnlyToolBar(4);
 }
 
-void TForm1::InfoAllClick()
-{
-    PageControl1->setActivePage(PageInfo);
-}
-
 void TForm1::ShellListView1Click()
 {
 }

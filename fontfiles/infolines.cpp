@@ -1,0 +1,115 @@
+#include "infolines.h"
+#include "readnametable.h"
+#include "tfontcorrespondencecol.h"
+
+namespace InfoPage {
+
+namespace {
+
+using Emphasis = InfoLine::Emphasis;
+
+QString quoted(const QString &family)
+{
+    return QLatin1Char('"') + family + QLatin1Char('"');
+}
+
+class LineWriter
+{
+public:
+    void navy(const QString &text) { m_lines.append({text, Emphasis::Navy}); }
+    void black(const QString &text) { m_lines.append({text, Emphasis::Black}); }
+    void plain(const QString &text = QString()) { m_lines.append({text, Emphasis::None}); }
+    InfoLines take() { return std::move(m_lines); }
+
+private:
+    InfoLines m_lines;
+};
+
+void writeFileBlock(LineWriter &out, const TFontCorrespondence &file, const QString &fontsFolder)
+{
+    out.plain();
+    out.plain();
+    out.navy(QStringLiteral("Font Subfamily - ") + file.FontSubFamily());
+    out.plain();
+    out.black(QStringLiteral("File"));
+    out.plain(file.FileName());
+    out.plain();
+    out.black(QStringLiteral("File size"));
+    out.plain(kilobytesText(file.FileSize()));
+    out.plain();
+    // Every accepted record gets its entry, in the table's order, repeated IDs included.
+    const NameTableStrings names =
+        ReadNameTable(fontsFolder + QLatin1Char('/') + file.FileName(), NameTable::infoIds(),
+                      NameTable::InfoLargestString);
+    for (const NameTableString &name : names) {
+        out.black(NameTable::infoLabel(name.nameId));
+        out.plain(name.text);
+        out.plain();
+    }
+}
+
+} // namespace
+
+qint64 kilobytes(qint64 bytes)
+{
+    // Floor division, so that the remainder is 0 .. 1023 for negative sizes too.
+    qint64 whole = bytes / 1024;
+    qint64 rest = bytes % 1024;
+    if (rest < 0) {
+        --whole;
+        rest += 1024;
+    }
+    if (rest > 512 || (rest == 512 && whole % 2 != 0))
+        ++whole;
+    return whole;
+}
+
+QString kilobytesText(qint64 bytes)
+{
+    return QString::number(kilobytes(bytes)) + QStringLiteral(" Kb");
+}
+
+QList<int> familyFiles(const TFontCorrespondenceCol &index, const QString &family)
+{
+    QList<int> files;
+    if (family.isEmpty())
+        return files;
+    for (int i = 0; i < index.Count() && files.size() < MaxFamilyFiles; ++i) {
+        if (index.Items(i)->FontFamily() == family)
+            files.append(i);
+    }
+    return files;
+}
+
+InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &family,
+                         const QString &fontsFolder)
+{
+    LineWriter out;
+    const QList<int> files = familyFiles(index, family);
+    if (files.isEmpty()) {
+        out.navy(QStringLiteral("Info about ") + quoted(family) +
+                 QStringLiteral(" font family is not available"));
+        out.plain();
+        out.black(QStringLiteral("Font info available only for TrueType & OpenType files."));
+        out.plain();
+        return out.take();
+    }
+
+    qint64 familySize = 0;
+    for (int i : files)
+        familySize += index.Items(i)->FileSize();
+    out.navy(QStringLiteral("Summary of ") + quoted(family) + QStringLiteral(" Font Family"));
+    out.plain();
+    out.plain(QStringLiteral("Quantity of font subfamilys - ") + QString::number(files.size()));
+    out.plain(QStringLiteral("Family size - ") + kilobytesText(familySize));
+    out.plain(QStringLiteral("Files:"));
+    for (int i : files)
+        out.plain(QStringLiteral("    - ") + index.Items(i)->FileName());
+    out.plain();
+
+    for (int i : files)
+        writeFileBlock(out, *index.Items(i), fontsFolder);
+    return out.take();
+}
+
+} // namespace InfoPage

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+class TFontCorrespondenceCol;
+
+// One line of the Info page. An emphasised line is bold in navy (0, 0, 128) or black; a plain
+// line is written in the page's own regular font.
+struct InfoLine
+{
+    enum class Emphasis { None, Navy, Black };
+
+    QString text;
+    Emphasis emphasis = Emphasis::None;
+
+    friend bool operator==(const InfoLine &, const InfoLine &) = default;
+};
+
+using InfoLines = QList<InfoLine>;
+
+namespace InfoPage {
+// The page describes at most this many files of a family; further files are left out.
+inline constexpr int MaxFamilyFiles = 20;
+
+// A size in bytes as whole kilobytes: bytes / 1024 rounded to the nearest, an exact half to the
+// even neighbour (1536 gives 2, 2560 gives 2).
+qint64 kilobytes(qint64 bytes);
+// The same, written as "<kilobytes> Kb".
+QString kilobytesText(qint64 bytes);
+
+// The positions in the index of the family's files: the items whose family name equals `family`
+// exactly (case matters), in index order, at most MaxFamilyFiles of them. Items without a family
+// name belong to no family.
+QList<int> familyFiles(const TFontCorrespondenceCol &index, const QString &family);
+
+// The whole text of the Info page for a family: a summary of its files and a block per file with
+// the strings of the file's naming table, read from fontsFolder + "/" + the file's name. A family
+// without files in the index gets the "not available" text.
+InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &family,
+                         const QString &fontsFolder);
+} // namespace InfoPage

@@ -1,0 +1,271 @@
+#include "fontfiles/infolines.h"
+#include "fontfiles/fontfolderscanner.h"
+#include "fontfiles/tfontcorrespondencecol.h"
+#include "sfntbuilder.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Record = SfntBuilder::NameRecord;
+
+namespace {
+
+// Lines as text, emphasis marked, so that a difference shows as one readable line.
+QStringList render(const InfoLines &lines)
+{
+    QStringList out;
+    for (const InfoLine &line : lines) {
+        switch (line.emphasis) {
+        case InfoLine::Emphasis::None:
+            out << line.text;
+            break;
+        case InfoLine::Emphasis::Navy:
+            out << QStringLiteral("[navy] ") + line.text;
+            break;
+        case InfoLine::Emphasis::Black:
+            out << QStringLiteral("[black] ") + line.text;
+            break;
+        }
+    }
+    return out;
+}
+
+// A font file of exactly `size` bytes (zeros after the tables) holding these name records.
+QByteArray fontOfSize(const QList<Record> &records, int size)
+{
+    QByteArray bytes = SfntBuilder::font(records);
+    if (bytes.size() > size)
+        qFatal("fixture larger than %d bytes", size);
+    bytes.resize(size, '\0');
+    return bytes;
+}
+
+Record mac(quint16 nameId, const QString &text)
+{
+    Record record = SfntBuilder::english(nameId, text);
+    record.platformId = 1;
+    record.encodingId = 0;
+    record.languageId = 0;
+    return record;
+}
+
+Record french(quint16 nameId, const QString &text)
+{
+    Record record = SfntBuilder::english(nameId, text);
+    record.languageId = 0x040C;
+    return record;
+}
+
+void addItem(TFontCorrespondenceCol &index, const QString &file, const QString &family, qint32 size)
+{
+    TFontCorrespondence *item = index.Add();
+    item->setFileName(file);
+    item->setFontFamily(family);
+    item->setFontSubFamily(QStringLiteral("Regular"));
+    item->setFileSize(size);
+}
+
+// The lines after a file's "File size" entry: its naming-table entries.
+QStringList entriesAfterFileSize(const QStringList &rendered)
+{
+    const qsizetype fileSize = rendered.indexOf(QStringLiteral("[black] File size"));
+    return fileSize < 0 ? QStringList{QStringLiteral("no File size line")}
+                        : rendered.mid(fileSize + 3);
+}
+
+} // namespace
+
+class InfoLinesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void kilobytes_data();
+    void kilobytes();
+    void familyOfOneFile();
+    void nameEntries_data();
+    void nameEntries();
+    void listsAtMostTwentyFilesInIndexOrder();
+    void notAvailable_data();
+    void notAvailable();
+};
+
+void InfoLinesTest::kilobytes_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << qint64(0) << "0 Kb";
+    QTest::newRow("under a half") << qint64(511) << "0 Kb";
+    QTest::newRow("half of zero goes to 0") << qint64(512) << "0 Kb";
+    QTest::newRow("over a half") << qint64(513) << "1 Kb";
+    QTest::newRow("one") << qint64(1024) << "1 Kb";
+    QTest::newRow("just under 1.5") << qint64(1535) << "1 Kb";
+    QTest::newRow("1.5 goes up to 2") << qint64(1536) << "2 Kb";
+    QTest::newRow("2.5 goes down to 2") << qint64(2560) << "2 Kb";
+    QTest::newRow("3.5 goes up to 4") << qint64(3584) << "4 Kb";
+    QTest::newRow("largest 32-bit size") << qint64(2147483647) << "2097152 Kb";
+    QTest::newRow("-1.5 goes to -2") << qint64(-1536) << "-2 Kb";
+    QTest::newRow("-2.5 goes to -2") << qint64(-2560) << "-2 Kb";
+}
+
+void InfoLinesTest::kilobytes()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(InfoPage::kilobytesText(bytes), text);
+}
+
+void InfoLinesTest::familyOfOneFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(SfntBuilder::write(
+        folder.filePath("solo.ttf"),
+        fontOfSize({SfntBuilder::english(0, "(c) Nobody"), SfntBuilder::english(1, "Solo"),
+                    SfntBuilder::english(2, "Book"), SfntBuilder::english(5, "Version 2.0")},
+                   1536)));
+    // Another family in the same folder stays out of the page.
+    QVERIFY(SfntBuilder::write(folder.filePath("other.ttf"),
+                               SfntBuilder::font({SfntBuilder::english(1, "Solo Serif")})));
+    TFontCorrespondenceCol index;
+    scanFontFolder(folder.path(), index);
+    QCOMPARE(index.Count(), 2);
+
+    const QStringList expected = {
+        "[navy] Summary of \"Solo\" Font Family",
+        "",
+        "Quantity of font subfamilys - 1",
+        "Family size - 2 Kb",
+        "Files:",
+        "    - solo.ttf",
+        "",
+        "",
+        "",
+        "[navy] Font Subfamily - Book",
+        "",
+        "[black] File",
+        "solo.ttf",
+        "",
+        "[black] File size",
+        "2 Kb",
+        "",
+        "[black] Copyright",
+        "(c) Nobody",
+        "",
+        "[black] Version",
+        "Version 2.0",
+        "",
+    };
+    QCOMPARE(render(InfoPage::buildInfoLines(index, "Solo", folder.path())), expected);
+}
+
+void InfoLinesTest::nameEntries_data()
+{
+    QTest::addColumn<QList<Record>>("records");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("IDs 1, 2 and 18 only")
+        << QList<Record>{SfntBuilder::english(1, "Fam"), SfntBuilder::english(2, "Regular"),
+                         SfntBuilder::english(18, "Compat")}
+        << QStringList{};
+    QTest::newRow("same ID twice gives two entries")
+        << QList<Record>{SfntBuilder::english(1, "Fam"), SfntBuilder::english(4, "Fam Short", 1),
+                         SfntBuilder::english(4, "Fam Full", 10)}
+        << QStringList{"[black] Full font name", "Fam Short", "",
+                       "[black] Full font name", "Fam Full",  ""};
+    QTest::newRow("record order, other platforms, languages and IDs left out")
+        << QList<Record>{SfntBuilder::english(20, "CID"),    mac(0, "Mac copyright"),
+                         SfntBuilder::english(1, "Fam"),     french(3, "Identifiant"),
+                         SfntBuilder::english(3, "Unique"),  SfntBuilder::english(21, "Beyond"),
+                         SfntBuilder::english(19, "Sample"), SfntBuilder::english(17, "Wide")}
+        << QStringList{"[black] PostScript CID findfont name",
+                       "CID",
+                       "",
+                       "[black] Unique font identifier",
+                       "Unique",
+                       "",
+                       "[black] Sample text",
+                       "Sample",
+                       "",
+                       "[black] Preferred subfamily",
+                       "Wide",
+                       ""};
+}
+
+void InfoLinesTest::nameEntries()
+{
+    QFETCH(QList<Record>, records);
+    QFETCH(QStringList, entries);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(SfntBuilder::write(folder.filePath("fam.ttf"), SfntBuilder::font(records)));
+    TFontCorrespondenceCol index;
+    scanFontFolder(folder.path(), index);
+
+    QCOMPARE(entriesAfterFileSize(render(InfoPage::buildInfoLines(index, "Fam", folder.path()))),
+             entries);
+}
+
+void InfoLinesTest::listsAtMostTwentyFilesInIndexOrder()
+{
+    // Files of other families in between; the listed names do not exist, so the blocks have no
+    // name entries.
+    TFontCorrespondenceCol index;
+    for (int i = 0; i < 25; ++i) {
+        addItem(index, QStringLiteral("many-%1.ttf").arg(24 - i, 2, 10, QLatin1Char('0')),
+                QStringLiteral("Many"), 1024);
+        if (i % 5 == 0)
+            addItem(index, QStringLiteral("other-%1.ttf").arg(i), QStringLiteral("Many Other"),
+                    4096);
+    }
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QStringList page = render(InfoPage::buildInfoLines(index, "Many", folder.path()));
+
+    QStringList listed;
+    for (int i = 0; i < 20; ++i)
+        listed << QStringLiteral("    - many-%1.ttf").arg(24 - i, 2, 10, QLatin1Char('0'));
+    QCOMPARE(page.mid(0, 5),
+             (QStringList{"[navy] Summary of \"Many\" Font Family", "",
+                          "Quantity of font subfamilys - 20", "Family size - 20 Kb", "Files:"}));
+    QCOMPARE(page.mid(5, 20), listed);
+    QCOMPARE(page.at(25), QString());
+
+    // Twenty blocks of ten lines follow, the last one for the twentieth file, and nothing more.
+    QCOMPARE(page.size(), 26 + 20 * 10);
+    QCOMPARE(page.count(QStringLiteral("[navy] Font Subfamily - Regular")), 20);
+    QCOMPARE(page.mid(page.size() - 10),
+             (QStringList{"", "", "[navy] Font Subfamily - Regular", "", "[black] File",
+                          "many-05.ttf", "", "[black] File size", "1 Kb", ""}));
+}
+
+void InfoLinesTest::notAvailable_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("differs only in case") << "solo sans";
+    QTest::newRow("not in the index") << "Missing";
+    // Files without a family name belong to no family, not even to an empty name.
+    QTest::newRow("empty name") << "";
+}
+
+void InfoLinesTest::notAvailable()
+{
+    QFETCH(QString, family);
+    TFontCorrespondenceCol index;
+    addItem(index, QStringLiteral("solo.ttf"), QStringLiteral("Solo Sans"), 2048);
+    addItem(index, QStringLiteral("broken.ttf"), QString(), 100);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+
+    const QStringList expected = {
+        QStringLiteral("[navy] Info about \"%1\" font family is not available").arg(family),
+        "",
+        "[black] Font info available only for TrueType & OpenType files.",
+        "",
+    };
+    QCOMPARE(render(InfoPage::buildInfoLines(index, family, folder.path())), expected);
+}
+
+QTEST_GUILESS_MAIN(InfoLinesTest)
+#include "infolinestest.moc"
