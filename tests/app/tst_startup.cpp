@@ -31,12 +31,7 @@ class TestStartup : public QObject
 
 private slots:
     void init() { f.clearProgramFolder(); }
-    void cleanup()
-    {
-        if (f.form && f.form->isVisible())
-            f.close();
-        f.form.reset();
-    }
+    void cleanup() { f.finish(); }
 
     void firstRunStartState();
     void storedSettingsSetButtonsAndMenus();

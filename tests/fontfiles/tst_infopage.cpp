@@ -83,12 +83,7 @@ class TestInfoPage : public QObject
 
 private slots:
     void init() { f.clearProgramFolder(); }
-    void cleanup()
-    {
-        if (f.form && f.form->isVisible())
-            f.close();
-        f.form.reset();
-    }
+    void cleanup() { f.finish(); }
 
     void infoTabDescribesTheCurrentFamilysFiles();
     void familyWithoutFilesIsNotAvailable();

@@ -47,12 +47,7 @@ class TestInstalledList : public QObject
 
 private slots:
     void init() { f.clearProgramFolder(); }
-    void cleanup()
-    {
-        if (f.form && f.form->isVisible())
-            f.close();
-        f.form.reset();
-    }
+    void cleanup() { f.finish(); }
 
     void rowsAreTheInstalledFamiliesInTheirOwnFaces();
     void selectingARowMakesItsFamilyCurrent();

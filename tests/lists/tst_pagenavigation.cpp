@@ -35,12 +35,7 @@ class TestPageNavigation : public QObject
 
 private slots:
     void init() { f.clearProgramFolder(); }
-    void cleanup()
-    {
-        if (f.form && f.form->isVisible())
-            f.close();
-        f.form.reset();
-    }
+    void cleanup() { f.finish(); }
 
     void emptySelectedListKeepsTheInstalledFamily();
     void selectedThenZoomActsOnTheSelectedList();

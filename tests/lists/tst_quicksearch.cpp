@@ -20,12 +20,7 @@ class TestQuickSearch : public QObject
 
 private slots:
     void init() { f.clearProgramFolder(); }
-    void cleanup()
-    {
-        if (f.form && f.form->isVisible())
-            f.close();
-        f.form.reset();
-    }
+    void cleanup() { f.finish(); }
 
     void typingInTheListSearchesByPrefix();
     void searchBoxOpensOnlyOnTheInstalledPage();

@@ -38,12 +38,7 @@ class TestSampleStyle : public QObject
 
 private slots:
     void init() { f.clearProgramFolder(); }
-    void cleanup()
-    {
-        if (f.form && f.form->isVisible())
-            f.close();
-        f.form.reset();
-    }
+    void cleanup() { f.finish(); }
 
     void sizeSteps_data();
     void sizeSteps();

@@ -39,12 +39,7 @@ class TestSelectedList : public QObject
 
 private slots:
     void init() { f.clearProgramFolder(); }
-    void cleanup()
-    {
-        if (f.form && f.form->isVisible())
-            f.close();
-        f.form.reset();
-    }
+    void cleanup() { f.finish(); }
 
     void addingTwiceLeavesOneEntry();
     void deselect_data();

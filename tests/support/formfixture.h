@@ -54,6 +54,14 @@ struct FormFixture
         return *form;
     }
 
+    // Closes a window that is still open and forgets it: the end of each test.
+    void finish()
+    {
+        if (form && form->isVisible())
+            close();
+        form.reset();
+    }
+
     // Closes the window as the user would; true when it closed.
     bool close() { return form->close(); }
 
