@@ -157,6 +157,9 @@ private:
     void togglePageFlag(int page);
     quint8 &pageFlag(int page);
     void clampCurrentFontIndex();
+    // Removes the selected-list entry at CurrentSelectedIndex and brings the list up to date.
+    void removeSelectedEntry();
+    void showNoSelectedFonts();
     bool isInsideThisWindow(QObject *object) const;
     QToolButton *addActionButton(QToolBar *bar, QAction *action, const QString &name);
     QToolButton *addButton(QToolBar *bar, const QString &name, const QString &hint,

@@ -45,24 +45,10 @@ void TForm1::RefreshExecute()
         if (missing >= 0) {
             CurrentSelectedIndex = missing;
             selectRow(ListViewSel1, missing);
-            SelectedFonts->Delete(missing);
-            if (SelectedFonts->Count() > 0) {
-                if (missing == SelectedFonts->Count()) {
-                    CurrentSelectedIndex = missing - 1;
-                    selectRow(ListViewSel1, CurrentSelectedIndex);
-                }
-                StatusBarSel->setPanelText(0, QStringLiteral("Selected ") +
-                                                  MakeItAString(SelectedFonts->Count()));
-                StatusBarSel->setPanelText(
-                    2, QLatin1Char(' ') + SelectedFonts->Items(CurrentSelectedIndex)->FontFamily());
-            }
-            ListViewSel1Data->setRowCount(SelectedFonts->Count());
-            ListViewSel1Data->refreshAll();
+            removeSelectedEntry();
         }
-        if (SelectedFonts->Count() == 0) {
-            StatusBarSel->setPanelText(0, QStringLiteral("Selected ") + MakeItAString(0));
-            StatusBarSel->setPanelText(2, QStringLiteral(" No selected fonts"));
-        }
+        if (SelectedFonts->Count() == 0)
+            showNoSelectedFonts();
     }
 
     LastFontCount = count;

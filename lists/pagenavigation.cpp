@@ -37,8 +37,7 @@ void TForm1::PageControl1Change(int index)
             CurrentFontName = selectedCaption(CurrentSelectedIndex).value_or(QString());
             selectRow(ListViewSel1, CurrentSelectedIndex);
         } else {
-            StatusBarSel->setPanelText(0, QStringLiteral("Selected ") + MakeItAString(0));
-            StatusBarSel->setPanelText(2, QStringLiteral(" No selected fonts"));
+            showNoSelectedFonts();
         }
         break;
     case PageCharMap: CharMapAllClick(); break;

@@ -45,28 +45,38 @@ void TForm1::AddtoselectedAllClick()
     ListViewSel1Data->setRowCount(SelectedFonts->Count());
 }
 
+void TForm1::removeSelectedEntry()
+{
+    CurrentSelectedIndex = qBound(0, CurrentSelectedIndex, SelectedFonts->Count() - 1);
+    SelectedFonts->Delete(CurrentSelectedIndex);
+    if (SelectedFonts->Count() > 0) {
+        // The row at the same place stays selected and shows the next family; when the last
+        // row went, the one before it is selected.
+        if (CurrentSelectedIndex == SelectedFonts->Count()) {
+            CurrentSelectedIndex = SelectedFonts->Count() - 1;
+            selectRow(ListViewSel1, CurrentSelectedIndex);
+        }
+        StatusBarSel->setPanelText(0, QStringLiteral("Selected ") + MakeItAString(SelectedFonts->Count()));
+        StatusBarSel->setPanelText(
+            2, QLatin1Char(' ') + SelectedFonts->Items(CurrentSelectedIndex)->FontFamily());
+    }
+    ListViewSel1Data->setRowCount(SelectedFonts->Count());
+    ListViewSel1Data->refreshAll();
+}
+
+void TForm1::showNoSelectedFonts()
+{
+    StatusBarSel->setPanelText(0, QStringLiteral("Selected ") + MakeItAString(0));
+    StatusBarSel->setPanelText(2, QStringLiteral(" No selected fonts"));
+}
+
 void TForm1::DeselectClick()
 {
-    if (ListViewSel1Data->rowCount() > 0 && !CurrentListIsAll) {
-        SelectedFonts->Delete(qBound(0, CurrentSelectedIndex, SelectedFonts->Count() - 1));
-        if (SelectedFonts->Count() > 0) {
-            if (CurrentSelectedIndex >= SelectedFonts->Count()) {
-                CurrentSelectedIndex = SelectedFonts->Count() - 1;
-                selectRow(ListViewSel1, CurrentSelectedIndex);
-            }
-            StatusBarSel->setPanelText(0, QStringLiteral("Selected ") +
-                                              MakeItAString(SelectedFonts->Count()));
-            StatusBarSel->setPanelText(
-                2, QLatin1Char(' ') + SelectedFonts->Items(CurrentSelectedIndex)->FontFamily());
-        }
-        ListViewSel1Data->setRowCount(SelectedFonts->Count());
-        ListViewSel1Data->refreshAll();
-    }
+    if (ListViewSel1Data->rowCount() > 0 && !CurrentListIsAll)
+        removeSelectedEntry();
     SelectFontSel();
-    if (ListViewSel1Data->rowCount() == 0) {
-        StatusBarSel->setPanelText(0, QStringLiteral("Selected ") + MakeItAString(0));
-        StatusBarSel->setPanelText(2, QStringLiteral(" No selected fonts"));
-    }
+    if (ListViewSel1Data->rowCount() == 0)
+        showNoSelectedFonts();
 }
 
 void TForm1::PopupMenuAllPopup()
