@@ -290,7 +290,7 @@ void TForm1::buildToolBars()
     number->setFixedSize(52, 38);
     addActionButton(ToolBar2, OptionsDialog, QStringLiteral("ToolButtonOptions2"));
     addButton(ToolBar2, QStringLiteral("ToolButtonCopyChar"), QStringLiteral("Copy"),
-              QStringLiteral("\u2398"));
+              QStringLiteral("\u2750"));
     addButton(ToolBar2, QStringLiteral("ToolButtonPreviousFont2"), QStringLiteral("Previous font"),
               QStringLiteral("\u25C0"));
     addButton(ToolBar2, QStringLiteral("ToolButtonNextFont2"), QStringLiteral("Next font"),
@@ -423,8 +423,12 @@ void TForm1::buildPages()
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setGeometry(24, 24, 1, 1);
     RichEdit1->lower();
-    StatusBarCharMap = new StatusBar(QStringLiteral("StatusBarCharMap"),
-                                     {{75, Qt::AlignLeft}, {80, Qt::AlignLeft}, {50, Qt::AlignLeft}});
+    // The key panel holds the longest key text in the window's own font.
+    const int keyWidth =
+        qMax(80, fontMetrics().horizontalAdvance(QStringLiteral(" Key: Alt+0000")) + 12);
+    StatusBarCharMap =
+        new StatusBar(QStringLiteral("StatusBarCharMap"),
+                      {{75, Qt::AlignLeft}, {keyWidth, Qt::AlignLeft}, {50, Qt::AlignLeft}});
     TabSheetCharMap->layout()->addWidget(PaintBox1);
     TabSheetCharMap->layout()->addWidget(StatusBarCharMap);
 

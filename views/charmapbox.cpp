@@ -7,6 +7,8 @@ CharMapBox::CharMapBox(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PaintBox1"));
     setMinimumSize(100, 100);
+    // The box fills its page; the status bar under it keeps its own height.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A right click chooses no character and opens no menu, here or in a parent.
     setContextMenuPolicy(Qt::PreventContextMenu);
     // The map covers every pixel at each paint.

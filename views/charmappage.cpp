@@ -51,7 +51,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int x, int y)
     // paint.
     PaintBox1->fillBackground(colorFromValue(Settings.BackgroundColor));
     Settings.SelectedChar = 0;
-    if (const int code = CharMapGeometry(PaintBox1->size()).codeAt(x, y)) {
+    if (const int code = CharMapGeometry(PaintBox1->size()).codeAt(qreal(x), qreal(y))) {
         Settings.SelectedChar = qint16(code);
         PaintBox1->repaintMap();
     }
