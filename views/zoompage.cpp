@@ -2,7 +2,6 @@
 // character map.
 #include "app/mainwindow.h"
 
-#include "app/colorvalue.h"
 #include "app/statusbar.h"
 #include "platform/fonttable.h"
 #include "views/zoomdocument.h"
@@ -15,10 +14,6 @@ void TForm1::TabSheetScalShow()
 {
     showOnlyToolBar(3);
     StatusBarScal->setPanelText(1, QLatin1Char(' ') + CurrentFontName);
-    // Parts of the page the document does not cover show the background colour as well.
-    QPalette palette = RichEditScal->palette();
-    palette.setColor(QPalette::Base, colorFromValue(Settings.BackgroundColor));
-    RichEditScal->setPalette(palette);
     rebuildZoomDocument(*RichEditScal->document(), CurrentFontName, Settings.FontStyle,
                         Settings.TextColor, Settings.BackgroundColor, TestText);
     QScrollBar *scroll = RichEditScal->verticalScrollBar();
