@@ -409,21 +409,30 @@ void TForm1::buildPages()
     RichEditScal->setFrameShape(QFrame::NoFrame);
     RichEditScal->setLineWrapMode(QTextEdit::NoWrap);
     RichEditScal->setContextMenuPolicy(Qt::NoContextMenu);
+    // The rebuild sets face and style; size and colour stay for the parts it does not format.
+    QFont scalFont = RichEditScal->font();
+    scalFont.setPointSize(8);
+    RichEditScal->setFont(scalFont);
+    QPalette scalPalette = RichEditScal->palette();
+    scalPalette.setColor(QPalette::Text, QColor(0, 0, 128));
+    RichEditScal->setPalette(scalPalette);
     StatusBarScal = new StatusBar(QStringLiteral("StatusBarScal"),
                                   {{75, Qt::AlignLeft}, {50, Qt::AlignLeft}});
     TabSheetScal->layout()->addWidget(RichEditScal);
     TabSheetScal->layout()->addWidget(StatusBarScal);
 
     TabSheetCharMap = page(QStringLiteral("TabSheetCharMap"), QStringLiteral("CharMap"));
-    PaintBox1 = new QWidget;
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->setMinimumSize(100, 100);
+    PaintBox1 = new CharMapBox;
     RichEdit1 = new QTextEdit(TabSheetCharMap);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setGeometry(24, 24, 1, 1);
     RichEdit1->lower();
-    StatusBarCharMap = new StatusBar(QStringLiteral("StatusBarCharMap"),
-                                     {{75, Qt::AlignLeft}, {80, Qt::AlignLeft}, {50, Qt::AlignLeft}});
+    // The key panel holds the longest key text in the window's own font.
+    const int keyWidth =
+        qMax(80, fontMetrics().horizontalAdvance(QStringLiteral(" Key: Alt+0000")) + 12);
+    StatusBarCharMap =
+        new StatusBar(QStringLiteral("StatusBarCharMap"),
+                      {{75, Qt::AlignLeft}, {keyWidth, Qt::AlignLeft}, {50, Qt::AlignLeft}});
     TabSheetCharMap->layout()->addWidget(PaintBox1);
     TabSheetCharMap->layout()->addWidget(StatusBarCharMap);
 

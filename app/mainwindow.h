@@ -2,6 +2,7 @@
 
 #include "app/formenvironment.h"
 #include "app/settings.h"
+#include "views/charmapbox.h"
 
 #include <QMainWindow>
 
@@ -17,6 +18,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QMenu;
+class QPainter;
 class QTableView;
 class QTextEdit;
 class QTimer;
@@ -126,10 +128,26 @@ public:
     void TabSheetInfoShow();
     void TabSheetInstallerShow();
 
-    // Views.
+    // Zoom page.
     void TabSheetScalShow();
+    void ToolButtonPreviousFont4Click();
+    void ToolButtonNextFont4Click();
+
+    // Character map.
     void TabSheetCharMapShow();
     void CharMapAllClick();
+    void PaintBox1Paint(QPainter &canvas);
+    // x and y are client coordinates of the box.
+    void PaintBox1MouseDown(Qt::MouseButton button, int x, int y);
+    void Off1Click();
+    void Character1Click();
+    void Decimal1Click();
+    void Hexadecimal1Click();
+    void ToolButtonNumber2Click();
+    void ToolButtonCopyCharClick();
+    void ToolButtonPreviousFont2Click();
+    void ToolButtonNextFont2Click();
+
     void InfoAllClick();
     void ShellListView1Click();
 
@@ -173,6 +191,10 @@ private:
     void reportError(const QString &text) const;
     QString stateFile(const char *name) const { return ProgramFolder + QLatin1String(name); }
     std::optional<QString> selectedCaption(int row) const;
+    // Moves the current family one entry back (-1) or on (+1) in the current list; false at
+    // either end.
+    bool stepCurrentFont(int step);
+    void setCharNumbering(quint8 mode);
 
     FormEnvironment m_env;
     std::unique_ptr<FontTable> m_fontTable;
@@ -197,7 +219,7 @@ public:
     QLineEdit *Edit1 = nullptr;
     QTextEdit *RichEditScal = nullptr, *RichEditInfo = nullptr, *RichEdit1 = nullptr,
               *RichEdit2 = nullptr;
-    QWidget *PaintBox1 = nullptr;
+    CharMapBox *PaintBox1 = nullptr;
     QTimer *Timer2 = nullptr;
     QMenu *PopupMenuAll = nullptr, *PopupMenuSel = nullptr, *PopupMenuPages = nullptr,
           *PopupMenuNum = nullptr, *PopupMenuMain = nullptr, *PopupMenuEmpty = nullptr,

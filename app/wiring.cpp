@@ -79,6 +79,29 @@ void TForm1::connectHandlers()
     connect(item(PopupMenuPages, "Info1"), &QAction::triggered, this, &TForm1::Info1Click);
     connect(item(PopupMenuPages, "Browser1"), &QAction::triggered, this, &TForm1::Browser1Click);
 
+    auto button = [this](const char *name) {
+        return findChild<QToolButton *>(QLatin1String(name));
+    };
+    connect(button("ToolButtonPreviousFont4"), &QToolButton::clicked, this,
+            &TForm1::ToolButtonPreviousFont4Click);
+    connect(button("ToolButtonNextFont4"), &QToolButton::clicked, this,
+            &TForm1::ToolButtonNextFont4Click);
+    connect(button("ToolButtonPreviousFont2"), &QToolButton::clicked, this,
+            &TForm1::ToolButtonPreviousFont2Click);
+    connect(button("ToolButtonNextFont2"), &QToolButton::clicked, this,
+            &TForm1::ToolButtonNextFont2Click);
+    connect(button("ToolButtonNumber2"), &QToolButton::clicked, this,
+            &TForm1::ToolButtonNumber2Click);
+    connect(button("ToolButtonCopyChar"), &QToolButton::clicked, this,
+            &TForm1::ToolButtonCopyCharClick);
+    connect(item(PopupMenuNum, "Off1"), &QAction::triggered, this, &TForm1::Off1Click);
+    connect(item(PopupMenuNum, "Character1"), &QAction::triggered, this, &TForm1::Character1Click);
+    connect(item(PopupMenuNum, "Decimal1"), &QAction::triggered, this, &TForm1::Decimal1Click);
+    connect(item(PopupMenuNum, "Hexadecimal1"), &QAction::triggered, this,
+            &TForm1::Hexadecimal1Click);
+    connect(PaintBox1, &CharMapBox::paintRequested, this, &TForm1::PaintBox1Paint);
+    connect(PaintBox1, &CharMapBox::mouseDown, this, &TForm1::PaintBox1MouseDown);
+
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     Edit1->installEventFilter(this);
     qApp->installEventFilter(this);

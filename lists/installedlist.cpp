@@ -55,7 +55,7 @@ void TForm1::RefreshExecute()
     switch (PageControl1->activePageIndex()) {
     case PageAll: ListView1Data->refreshAll(); break;
     case PageSel: ListViewSel1Data->refreshAll(); break;
-    case PageCharMap: PaintBox1->update(); break;
+    case PageCharMap: PaintBox1->repaintMap(); break;
     default: break;
     }
     StatusBarAll->setPanelText(0, QStringLiteral("Quantity ") + MakeItAString(count));

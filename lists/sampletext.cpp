@@ -121,7 +121,7 @@ void TForm1::StyleChangeExecute()
     case PageAll: ListView1Data->refreshAll(); break;
     case PageSel: ListViewSel1Data->refreshAll(); break;
     case PageScal: TabSheetScalShow(); break;
-    case PageCharMap: PaintBox1->update(); break;
+    case PageCharMap: PaintBox1->repaintMap(); break;
     case PageInstaller: ShellListView1Click(); break;
     default: break;
     }
