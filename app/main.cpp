@@ -20,8 +20,8 @@ int main(int argc, char *argv[])
     QApplication::setFont(resolvedApplicationFont());
     QtMessageBoxes messages;
     DesktopShell shell;
-    FormEnvironment environment{QCoreApplication::applicationDirPath() + QLatin1Char('/'), &messages,
-                                &shell};
+    FormEnvironment environment{QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+                                &messages, &shell};
     TForm1 form(environment);
     messages.setParentWidget(&form);
     form.show();

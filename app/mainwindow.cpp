@@ -15,9 +15,9 @@
 #include <QActionGroup>
 
 #include <QAction>
-#include <QFontDatabase>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -91,14 +91,15 @@ void TForm1::buildActions()
                           QStringLiteral("Underline"), QKeySequence(Qt::CTRL | Qt::Key_U));
     StrikeOut = newAction(ActionList1, QStringLiteral("StrikeOut"), QStringLiteral("StrikeOut"),
                           QStringLiteral("Strike out"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    GetTestText = newAction(ActionList1, QStringLiteral("GetTestText"),
-                            QStringLiteral("GetTestText"), QStringLiteral("Get text from clipboard"),
-                            QKeySequence(Qt::SHIFT | Qt::Key_Insert));
-    StyleChange = newAction(ActionList1, QStringLiteral("StyleChange"), QStringLiteral("StyleChange"));
+    GetTestText = newAction(
+        ActionList1, QStringLiteral("GetTestText"), QStringLiteral("GetTestText"),
+        QStringLiteral("Get text from clipboard"), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    StyleChange =
+        newAction(ActionList1, QStringLiteral("StyleChange"), QStringLiteral("StyleChange"));
     Refresh = newAction(ActionList1, QStringLiteral("Refresh"), QStringLiteral("Refresh"));
-    SearchDialog = newAction(ActionList1, QStringLiteral("SearchDialog"),
-                             QStringLiteral("SearchDialog"), QString(),
-                             QKeySequence(Qt::CTRL | Qt::Key_F));
+    SearchDialog =
+        newAction(ActionList1, QStringLiteral("SearchDialog"), QStringLiteral("SearchDialog"),
+                  QString(), QKeySequence(Qt::CTRL | Qt::Key_F));
     Uninstall = newAction(ActionList1, QStringLiteral("Uninstall"), QStringLiteral("Uninstall"),
                           QString(), QKeySequence(Qt::Key_Delete));
     WinVisible = newAction(ActionList1, QStringLiteral("WinVisible"), QStringLiteral("WinVisible"));
@@ -163,20 +164,22 @@ void TForm1::buildMenus()
          QKeySequence(Qt::Key_Delete));
 
     PopupMenuPages = menu(QStringLiteral("PopupMenuPages"));
-    const QStringList pageItems[] = {{QStringLiteral("Selectedlist1"), QStringLiteral("Selected List")},
-                                     {QStringLiteral("Zoom1"), QStringLiteral("Zoom")},
-                                     {QStringLiteral("CharMap1"), QStringLiteral("CharMap")},
-                                     {QStringLiteral("Info1"), QStringLiteral("Info")},
-                                     {QStringLiteral("Browser1"), QStringLiteral("Browser")}};
+    const QStringList pageItems[] = {
+        {QStringLiteral("Selectedlist1"), QStringLiteral("Selected List")},
+        {QStringLiteral("Zoom1"), QStringLiteral("Zoom")},
+        {QStringLiteral("CharMap1"), QStringLiteral("CharMap")},
+        {QStringLiteral("Info1"), QStringLiteral("Info")},
+        {QStringLiteral("Browser1"), QStringLiteral("Browser")}};
     for (const QStringList &p : pageItems)
         item(PopupMenuPages, p[0], p[1])->setCheckable(true);
 
     PopupMenuNum = menu(QStringLiteral("PopupMenuNum"));
     auto *numbering = new QActionGroup(PopupMenuNum);
-    const QStringList numItems[] = {{QStringLiteral("Off1"), QStringLiteral("Off")},
-                                    {QStringLiteral("Character1"), QStringLiteral("Character")},
-                                    {QStringLiteral("Decimal1"), QStringLiteral("Decimal")},
-                                    {QStringLiteral("Hexadecimal1"), QStringLiteral("Hexadecimal")}};
+    const QStringList numItems[] = {
+        {QStringLiteral("Off1"), QStringLiteral("Off")},
+        {QStringLiteral("Character1"), QStringLiteral("Character")},
+        {QStringLiteral("Decimal1"), QStringLiteral("Decimal")},
+        {QStringLiteral("Hexadecimal1"), QStringLiteral("Hexadecimal")}};
     for (const QStringList &n : numItems) {
         QAction *a = item(PopupMenuNum, n[0], n[1]);
         a->setCheckable(true);
@@ -274,10 +277,10 @@ void TForm1::buildToolBars()
         *bars[i] = bar;
     }
 
-    addButton(ToolBar1, QStringLiteral("ToolButtonIncSize1"), QStringLiteral("Increase size of fonts"),
-              QStringLiteral("A+"));
-    addButton(ToolBar1, QStringLiteral("ToolButtonDecSize1"), QStringLiteral("Decrease size of fonts"),
-              QStringLiteral("A-"));
+    addButton(ToolBar1, QStringLiteral("ToolButtonIncSize1"),
+              QStringLiteral("Increase size of fonts"), QStringLiteral("A+"));
+    addButton(ToolBar1, QStringLiteral("ToolButtonDecSize1"),
+              QStringLiteral("Decrease size of fonts"), QStringLiteral("A-"));
     styleButtons(ToolBar1, QStringLiteral("1"));
     addActionButton(ToolBar1, GetTestText, QStringLiteral("ToolButtonGetText1"));
     ComboBox1 = sampleBox(ToolBar1, QStringLiteral("ComboBox1"));
@@ -416,8 +419,8 @@ void TForm1::buildPages()
     QPalette scalPalette = RichEditScal->palette();
     scalPalette.setColor(QPalette::Text, QColor(0, 0, 128));
     RichEditScal->setPalette(scalPalette);
-    StatusBarScal = new StatusBar(QStringLiteral("StatusBarScal"),
-                                  {{75, Qt::AlignLeft}, {50, Qt::AlignLeft}});
+    StatusBarScal =
+        new StatusBar(QStringLiteral("StatusBarScal"), {{75, Qt::AlignLeft}, {50, Qt::AlignLeft}});
     TabSheetScal->layout()->addWidget(RichEditScal);
     TabSheetScal->layout()->addWidget(StatusBarScal);
 
@@ -449,18 +452,31 @@ void TForm1::buildPages()
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     RichEdit2->setReadOnly(true);
     RichEdit2->setLineWrapMode(QTextEdit::NoWrap);
-    StatusBarInstaller = new StatusBar(QStringLiteral("StatusBarInstaller"), {{200, Qt::AlignLeft}});
+    StatusBarInstaller =
+        new StatusBar(QStringLiteral("StatusBarInstaller"), {{200, Qt::AlignLeft}});
     TabSheetInstaller->layout()->addWidget(RichEdit2);
     TabSheetInstaller->layout()->addWidget(StatusBarInstaller);
 
     connect(PageControl1, &PageControl::pageShown, this, [this](int index) {
         switch (index) {
-        case PageAll: TabSheetAllShow(); break;
-        case PageSel: TabSheetSelShow(); break;
-        case PageScal: TabSheetScalShow(); break;
-        case PageCharMap: TabSheetCharMapShow(); break;
-        case PageInfo: TabSheetInfoShow(); break;
-        case PageInstaller: TabSheetInstallerShow(); break;
+        case PageAll:
+            TabSheetAllShow();
+            break;
+        case PageSel:
+            TabSheetSelShow();
+            break;
+        case PageScal:
+            TabSheetScalShow();
+            break;
+        case PageCharMap:
+            TabSheetCharMapShow();
+            break;
+        case PageInfo:
+            TabSheetInfoShow();
+            break;
+        case PageInstaller:
+            TabSheetInstallerShow();
+            break;
         }
     });
     connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -500,7 +516,8 @@ void TForm1::setStyleButtons(quint8 bit, bool down)
         if (bit != (1 << b))
             continue;
         for (const char *bar : {"1", "2", "4", "5"}) {
-            const QString name = QStringLiteral("ToolButton%1%2").arg(QLatin1String(names[b]), QLatin1String(bar));
+            const QString name =
+                QStringLiteral("ToolButton%1%2").arg(QLatin1String(names[b]), QLatin1String(bar));
             if (auto *button = findChild<QToolButton *>(name))
                 button->setChecked(down);
         }

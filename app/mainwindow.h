@@ -34,7 +34,14 @@ class TForm1 : public QMainWindow
 {
     Q_OBJECT
 public:
-    enum Page { PageAll = 0, PageSel = 1, PageScal = 2, PageCharMap = 3, PageInfo = 4, PageInstaller = 5 };
+    enum Page {
+        PageAll = 0,
+        PageSel = 1,
+        PageScal = 2,
+        PageCharMap = 3,
+        PageInfo = 4,
+        PageInstaller = 5
+    };
     static constexpr int TestTextLimit = 298;
 
     explicit TForm1(const FormEnvironment &environment, QWidget *parent = nullptr);

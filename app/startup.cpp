@@ -40,7 +40,8 @@ void TForm1::FormCreate()
     ScanFontFolder();
     // 5-6. Settings: defaults, then the file. A file that cannot be read leaves the defaults.
     Settings = ::Settings::defaults(ProgramFolder);
-    if (const QString error = StateFiles::loadSettings(stateFile(StateFiles::SettingsFile), Settings);
+    if (const QString error =
+            StateFiles::loadSettings(stateFile(StateFiles::SettingsFile), Settings);
         !error.isEmpty())
         reportError(error);
     // 7-8. Row counts.
@@ -50,7 +51,8 @@ void TForm1::FormCreate()
     // 9. Status bars.
     StatusBarAll->setPanelText(0, QStringLiteral("Quantity ") + MakeItAString(LastFontCount));
     StatusBarAll->setPanelText(1, QStringLiteral("Size ") + MakeItAString(Settings.FontSize));
-    StatusBarSel->setPanelText(0, QStringLiteral("Selected ") + MakeItAString(SelectedFonts->Count()));
+    StatusBarSel->setPanelText(0,
+                               QStringLiteral("Selected ") + MakeItAString(SelectedFonts->Count()));
     StatusBarSel->setPanelText(1, QStringLiteral("Size ") + MakeItAString(Settings.FontSize));
     // 10. Sample texts.
     if (const QString error =
@@ -84,13 +86,15 @@ void TForm1::FormCreate()
     // 21. Selected list. When it cannot be read it is not written back at the close, so the
     // file keeps what it holds.
     QStringList selected;
-    const QString error = StateFiles::loadSelectedList(stateFile(StateFiles::SelectedFile), selected);
+    const QString error =
+        StateFiles::loadSelectedList(stateFile(StateFiles::SelectedFile), selected);
     m_selectedListLoaded = error.isEmpty();
     if (!m_selectedListLoaded)
         reportError(error);
     for (const QString &family : selected) {
         SelectedFonts->Add()->setFontFamily(family);
-        StatusBarSel->setPanelText(0, QStringLiteral("Selected ") + MakeItAString(SelectedFonts->Count()));
+        StatusBarSel->setPanelText(0, QStringLiteral("Selected ") +
+                                          MakeItAString(SelectedFonts->Count()));
     }
     ListViewSel1Data->setRowCount(SelectedFonts->Count());
     // 22. Optional pages.
@@ -114,14 +118,15 @@ void TForm1::AfterConstruction()
 
 bool TForm1::FormClose()
 {
-    if (const QString error = StateFiles::saveSettings(stateFile(StateFiles::SettingsFile), Settings);
+    if (const QString error =
+            StateFiles::saveSettings(stateFile(StateFiles::SettingsFile), Settings);
         !error.isEmpty()) {
         reportError(error);
         return false;
     }
     if (m_selectedListLoaded) {
         if (const QString error = StateFiles::saveSelectedList(stateFile(StateFiles::SelectedFile),
-                                                              SelectedFonts->families());
+                                                               SelectedFonts->families());
             !error.isEmpty()) {
             reportError(error);
             return false;

@@ -12,7 +12,8 @@ namespace {
 
 QString describe(const QString &path, const QString &action, const QString &systemText)
 {
-    return QStringLiteral("Cannot %1 \"%2\": %3").arg(action, QFileInfo(path).fileName(), systemText);
+    return QStringLiteral("Cannot %1 \"%2\": %3")
+        .arg(action, QFileInfo(path).fileName(), systemText);
 }
 
 QString readAll(const QString &path, QByteArray &content)
@@ -66,7 +67,8 @@ QByteArray joinLines(const QStringList &lines)
 QStringList defaultSampleTexts()
 {
     return {QStringLiteral("The quick brown fox jumps over the lazy dog"),
-            QStringLiteral("Aa Bb Cc Dd Ee Ff Gg Hh Ii Jj Kk Ll Mm Nn Oo Pp Qq Rr Ss Tt Uu Vv Ww Xx Yy Zz"),
+            QStringLiteral(
+                "Aa Bb Cc Dd Ee Ff Gg Hh Ii Jj Kk Ll Mm Nn Oo Pp Qq Rr Ss Tt Uu Vv Ww Xx Yy Zz"),
             QStringLiteral("Quillory"), QStringLiteral("Characters & 0123456789"),
             QStringLiteral("0123456789")};
 }

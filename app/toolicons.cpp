@@ -27,8 +27,8 @@ QIcon glyphIcon(const QString &glyph, bool bold, bool italic, bool underline, bo
             const qreal d = glyph == QLatin1String("<") ? -1 : 1;
             const QPointF c(16, 16);
             painter.setBrush(ink);
-            painter.drawPolygon(QPolygonF{c + QPointF(8 * d, 0), c + QPointF(-6 * d, -8),
-                                          c + QPointF(-6 * d, 8)});
+            painter.drawPolygon(
+                QPolygonF{c + QPointF(8 * d, 0), c + QPointF(-6 * d, -8), c + QPointF(-6 * d, 8)});
         } else {
             painter.drawText(pixmap.rect(), Qt::AlignCenter, glyph);
         }

@@ -71,9 +71,12 @@ void TForm1::connectHandlers()
     connect(PageControl1, &PageControl::pageChangedByUser, this, &TForm1::PageControl1Change);
     PageControl1->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PageControl1->tabBar(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { PopupMenuPages->popup(PageControl1->tabBar()->mapToGlobal(pos)); });
+            [this](const QPoint &pos) {
+                PopupMenuPages->popup(PageControl1->tabBar()->mapToGlobal(pos));
+            });
     connect(PopupMenuPages, &QMenu::aboutToShow, this, &TForm1::PopupMenuPagesPopup);
-    connect(item(PopupMenuPages, "Selectedlist1"), &QAction::triggered, this, &TForm1::Selectedlist1Click);
+    connect(item(PopupMenuPages, "Selectedlist1"), &QAction::triggered, this,
+            &TForm1::Selectedlist1Click);
     connect(item(PopupMenuPages, "Zoom1"), &QAction::triggered, this, &TForm1::Zoom1Click);
     connect(item(PopupMenuPages, "CharMap1"), &QAction::triggered, this, &TForm1::CharMap1Click);
     connect(item(PopupMenuPages, "Info1"), &QAction::triggered, this, &TForm1::Info1Click);
@@ -130,7 +133,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ShortcutOverride) {
         // The window's own keys win over what a text box would do with them (Shift+Ins pastes).
         const QKeySequence pressed(key->keyCombination());
-        for (QAction *action : {Help, Bold, Italic, UnderLine, StrikeOut, GetTestText, SearchDialog})
+        for (QAction *action :
+             {Help, Bold, Italic, UnderLine, StrikeOut, GetTestText, SearchDialog})
             if (action->shortcut() == pressed)
                 return true;
         return false;

@@ -9,9 +9,7 @@ void TForm1::ScanFontFolder()
     scanFontFolder(FontsFolder, *FontIndex);
 }
 
-void TForm1::UnloadPreviewFont()
-{
-}
+void TForm1::UnloadPreviewFont() {}
 
 void TForm1::TabSheetInfoShow()
 {
@@ -23,6 +21,4 @@ void TForm1::TabSheetInstallerShow()
     showOnlyToolBar(4);
 }
 
-void TForm1::ShellListView1Click()
-{
-}
+void TForm1::ShellListView1Click() {}

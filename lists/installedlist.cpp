@@ -53,10 +53,17 @@ void TForm1::RefreshExecute()
 
     LastFontCount = count;
     switch (PageControl1->activePageIndex()) {
-    case PageAll: ListView1Data->refreshAll(); break;
-    case PageSel: ListViewSel1Data->refreshAll(); break;
-    case PageCharMap: PaintBox1->repaintMap(); break;
-    default: break;
+    case PageAll:
+        ListView1Data->refreshAll();
+        break;
+    case PageSel:
+        ListViewSel1Data->refreshAll();
+        break;
+    case PageCharMap:
+        PaintBox1->repaintMap();
+        break;
+    default:
+        break;
     }
     StatusBarAll->setPanelText(0, QStringLiteral("Quantity ") + MakeItAString(count));
     StatusBarAll->setPanelText(2, QLatin1Char(' ') + CurrentFontName);

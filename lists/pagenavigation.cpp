@@ -40,11 +40,17 @@ void TForm1::PageControl1Change(int index)
             showNoSelectedFonts();
         }
         break;
-    case PageCharMap: CharMapAllClick(); break;
-    case PageInfo: InfoAllClick(); break;
-    default: break;
+    case PageCharMap:
+        CharMapAllClick();
+        break;
+    case PageInfo:
+        InfoAllClick();
+        break;
+    default:
+        break;
     }
-    const QString list = CurrentListIsAll ? QStringLiteral(" List: All") : QStringLiteral(" List: Selected");
+    const QString list =
+        CurrentListIsAll ? QStringLiteral(" List: All") : QStringLiteral(" List: Selected");
     StatusBarScal->setPanelText(0, list);
     StatusBarCharMap->setPanelText(0, list);
 }
@@ -73,11 +79,16 @@ void TForm1::ZoomSelClick()
 quint8 &TForm1::pageFlag(int page)
 {
     switch (page) {
-    case PageSel: return Settings.ShowSelectedTab;
-    case PageScal: return Settings.ShowZoomTab;
-    case PageCharMap: return Settings.ShowCharMapTab;
-    case PageInfo: return Settings.ShowInfoTab;
-    default: return Settings.ShowBrowserTab;
+    case PageSel:
+        return Settings.ShowSelectedTab;
+    case PageScal:
+        return Settings.ShowZoomTab;
+    case PageCharMap:
+        return Settings.ShowCharMapTab;
+    case PageInfo:
+        return Settings.ShowInfoTab;
+    default:
+        return Settings.ShowBrowserTab;
     }
 }
 

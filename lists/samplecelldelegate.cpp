@@ -32,7 +32,7 @@ void SampleCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->setFont(*font);
     painter->setPen(look.text);
     painter->setClipRect(option.rect);
-    painter->drawText(option.rect.adjusted(2, 0, -2, 0), horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
-                      text);
+    painter->drawText(option.rect.adjusted(2, 0, -2, 0),
+                      horizontal | Qt::AlignVCenter | Qt::TextSingleLine, text);
     painter->restore();
 }

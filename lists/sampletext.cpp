@@ -14,8 +14,8 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QTableView>
 #include <QSignalBlocker>
+#include <QTableView>
 
 void TForm1::setTestText(const QString &text)
 {
@@ -25,7 +25,8 @@ void TForm1::setTestText(const QString &text)
 void TForm1::loadSampleTexts()
 {
     QStringList lines;
-    if (const QString error = StateFiles::readSampleTexts(stateFile(StateFiles::SampleTextFile), lines);
+    if (const QString error =
+            StateFiles::readSampleTexts(stateFile(StateFiles::SampleTextFile), lines);
         !error.isEmpty()) {
         reportError(error);
         return;
@@ -118,12 +119,23 @@ void TForm1::StrikeOutExecute()
 void TForm1::StyleChangeExecute()
 {
     switch (PageControl1->activePageIndex()) {
-    case PageAll: ListView1Data->refreshAll(); break;
-    case PageSel: ListViewSel1Data->refreshAll(); break;
-    case PageScal: TabSheetScalShow(); break;
-    case PageCharMap: PaintBox1->repaintMap(); break;
-    case PageInstaller: ShellListView1Click(); break;
-    default: break;
+    case PageAll:
+        ListView1Data->refreshAll();
+        break;
+    case PageSel:
+        ListViewSel1Data->refreshAll();
+        break;
+    case PageScal:
+        TabSheetScalShow();
+        break;
+    case PageCharMap:
+        PaintBox1->repaintMap();
+        break;
+    case PageInstaller:
+        ShellListView1Click();
+        break;
+    default:
+        break;
     }
 }
 

@@ -41,7 +41,8 @@ void TForm1::AddtoselectedAllClick()
     if (!CurrentListIsAll || IsInSelectedList())
         return;
     SelectedFonts->Add()->setFontFamily(CurrentFontName);
-    StatusBarSel->setPanelText(0, QStringLiteral("Selected ") + MakeItAString(SelectedFonts->Count()));
+    StatusBarSel->setPanelText(0,
+                               QStringLiteral("Selected ") + MakeItAString(SelectedFonts->Count()));
     ListViewSel1Data->setRowCount(SelectedFonts->Count());
 }
 
@@ -56,9 +57,10 @@ void TForm1::removeSelectedEntry()
             CurrentSelectedIndex = SelectedFonts->Count() - 1;
             selectRow(ListViewSel1, CurrentSelectedIndex);
         }
-        StatusBarSel->setPanelText(0, QStringLiteral("Selected ") + MakeItAString(SelectedFonts->Count()));
-        StatusBarSel->setPanelText(
-            2, QLatin1Char(' ') + SelectedFonts->Items(CurrentSelectedIndex)->FontFamily());
+        StatusBarSel->setPanelText(0, QStringLiteral("Selected ") +
+                                          MakeItAString(SelectedFonts->Count()));
+        StatusBarSel->setPanelText(2, QLatin1Char(' ') +
+                                          SelectedFonts->Items(CurrentSelectedIndex)->FontFamily());
     }
     ListViewSel1Data->setRowCount(SelectedFonts->Count());
     ListViewSel1Data->refreshAll();

@@ -1,7 +1,7 @@
 #include "platform/fonttable.h"
 
-#include "lists/fontstyle.h"
 #include "fontfiles/readnametable.h"
+#include "lists/fontstyle.h"
 #include "platform/familylist.h"
 
 #include <QFontDatabase>
@@ -136,7 +136,8 @@ QString FontTable::familyName(const QString &file, int index, FcPattern *pattern
         if (cached == m_fileFamilies.constEnd()) {
             QString name;
             static const QSet<quint16> familyId{1};
-            for (const NameTableString &s : ReadNameTable(file, familyId, NameTable::IndexLargestString))
+            for (const NameTableString &s :
+                 ReadNameTable(file, familyId, NameTable::IndexLargestString))
                 name = s.text; // the last record wins, as in the index
             cached = m_fileFamilies.insert(file, name);
         }

@@ -102,9 +102,9 @@ void TestStartup::storedSettingsSetButtonsAndMenus()
     TForm1 &form = f.start();
 
     QCOMPARE(checkedButtons(form),
-             QStringList({"ToolButtonBold1", "ToolButtonBold2", "ToolButtonBold4", "ToolButtonBold5",
-                          "ToolButtonUnderLine1", "ToolButtonUnderLine2", "ToolButtonUnderLine4",
-                          "ToolButtonUnderLine5"}));
+             QStringList({"ToolButtonBold1", "ToolButtonBold2", "ToolButtonBold4",
+                          "ToolButtonBold5", "ToolButtonUnderLine1", "ToolButtonUnderLine2",
+                          "ToolButtonUnderLine4", "ToolButtonUnderLine5"}));
     QVERIFY(form.findChild<QAction *>(QStringLiteral("Hexadecimal1"))->isChecked());
     QVERIFY(!form.findChild<QAction *>(QStringLiteral("Off1"))->isChecked());
     QCOMPARE(form.StatusBarAll->panelText(1), QStringLiteral("Size 20"));
@@ -124,7 +124,8 @@ void TestStartup::sampleTexts_data()
     QTest::newRow("empty file") << QByteArray() << QStringList{""} << QString();
     QTest::newRow("empty second line") << QByteArray("first\r\n\r\nabc\r\n")
                                        << QStringList{"first", "abc"} << QStringLiteral("first");
-    QTest::newRow("400 characters") << long400.toUtf8() << QStringList{long400} << long400.left(298);
+    QTest::newRow("400 characters")
+        << long400.toUtf8() << QStringList{long400} << long400.left(298);
 }
 
 void TestStartup::sampleTexts()
@@ -170,7 +171,8 @@ void TestStartup::closeFailureKeepsTheWindowOpenAndTheFile()
     QVERIFY(f.messages.errors.first().contains(QLatin1String("QLV.cfg")));
     QCOMPARE(f.readProgramFile("QLV.cfg"), before);
     // The program keeps running; a later close saves everything.
-    QFile::setPermissions(f.programFile("QLV.cfg"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(f.programFile("QLV.cfg"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     form.RefreshExecute();
     QVERIFY(f.close());
     Settings saved;

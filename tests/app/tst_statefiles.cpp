@@ -49,7 +49,8 @@ void TestStateFiles::defaultsRecordHasTheDocumentedBytes_data()
     QTest::newRow("BackgroundColor") << 4 << QByteArray("\xFF\xFF\xFF\x00", 4);
     QTest::newRow("MinimizeToTray, padding") << 8 << QByteArray("\x01\x00", 2);
     QTest::newRow("FontSize") << 10 << QByteArray("\x10\x00", 2);
-    QTest::newRow("style, alignment, numbering, padding") << 12 << QByteArray("\x00\x02\x00\x00", 4);
+    QTest::newRow("style, alignment, numbering, padding")
+        << 12 << QByteArray("\x00\x02\x00\x00", 4);
     QTest::newRow("SelectedChar") << 16 << QByteArray("\x00\x00", 2);
     QTest::newRow("UninstallFolder") << 18 << QByteArray("/prog/Uninstalled Fonts/\0", 25);
     QTest::newRow("folder tail is zero") << 520 << QByteArray(10, '\0');
@@ -68,11 +69,11 @@ void TestStateFiles::defaultsRecordHasTheDocumentedBytes()
 void TestStateFiles::recordRoundTripsByteForByte()
 {
     QByteArray record = Settings::defaults(QStringLiteral("/x/")).toRecord();
-    record[12] = 5;           // bold and underline
-    record[9] = char(0xA7);   // padding bytes hold whatever the file held
+    record[12] = 5;         // bold and underline
+    record[9] = char(0xA7); // padding bytes hold whatever the file held
     record[15] = char(0x3C);
-    record[18 + 40] = 'z';    // bytes after the folder's terminator
-    record[16] = char(0xFF);  // SelectedChar -1
+    record[18 + 40] = 'z';   // bytes after the folder's terminator
+    record[16] = char(0xFF); // SelectedChar -1
     record[17] = char(0xFF);
     writeFile(path("QLV.cfg"), record);
 
@@ -134,8 +135,10 @@ void TestStateFiles::sampleTextLines_data()
                          << QStringList{"one", "", "abc", "", ""};
     QTest::newRow("seven lines") << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n")
                                  << QStringList{"1", "2", "3", "4", "5"};
-    QTest::newRow("LF and no last ending") << QByteArray("a\nb") << QStringList{"a", "b", "", "", ""};
-    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9\r\n") << QStringList{"caf\u00e9", "", "", "", ""};
+    QTest::newRow("LF and no last ending")
+        << QByteArray("a\nb") << QStringList{"a", "b", "", "", ""};
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9\r\n")
+                           << QStringList{"caf\u00e9", "", "", "", ""};
 }
 
 void TestStateFiles::sampleTextLines()

@@ -6,8 +6,8 @@
 
 #include <QGlyphRun>
 #include <QRawFont>
-#include <QTextLayout>
 #include <QTableView>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -103,8 +103,8 @@ void TestInstalledList::selectingARowMakesItsFamilyCurrent()
                       form.ListView1->visualRect(form.ListView1->model()->index(row, 0)).center());
     QCOMPARE(form.CurrentFontIndex, row);
     QCOMPARE(form.CurrentFontName, QStringLiteral("DejaVu Serif"));
-    for (auto [bar, panel] : {std::pair{form.StatusBarAll, 2}, {form.StatusBarCharMap, 2},
-                              {form.StatusBarScal, 1}})
+    for (auto [bar, panel] :
+         {std::pair{form.StatusBarAll, 2}, {form.StatusBarCharMap, 2}, {form.StatusBarScal, 1}})
         QCOMPARE(bar->panelText(panel), QStringLiteral(" DejaVu Serif"));
 }
 

@@ -12,7 +12,8 @@ private slots:
 
 void TestPrefixSearch::search_data()
 {
-    const QStringList names{"Arial", "Default", "DejaVu Sans", "Times", "Tinos", "\u00c9lan", "zed"};
+    const QStringList names{"Arial", "Default",   "DejaVu Sans", "Times",
+                            "Tinos", "\u00c9lan", "zed"};
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("start");

@@ -41,7 +41,8 @@ void TestQuickSearch::typingInTheListSearchesByPrefix()
 
     QTest::keyClicks(form.Edit1, QStringLiteral("IBERATION SE"));
     QCOMPARE(form.CurrentFontName, QStringLiteral("Liberation Serif"));
-    QCOMPARE(selectedRow(form), form.fontTable().families().indexOf(QStringLiteral("Liberation Serif")));
+    QCOMPARE(selectedRow(form),
+             form.fontTable().families().indexOf(QStringLiteral("Liberation Serif")));
     QTest::keyClicks(form.Edit1, QStringLiteral("x"));
     QCOMPARE(form.CurrentFontName, QStringLiteral("Liberation Serif"));
     QVERIFY(form.ListView1->viewport()->rect().intersects(

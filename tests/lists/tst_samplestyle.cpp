@@ -29,7 +29,8 @@ class TestSampleStyle : public QObject
     {
         QStringList out;
         for (const char *bar : {"1", "2", "4", "5"}) {
-            auto *b = form.findChild<QToolButton *>(QStringLiteral("ToolButton%1%2").arg(style, bar));
+            auto *b =
+                form.findChild<QToolButton *>(QStringLiteral("ToolButton%1%2").arg(style, bar));
             if (b->isChecked())
                 out << b->objectName();
         }
@@ -135,7 +136,8 @@ void TestSampleStyle::typingInTheSampleBoxSetsTheTextEverywhere()
     QCOMPARE(form.TestText, QStringLiteral("Hamburgefonstiv"));
     QCOMPARE(form.ComboBox4->currentText(), QStringLiteral("Hamburgefonstiv"));
     QCOMPARE(form.ComboBox5->currentText(), QStringLiteral("Hamburgefonstiv"));
-    QCOMPARE(form.ListView1->model()->index(0, 1).data().toString(), QStringLiteral("Hamburgefonstiv"));
+    QCOMPARE(form.ListView1->model()->index(0, 1).data().toString(),
+             QStringLiteral("Hamburgefonstiv"));
 
     const QString long400 = QString(400, QLatin1Char('q'));
     form.ComboBox1->lineEdit()->setText(long400); // as a paste into the box would

@@ -82,11 +82,12 @@ void TestSelectedList::deselect_data()
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("family");
-    QTest::newRow("third of three") << 2 << QStringList{"DejaVu Sans", "DejaVu Serif"} << 1 << "DejaVu Serif";
-    QTest::newRow("second of three") << 1 << QStringList{"DejaVu Sans", "Liberation Sans"} << 1
-                                     << "Liberation Sans";
-    QTest::newRow("first of three") << 0 << QStringList{"DejaVu Serif", "Liberation Sans"} << 0
-                                    << "DejaVu Serif";
+    QTest::newRow("third of three")
+        << 2 << QStringList{"DejaVu Sans", "DejaVu Serif"} << 1 << "DejaVu Serif";
+    QTest::newRow("second of three")
+        << 1 << QStringList{"DejaVu Sans", "Liberation Sans"} << 1 << "Liberation Sans";
+    QTest::newRow("first of three")
+        << 0 << QStringList{"DejaVu Serif", "Liberation Sans"} << 0 << "DejaVu Serif";
 }
 
 void TestSelectedList::deselect()

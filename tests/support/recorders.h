@@ -20,6 +20,9 @@ public:
 class RecordingShell : public Shell
 {
 public:
-    void execute(const QString &verb, const QString &target) override { calls << qMakePair(verb, target); }
+    void execute(const QString &verb, const QString &target) override
+    {
+        calls << qMakePair(verb, target);
+    }
     QList<QPair<QString, QString>> calls;
 };

@@ -19,9 +19,9 @@ QStringList TestEnvironment::defaultFontFiles()
 {
     const QString dejavu = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
     const QString liberation = QStringLiteral("/usr/share/fonts/truetype/liberation2/");
-    return {dejavu + "DejaVuSans.ttf",          dejavu + "DejaVuSans-Bold.ttf",
+    return {dejavu + "DejaVuSans.ttf", dejavu + "DejaVuSans-Bold.ttf",
             dejavu + "DejaVuSansCondensed.ttf", dejavu + "DejaVuSerif.ttf",
-            dejavu + "DejaVuSansMono.ttf",      liberation + "LiberationSans-Regular.ttf",
+            dejavu + "DejaVuSansMono.ttf", liberation + "LiberationSans-Regular.ttf",
             liberation + "LiberationSans-Bold.ttf", liberation + "LiberationSerif-Regular.ttf",
             // Its Microsoft family name differs from the one fontconfig reports first.
             QStringLiteral("/usr/share/fonts/truetype/noto/NotoSansWarangCiti-Regular.ttf")};
@@ -36,12 +36,12 @@ TestEnvironment::TestEnvironment(const QStringList &fontFiles)
         root.mkpath(QString::fromLatin1(sub));
 
     // Only the test fonts, plus the system's alias rules (so "Arial" finds Liberation Sans).
-    const QByteArray conf = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                            "<fontconfig>\n  <dir>" +
-                            fontFolder().toUtf8() + "</dir>\n  <cachedir>" +
-                            root.filePath("cache").toUtf8() +
-                            "</cachedir>\n  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
-                            "</fontconfig>\n";
+    const QByteArray conf =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+        "<fontconfig>\n  <dir>" +
+        fontFolder().toUtf8() + "</dir>\n  <cachedir>" + root.filePath("cache").toUtf8() +
+        "</cachedir>\n  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
+        "</fontconfig>\n";
     writeFile(root.filePath("fonts.conf"), conf);
     qputenv("FONTCONFIG_FILE", root.filePath("fonts.conf").toUtf8());
     qputenv("XDG_DATA_HOME", root.filePath("data").toUtf8());

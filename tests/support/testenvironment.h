@@ -16,8 +16,8 @@ public:
     explicit TestEnvironment(const QStringList &fontFiles = defaultFontFiles());
 
     QString root() const { return m_dir.path(); }
-    QString programFolder() const;  // with a trailing slash
-    QString fontFolder() const;     // with a trailing slash
+    QString programFolder() const; // with a trailing slash
+    QString fontFolder() const;    // with a trailing slash
     // Copies a font file into the user font folder, under a new name when given.
     QString installFont(const QString &sourcePath, const QString &targetName = QString()) const;
 
