@@ -445,6 +445,9 @@ void TForm1::buildPages()
     RichEditInfo->setReadOnly(true);
     RichEditInfo->setFrameShape(QFrame::NoFrame);
     RichEditInfo->setContextMenuPolicy(Qt::NoContextMenu);
+    QFont infoFont = RichEditInfo->font(); // the window's face, 13 pixels high, in black
+    infoFont.setPixelSize(13);
+    RichEditInfo->setFont(infoFont);
     TabSheetInfo->layout()->addWidget(RichEditInfo);
 
     TabSheetInstaller = page(QStringLiteral("TabSheetInstaller"), QStringLiteral("Browser"));

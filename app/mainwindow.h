@@ -220,7 +220,7 @@ public:
     QTableView *ListView1 = nullptr, *ListViewSel1 = nullptr;
     FontListModel *ListView1Data = nullptr, *ListViewSel1Data = nullptr;
     StatusBar *StatusBarAll = nullptr, *StatusBarSel = nullptr, *StatusBarScal = nullptr,
-              *StatusBarCharMap = nullptr, *StatusBarInfo = nullptr, *StatusBarInstaller = nullptr;
+              *StatusBarCharMap = nullptr, *StatusBarInstaller = nullptr;
     QComboBox *ComboBox1 = nullptr, *ComboBox4 = nullptr, *ComboBox5 = nullptr;
     QGroupBox *GroupBoxSearchAll = nullptr;
     QLineEdit *Edit1 = nullptr;
