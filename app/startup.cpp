@@ -8,7 +8,7 @@
 #include "lists/pagecontrol.h"
 #include "lists/tfontselectedcol.h"
 #include "platform/fonttable.h"
-#include "platform/specialfolders.h"
+#include "platform/shellfolders.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 
 #include "fontfiles/infolines.h"
 #include "lists/pagecontrol.h"
-#include "platform/specialfolders.h"
+#include "platform/shellfolders.h"
 
 #include <QScrollBar>
 #include <QTextCursor>

@@ -3,7 +3,7 @@
 #include "formfixture.h"
 #include "lists/pagecontrol.h"
 #include "platform/fonttable.h"
-#include "platform/specialfolders.h"
+#include "platform/shellfolders.h"
 
 #include <QAction>
 #include <QFileInfo>
