@@ -229,13 +229,13 @@ QFont FontTable::sampleFont(const QString &family, quint8 style, int pointSize)
     if (family == QLatin1String(DefaultFamily)) {
         font = QGuiApplication::font();
     } else if (const Face *face = chooseFace(family, style)) {
+        // The face itself; bold or italic that it lacks is drawn made bold or slanted.
         font = QFont(face->qtFamily);
+        if (const QString styleName = ensureQtKnows(*face); !styleName.isEmpty())
+            font.setStyleName(styleName);
         // A character the family lacks shows as the family's own missing-glyph box, never
         // borrowed from another font.
         font.setStyleStrategy(QFont::NoFontMerging);
-        const QString styleName = ensureQtKnows(*face);
-        if (!styleName.isEmpty())
-            font.setStyleName(styleName);
     } else {
         font = QFont(family);
     }

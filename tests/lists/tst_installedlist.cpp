@@ -5,6 +5,8 @@
 #include "platform/fonttable.h"
 
 #include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QTableView>
 #include <QTextLayout>
@@ -23,6 +25,24 @@ QByteArray nameTableOfFont(const QFont &font)
 {
     return QRawFont::fromFont(font).fontTable("name");
 }
+// How many pixels a sample covers: bold text covers clearly more.
+int inkOf(const QFont &font)
+{
+    QImage image(600, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Hamburgefonstiv"));
+    painter.end();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128;
+    return ink;
+}
+
 QStringList rows(TForm1 &form)
 {
     QStringList out;
@@ -68,6 +88,11 @@ void TestInstalledList::rowsAreTheInstalledFamiliesInTheirOwnFaces()
     // The row is named as the file's own Microsoft family record, not as fontconfig's first name.
     QVERIFY(!listed.contains(QStringLiteral("Noto Sans Warang Citi")));
 
+    QVERIFY(!listed.contains(QStringLiteral("DejaVu Sans Light")));
+    const QString light = addFontFile(dejavu + "DejaVuSans-ExtraLight.ttf", "light.ttf");
+    form.RefreshExecute();
+    QVERIFY(form.fontTable().families().contains(QStringLiteral("DejaVu Sans Light")));
+
     const struct
     {
         const char *family;
@@ -79,6 +104,7 @@ void TestInstalledList::rowsAreTheInstalledFamiliesInTheirOwnFaces()
                  {"DejaVu Sans Mono", 0, dejavu + "DejaVuSansMono.ttf"},
                  {"Liberation Sans", 1, liberation + "LiberationSans-Bold.ttf"},
                  {"Liberation Serif", 0, liberation + "LiberationSerif-Regular.ttf"},
+                 {"DejaVu Sans Light", 0, light},
                  {"Noto Sans WarangCiti", 0,
                   QStringLiteral("/usr/share/fonts/truetype/noto/NotoSansWarangCiti-Regular.ttf")}};
     for (const auto &face : faces) {
@@ -92,7 +118,18 @@ void TestInstalledList::rowsAreTheInstalledFamiliesInTheirOwnFaces()
         for (const QGlyphRun &run : layout.glyphRuns())
             QVERIFY2(run.rawFont().fontTable("name") == nameTableOfFile(face.file), face.family);
     }
+    // A family without a bold face is drawn bold from its own face.
+    for (const char *family : {"DejaVu Sans Condensed", "DejaVu Sans Light"}) {
+        const QFont bold = form.fontTable().sampleFont(QLatin1String(family), 1, 16);
+        const QFont regular = form.fontTable().sampleFont(QLatin1String(family), 0, 16);
+        QVERIFY2(nameTableOfFont(bold) == nameTableOfFont(regular), family);
+        QVERIFY2(inkOf(bold) > inkOf(regular) * 1.2, family);
+    }
     f.saveScreenshot(QStringLiteral("installed-list"));
+    QVERIFY(QFile::remove(light));
+    QTest::qWait(20);
+    form.RefreshExecute();
+    QVERIFY(!form.fontTable().families().contains(QStringLiteral("DejaVu Sans Light")));
 }
 
 void TestInstalledList::selectingARowMakesItsFamilyCurrent()
