@@ -345,10 +345,7 @@ QTableView *TForm1::createFontList(const QString &name, FontListModel *model, QM
             [list, menu](const QPoint &pos) { menu->popup(list->viewport()->mapToGlobal(pos)); });
 
     auto *delegate = new SampleCellDelegate(
-        [this, model](int row) -> std::optional<QFont> {
-            const QString family = model->index(row, 0).data().toString();
-            if (row >= model->rowCount() || model->index(row, 1).data().toString().isEmpty())
-                return std::nullopt;
+        [this](const QString &family) {
             return m_fontTable->sampleFont(family, Settings.FontStyle, Settings.FontSize);
         },
         [this] {

@@ -179,6 +179,8 @@ private:
     void toggleStyle(quint8 bit);
     void setSampleBoxes(const QString &text, QComboBox *except);
     void repaintLists();
+    // Repaints the installed list, the selected list or the character map, whichever is shown.
+    void repaintActiveView();
     void togglePageFlag(int page);
     quint8 &pageFlag(int page);
     void clampCurrentFontIndex();

@@ -61,19 +61,6 @@ private:
     mutable long long m_fontRequests = 0;
 };
 
-void printFigure(const char *name, double value, int decimals)
-{
-    std::printf("%s %.*f\n", name, decimals, value);
-    std::fflush(stdout);
-}
-
-double maxRssMb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0; // kilobytes on Linux
-}
-
 // Scrolls one page down, so that the rows painted have never been shown, times that paint,
 // then times the same page painted again.
 void measurePaging(QListView &view, const FamilyModel &model)
@@ -82,15 +69,15 @@ void measurePaging(QListView &view, const FamilyModel &model)
     QScrollBar *bar = view.verticalScrollBar();
     bar->setValue(bar->value() + bar->pageStep());
     const int firstRow = view.indexAt(QPoint(1, 1)).row();
-    printFigure("page_down_cold_ms", PaintClock::repaintMs(view.viewport()), 2);
+    PaintClock::printFigure("page_down_cold_ms", PaintClock::repaintMs(view.viewport()), 2);
     std::printf("# page from row %d, font requests in that paint: %lld\n", firstRow,
                 model.takeFontRequests());
 
     std::vector<double> warm;
     for (int i = 0; i < warmRepaints; ++i)
         warm.push_back(PaintClock::repaintMs(view.viewport()));
-    printFigure("page_warm_ms", PaintClock::median(warm), 2);
-    printFigure("max_rss_mb", maxRssMb(), 1);
+    PaintClock::printFigure("page_warm_ms", PaintClock::median(warm), 2);
+    PaintClock::printFigure("max_rss_mb", PaintClock::maxRssMb(), 1);
 }
 
 } // namespace
@@ -116,7 +103,7 @@ int main(int argc, char *argv[])
     view.resize(1600, 1000);
 
     new PaintClock::FirstPaintRecorder(view.viewport(), [&](double ms) {
-        printFigure("first_paint_ms", ms, 1);
+        PaintClock::printFigure("first_paint_ms", ms, 1);
         QTimer::singleShot(0, &view, [&] {
             measurePaging(view, model);
             QCoreApplication::quit();

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -109,6 +111,21 @@ inline double repaintMs(QWidget *widget)
     timer.start();
     widget->repaint();
     return timer.nsecsElapsed() / 1e6;
+}
+
+// One figure line, "name value", as the benchmark scripts read them.
+inline void printFigure(const char *name, double value, int decimals)
+{
+    std::printf("%s %.*f\n", name, decimals, value);
+    std::fflush(stdout);
+}
+
+// The process's peak resident memory.
+inline double maxRssMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0; // kilobytes on Linux
 }
 
 inline double median(std::vector<double> values)

@@ -32,19 +32,6 @@ public:
     void showInformation(const QString &text) override { std::printf("# %s\n", qPrintable(text)); }
 };
 
-void printFigure(const char *name, double value, int decimals)
-{
-    std::printf("%s %.*f\n", name, decimals, value);
-    std::fflush(stdout);
-}
-
-double maxRssMb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-
 double currentRssMb()
 {
     long pages = 0, resident = 0;
@@ -75,15 +62,15 @@ void measure(TForm1 &form)
     QTableView *view = form.ListView1;
     QScrollBar *bar = view->verticalScrollBar();
     bar->setValue(bar->value() + bar->pageStep());
-    printFigure("page_down_cold_ms", PaintClock::repaintMs(view->viewport()), 2);
+    PaintClock::printFigure("page_down_cold_ms", PaintClock::repaintMs(view->viewport()), 2);
     std::printf("# page from row %d\n", view->rowAt(1));
 
     std::vector<double> warm;
     for (int i = 0; i < warmRepaints; ++i)
         warm.push_back(PaintClock::repaintMs(view->viewport()));
-    printFigure("page_warm_ms", PaintClock::median(warm), 2);
+    PaintClock::printFigure("page_warm_ms", PaintClock::median(warm), 2);
 
-    printFigure("max_rss_mb", maxRssMb(), 1);
+    PaintClock::printFigure("max_rss_mb", PaintClock::maxRssMb(), 1);
     // Scrolling through every page, twice: the second pass shows whether memory keeps growing
     // or stays with what the first pass loaded.
     for (int pass = 1; pass <= 2; ++pass) {
@@ -95,9 +82,10 @@ void measure(TForm1 &form)
     }
 
     const QString last = form.fontTable().family(form.fontTable().count() - 1);
-    printFigure("prefix_search_last_us", prefixSearchMicroseconds(form, last), 2);
-    printFigure("prefix_search_none_us",
-                prefixSearchMicroseconds(form, QStringLiteral("zzzz no such family")), 2);
+    PaintClock::printFigure("prefix_search_last_us", prefixSearchMicroseconds(form, last), 2);
+    PaintClock::printFigure("prefix_search_none_us",
+                            prefixSearchMicroseconds(form, QStringLiteral("zzzz no such family")),
+                            2);
 }
 
 } // namespace
@@ -114,7 +102,7 @@ int main(int argc, char *argv[])
     form.resize(1600, 1000);
 
     new PaintClock::FirstPaintRecorder(form.ListView1->viewport(), [&](double ms) {
-        printFigure("first_paint_ms", ms, 1);
+        PaintClock::printFigure("first_paint_ms", ms, 1);
         QTimer::singleShot(0, &form, [&] {
             measure(form);
             form.close();

@@ -52,6 +52,14 @@ void TForm1::RefreshExecute()
     }
 
     LastFontCount = count;
+    repaintActiveView();
+    StatusBarAll->setPanelText(0, QStringLiteral("Quantity ") + MakeItAString(count));
+    StatusBarAll->setPanelText(2, QLatin1Char(' ') + CurrentFontName);
+    StatusBarCharMap->setPanelText(2, QLatin1Char(' ') + CurrentFontName);
+}
+
+void TForm1::repaintActiveView()
+{
     switch (PageControl1->activePageIndex()) {
     case PageAll:
         ListView1Data->refreshAll();
@@ -65,9 +73,6 @@ void TForm1::RefreshExecute()
     default:
         break;
     }
-    StatusBarAll->setPanelText(0, QStringLiteral("Quantity ") + MakeItAString(count));
-    StatusBarAll->setPanelText(2, QLatin1Char(' ') + CurrentFontName);
-    StatusBarCharMap->setPanelText(2, QLatin1Char(' ') + CurrentFontName);
 }
 
 void TForm1::TabSheetAllShow()

@@ -17,19 +17,18 @@ void SampleCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     }
     const Appearance look = m_appearance();
     painter->fillRect(option.rect, look.background);
-    const std::optional<QFont> font = m_font(index.row());
-    if (!font)
-        return;
+    // Rows the list no longer has, and an empty sample, draw nothing.
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty())
         return;
+    const QFont font = m_font(index.siblingAtColumn(0).data(Qt::DisplayRole).toString());
     Qt::Alignment horizontal = Qt::AlignLeft;
     if (look.alignment == 1)
         horizontal = Qt::AlignRight;
     else if (look.alignment == 2)
         horizontal = Qt::AlignHCenter;
     painter->save();
-    painter->setFont(*font);
+    painter->setFont(font);
     painter->setPen(look.text);
     painter->setClipRect(option.rect);
     painter->drawText(option.rect.adjusted(2, 0, -2, 0),

@@ -3,7 +3,6 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
-#include <optional>
 
 // Draws the sample cell of a font list in the row's own family with the sample style, size and
 // colours; the family column is drawn as usual, in the list's own font.
@@ -17,7 +16,7 @@ public:
         QColor background;
         int alignment; // 0 left, 1 right, 2 centre, as stored in the settings
     };
-    using FontSource = std::function<std::optional<QFont>(int row)>;
+    using FontSource = std::function<QFont(const QString &family)>;
     using AppearanceSource = std::function<Appearance()>;
 
     SampleCellDelegate(FontSource font, AppearanceSource appearance, QObject *parent = nullptr);

@@ -118,25 +118,14 @@ void TForm1::StrikeOutExecute()
 
 void TForm1::StyleChangeExecute()
 {
-    switch (PageControl1->activePageIndex()) {
-    case PageAll:
-        ListView1Data->refreshAll();
-        break;
-    case PageSel:
-        ListViewSel1Data->refreshAll();
-        break;
-    case PageScal:
+    // The lists and the map repaint as after a font change; the Zoom page and the browser's
+    // preview are rebuilt.
+    if (PageControl1->activePageIndex() == PageScal)
         TabSheetScalShow();
-        break;
-    case PageCharMap:
-        PaintBox1->repaintMap();
-        break;
-    case PageInstaller:
+    else if (PageControl1->activePageIndex() == PageInstaller)
         ShellListView1Click();
-        break;
-    default:
-        break;
-    }
+    else
+        repaintActiveView();
 }
 
 void TForm1::ComboBox1Change()

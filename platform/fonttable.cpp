@@ -220,8 +220,7 @@ QString FontTable::ensureQtKnows(const Face &face)
 QFont FontTable::sampleFont(const QString &family, quint8 style, int pointSize)
 {
     families(); // make sure the faces are known
-    const QString key = family + QLatin1Char('\n') + QString::number(style) + QLatin1Char('\n') +
-                        QString::number(pointSize);
+    const QPair<QString, int> key(family, (pointSize << 8) | style);
     if (const auto cached = m_fontCache.constFind(key); cached != m_fontCache.constEnd())
         return *cached;
 

@@ -57,9 +57,9 @@ private:
     QStringList m_families;
     QHash<QString, QList<Face>> m_faces;
     QSet<QString> m_qtFamilies;
-    QHash<QString, int> m_applicationFonts; // file -> Qt's id, for files we loaded
-    QHash<QString, QFont> m_fontCache;
-    QHash<QString, bool> m_qtKnown; // "family\nstyle" -> Qt can draw that face
+    QHash<QString, int> m_applicationFonts;        // file -> Qt's id, for files we loaded
+    QHash<QPair<QString, int>, QFont> m_fontCache; // (family, style and size) -> font
+    QHash<QString, bool> m_qtKnown;                // "family\nstyle" -> Qt can draw that face
     QHash<QString, qint64> m_folderTimes;
     QHash<QString, QString> m_fileFamilies; // font file -> its family name
 };

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -71,6 +72,10 @@ void TestStartup::firstRunStartState()
     QCOMPARE(form.CurrentFontName, form.fontTable().family(0));
     QCOMPARE(form.TestText, QStringLiteral("The quick brown fox jumps over the lazy dog"));
     QCOMPARE(form.ComboBox1->count(), 5);
+
+    // The refresh runs once a second from the start.
+    QVERIFY(form.Timer2->isActive());
+    QCOMPARE(form.Timer2->interval(), 1000);
 
     // No style button down, "Off" checked.
     QVERIFY(checkedButtons(form).isEmpty());

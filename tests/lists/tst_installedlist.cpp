@@ -118,6 +118,10 @@ void TestInstalledList::rowsAreTheInstalledFamiliesInTheirOwnFaces()
         for (const QGlyphRun &run : layout.glyphRuns())
             QVERIFY2(run.rawFont().fontTable("name") == nameTableOfFile(face.file), face.family);
     }
+    // "Default" draws in the application's default face.
+    QCOMPARE(QFontInfo(form.fontTable().sampleFont(QStringLiteral("Default"), 0, 16)).family(),
+             QFontInfo(QGuiApplication::font()).family());
+
     // A family without a bold face is drawn bold from its own face.
     for (const char *family : {"DejaVu Sans Condensed", "DejaVu Sans Light"}) {
         const QFont bold = form.fontTable().sampleFont(QLatin1String(family), 1, 16);

@@ -86,12 +86,7 @@ class TestCharMapPage : public QObject
 
 private slots:
     void init() { f.clearProgramFolder(); }
-    void cleanup()
-    {
-        if (f.form && f.form->isVisible())
-            f.close();
-        f.form.reset();
-    }
+    void cleanup() { f.finish(); }
 
     void firstShowOfThePage();
     void pressesChooseAndClear_data();

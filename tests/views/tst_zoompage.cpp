@@ -66,12 +66,7 @@ class TestZoomPage : public QObject
 
 private slots:
     void init() { f.clearProgramFolder(); }
-    void cleanup()
-    {
-        if (f.form && f.form->isVisible())
-            f.close();
-        f.form.reset();
-    }
+    void cleanup() { f.finish(); }
 
     void pageShowsTheLadderInTheFamily_data();
     void pageShowsTheLadderInTheFamily();
