@@ -1,11 +1,9 @@
 #include "app/statefiles.h"
 
+#include "platform/checkedsave.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <cerrno>
-#include <cstring>
 
 namespace StateFiles {
 namespace {
@@ -29,20 +27,8 @@ QString readAll(const QString &path, QByteArray &content)
 
 QString writeAtomically(const QString &path, const QByteArray &content)
 {
-    // A file the user made read-only is not replaced, even though the rename would succeed.
-    const QFileInfo info(path);
-    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
-        return describe(path, QStringLiteral("write"), QString::fromLocal8Bit(strerror(EACCES)));
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return describe(path, QStringLiteral("write"), f.errorString());
-    if (f.write(content) != content.size()) {
-        const QString error = f.errorString();
-        f.cancelWriting();
+    if (const QString error = saveFileChecked(path, content); !error.isEmpty())
         return describe(path, QStringLiteral("write"), error);
-    }
-    if (!f.commit())
-        return describe(path, QStringLiteral("write"), f.errorString());
     return {};
 }
 
