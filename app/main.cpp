@@ -1,8 +1,4 @@
 #include "app/mainwindow.h"
-#include "app/tsplashform.h"
-#include "export/tprogressform.h"
-#include "fontfiles/tconfform.h"
-#include "options/toptionsform.h"
 #include "platform/fonttable.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/shell.h"
@@ -25,10 +21,6 @@ int main(int argc, char *argv[])
     TForm1 form(environment);
     messages.setParentWidget(&form);
     form.show();
-    // The secondary windows exist hidden for the whole run; the main window owns them.
-    new TSplashForm(&form);
-    new TOptionsForm(&form);
-    new TProgressForm(&form);
-    new TConfForm(&form);
+    form.createSecondaryWindows();
     return app.exec();
 }

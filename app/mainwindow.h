@@ -25,8 +25,12 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class StatusBar;
+class TConfForm;
 class TFontCorrespondenceCol;
 class TFontSelectedCol;
+class TOptionsForm;
+class TProgressForm;
+class TSplashForm;
 
 // The main window: it owns the shared state, the six pages and their tool bars. Its handlers
 // are defined in the folder of the subsystem they belong to.
@@ -69,6 +73,9 @@ public:
     void AfterConstruction();
     // Saves the state; false when a save failed and the window must stay open.
     bool FormClose();
+    // Creates the about box, the options dialog, the progress window and the uninstall
+    // confirmation, in that order, hidden; called once after the window is shown.
+    void createSecondaryWindows();
 
     QString ShellGetFolderPath(int folderId) const;
     static QString MakeItAString(qint32 value);
@@ -212,6 +219,12 @@ private:
     bool m_closed = false;
 
 public:
+    // The secondary windows; they live as long as the main window, which owns them.
+    TSplashForm *SplashForm = nullptr;
+    TOptionsForm *OptionsForm = nullptr;
+    TProgressForm *ProgressForm = nullptr;
+    TConfForm *ConfForm = nullptr;
+
     // Controls, named as in the window's design.
     QWidget *CoolBar1 = nullptr;
     QToolBar *ToolBar1 = nullptr, *ToolBar2 = nullptr, *ToolBar3 = nullptr, *ToolBar4 = nullptr,

@@ -3,10 +3,14 @@
 
 #include "app/statefiles.h"
 #include "app/statusbar.h"
+#include "app/tsplashform.h"
+#include "export/tprogressform.h"
+#include "fontfiles/tconfform.h"
 #include "fontfiles/tfontcorrespondencecol.h"
 #include "lists/fontlistmodel.h"
 #include "lists/pagecontrol.h"
 #include "lists/tfontselectedcol.h"
+#include "options/toptionsform.h"
 #include "platform/fonttable.h"
 #include "platform/shellfolders.h"
 
@@ -26,6 +30,16 @@ QString TForm1::ShellGetFolderPath(int folderId) const
 QString TForm1::MakeItAString(qint32 value)
 {
     return QString::number(value);
+}
+
+void TForm1::createSecondaryWindows()
+{
+    if (SplashForm)
+        return;
+    SplashForm = new TSplashForm(this);
+    OptionsForm = new TOptionsForm(this);
+    ProgressForm = new TProgressForm(this);
+    ConfForm = new TConfForm(this);
 }
 
 void TForm1::FormCreate()

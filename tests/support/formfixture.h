@@ -51,6 +51,7 @@ struct FormFixture
         form = std::make_unique<TForm1>(
             FormEnvironment{TestEnvironment::instance()->programFolder(), &messages, &shell});
         form->show();
+        form->createSecondaryWindows();
         return *form;
     }
 
