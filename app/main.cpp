@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/programfolder.h"
 #include "platform/fonttable.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/shell.h"
@@ -16,8 +17,7 @@ int main(int argc, char *argv[])
     QApplication::setFont(resolvedApplicationFont());
     QtMessageBoxes messages;
     DesktopShell shell;
-    FormEnvironment environment{QCoreApplication::applicationDirPath() + QLatin1Char('/'),
-                                &messages, &shell};
+    FormEnvironment environment{programFolderOfThisProcess(), &messages, &shell};
     TForm1 form(environment);
     messages.setParentWidget(&form);
     form.show();
