@@ -93,6 +93,8 @@ void measure(TForm1 &form)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // --first-paint-only stops after the first paint, for profiling the start alone.
+    const bool firstPaintOnly = app.arguments().contains(QStringLiteral("--first-paint-only"));
     QApplication::setFont(resolvedApplicationFont()); // as the program does
     QTemporaryDir programFolder;
     PrintedMessages messages;
@@ -104,7 +106,8 @@ int main(int argc, char *argv[])
     new PaintClock::FirstPaintRecorder(form.ListView1->viewport(), [&](double ms) {
         PaintClock::printFigure("first_paint_ms", ms, 1);
         QTimer::singleShot(0, &form, [&] {
-            measure(form);
+            if (!firstPaintOnly)
+                measure(form);
             form.close();
             QCoreApplication::quit();
         });
