@@ -3,7 +3,6 @@
 
 #include "fontfiles/infolines.h"
 #include "lists/pagecontrol.h"
-#include "platform/shellfolders.h"
 
 #include <QScrollBar>
 #include <QTextCursor>
@@ -50,9 +49,7 @@ void TForm1::InfoAllClick()
     ScanFontFolder();
     RichEditInfo->setUpdatesEnabled(false);
     RichEditInfo->clear();
-    // The folder is asked for afresh rather than taken from FontsFolder, fixed at start-up.
-    writeLines(RichEditInfo, InfoPage::buildInfoLines(*FontIndex, CurrentFontName,
-                                                      ShellGetFolderPath(CSIDL_FONTS)));
+    writeLines(RichEditInfo, InfoPage::buildInfoLines(*FontIndex, CurrentFontName));
     RichEditInfo->setUpdatesEnabled(true);
     RichEditInfo->moveCursor(QTextCursor::Start);
     // The page takes the keyboard, so that the arrow and page keys scroll it at once.
