@@ -202,7 +202,7 @@ int main(int argc, char **argv)
     const QList<Timing> allTimings = measure(runs, {[&] { folders = fontIndexFolders(userFolder); },
                                                     [&] { scanFontFolders(folders, all); },
                                                     [&] { floorTables = floorScan(allPaths); }});
-    std::printf("font folders: %lld searched of %d that fontconfig lists, plus the user's\n",
+    std::printf("font folders: %lld searched (the user's first), of %d that fontconfig lists\n",
                 static_cast<long long>(folders.size()), fontconfigFolders);
     for (const QString &f : folders)
         std::printf("  %s\n", qPrintable(f));

@@ -67,10 +67,11 @@ QStringList fontIndexFolders(const QString &userFolder, const QStringList &other
                         [&](const QString &kept) { return isSameOrInside(c.canonical, kept); }))
             continue;
         // A folder below another listed folder is searched with it, wherever it stands in the
-        // list.
+        // list, and so is a link inside a listed folder, wherever it leads.
         const bool below =
             std::any_of(candidates.cbegin(), candidates.cend(), [&](const Candidate &o) {
-                return o.canonical != c.canonical && isSameOrInside(c.canonical, o.canonical);
+                return (o.path != c.path && isSameOrInside(c.path, o.path)) ||
+                       (o.canonical != c.canonical && isSameOrInside(c.canonical, o.canonical));
             });
         if (below)
             continue;

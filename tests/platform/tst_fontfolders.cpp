@@ -25,10 +25,11 @@ void TestFontFolders::initTestCase()
     m_root = m_temp.path() + QLatin1Char('/');
     const QDir root(m_temp.path());
     for (const char *folder : {"user/fonts/inner", "usr/fonts/truetype/dejavu", "usr/fonts2",
-                               "opt/fonts", "home/.fonts", "cache"})
+                               "opt/fonts", "home/.fonts", "elsewhere", "cache"})
         QVERIFY(root.mkpath(QString::fromLatin1(folder)));
     QVERIFY(QFile::link(m_root + "user/fonts", m_root + "user-link"));
     QVERIFY(QFile::link(m_root + "usr/fonts", m_root + "usr-link"));
+    QVERIFY(QFile::link(m_root + "elsewhere", m_root + "usr/fonts/linked"));
 
     // A configuration of our own, so that the machine's folders stay out of the last case.
     const QByteArray conf = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
@@ -60,6 +61,9 @@ void TestFontFolders::indexFolders_data()
         << "user/fonts/"
         << QStringList{"usr/fonts/truetype/dejavu", "usr/fonts", "usr/fonts/truetype", "opt/fonts"}
         << QStringList{"user/fonts/", "usr/fonts/", "opt/fonts/"};
+    QTest::newRow("a link inside a listed folder, leading out of it")
+        << "user/fonts/" << QStringList{"usr/fonts", "usr/fonts/linked"}
+        << QStringList{"user/fonts/", "usr/fonts/"};
     QTest::newRow("one folder twice, by a link too")
         << "user/fonts/" << QStringList{"usr/fonts", "usr/fonts/", "usr-link", "usr/fonts"}
         << QStringList{"user/fonts/", "usr/fonts/"};
