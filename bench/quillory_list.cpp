@@ -5,6 +5,7 @@
 #include "paintclock.h"
 
 #include "app/mainwindow.h"
+#include "fontfiles/tfontcorrespondencecol.h"
 #include "platform/fonttable.h"
 #include "platform/messageboxes.h"
 
@@ -59,6 +60,9 @@ double prefixSearchMicroseconds(TForm1 &form, const QString &text)
 
 void measure(TForm1 &form)
 {
+    // The work the first paint queued (the index of the system's font folders) has run by now.
+    PaintClock::printFigure("first_paint_work_done_ms", PaintClock::msSinceProcessStart(), 1);
+    std::printf("# font index: %d files\n", form.FontIndex->Count());
     QTableView *view = form.ListView1;
     QScrollBar *bar = view->verticalScrollBar();
     bar->setValue(bar->value() + bar->pageStep());
