@@ -1,6 +1,6 @@
 #include "fontfiles/tfontcorrespondencecol.h"
 #include "formfixture.h"
-#include "lists/pagecontrol.h"
+#include "widgets/pagecontrol.h"
 #include "sfntbuilder.h"
 
 #include <QAction>
