@@ -102,7 +102,8 @@ void TstInfoPage::infoTabDescribesTheCurrentFamilysFiles()
     QTextEdit *edit = form.RichEditInfo;
     QVERIFY(edit->isVisible());
     QVERIFY(edit->updatesEnabled());
-    QCOMPARE(form.focusWidget(), edit);
+    // Chosen on the tab strip, the page leaves the keys there for the arrows.
+    QCOMPARE(form.focusWidget(), static_cast<QWidget *>(tabs));
 
     // The summary: the two files of the test font folder.
     const QString folder = TestEnvironment::instance()->fontFolder();
