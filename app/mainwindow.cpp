@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "widgets/accessiblenames.h"
 
 #include "app/toolicons.h"
 #include "fontfiles/readnametable.h"
@@ -73,6 +74,7 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     connect(Timer2, &QTimer::timeout, this, &TForm1::RefreshExecute);
 
     connectHandlers();
+    nameControlsForScreenReaders(this);
     FormCreate();
     // The start state is complete: from here on the refresh runs once a second.
     Timer2->start();

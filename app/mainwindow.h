@@ -162,6 +162,8 @@ public:
     void TabSheetCharMapShow();
     void CharMapAllClick();
     void PaintBox1Paint(QPainter &canvas);
+    // Shows the keys of the chosen character and tells a screen reader about the choice.
+    void showCharMapKey();
     // x and y are client coordinates of the box.
     void PaintBox1MouseDown(Qt::MouseButton button, int x, int y);
     void Off1Click();

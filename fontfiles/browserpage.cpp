@@ -34,6 +34,7 @@ void TForm1::buildBrowserPage()
         addPage(PageInstaller, QStringLiteral("TabSheetInstaller"), QStringLiteral("Browser"));
     // Placeholder: the folder tree, the file list and the preview come with the browser.
     RichEdit2 = new QTextEdit;
+    RichEdit2->setAccessibleName(QStringLiteral("Font preview"));
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     RichEdit2->setReadOnly(true);
     RichEdit2->setLineWrapMode(QTextEdit::NoWrap);

@@ -51,6 +51,7 @@ void TForm1::buildInfoPage()
     ToolBar3 = addToolBand(3);
     TabSheetInfo = addPage(PageInfo, QStringLiteral("TabSheetInfo"), QStringLiteral("Info"));
     RichEditInfo = new QTextEdit;
+    RichEditInfo->setAccessibleName(QStringLiteral("Font information"));
     RichEditInfo->setObjectName(QStringLiteral("RichEditInfo"));
     RichEditInfo->setReadOnly(true);
     RichEditInfo->setFrameShape(QFrame::NoFrame);

@@ -61,6 +61,7 @@ void TForm1::buildInstalledPage()
         },
         [this] { return TestText; }, this);
     ListView1 = createFontList(QStringLiteral("ListView1"), ListView1Data, PopupMenuAll);
+    ListView1->setAccessibleName(QStringLiteral("Installed fonts"));
     StatusBarAll =
         new StatusBar(QStringLiteral("StatusBarAll"),
                       {{80, Qt::AlignHCenter}, {50, Qt::AlignHCenter}, {150, Qt::AlignLeft}});

@@ -39,6 +39,7 @@ void TForm1::buildSelectedPage()
     ListViewSel1Data = new FontListModel([this](int row) { return selectedCaption(row); },
                                          [this] { return TestText; }, this);
     ListViewSel1 = createFontList(QStringLiteral("ListViewSel1"), ListViewSel1Data, PopupMenuSel);
+    ListViewSel1->setAccessibleName(QStringLiteral("Selected fonts"));
     StatusBarSel =
         new StatusBar(QStringLiteral("StatusBarSel"),
                       {{80, Qt::AlignHCenter}, {50, Qt::AlignHCenter}, {150, Qt::AlignLeft}});

@@ -9,6 +9,7 @@
 #include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QLayout>
@@ -58,12 +59,14 @@ void TForm1::buildCharMapPage()
     TabSheetCharMap =
         addPage(PageCharMap, QStringLiteral("TabSheetCharMap"), QStringLiteral("CharMap"));
     PaintBox1 = new CharMapBox;
+    PaintBox1->setAccessibleName(QStringLiteral("Character map"));
     connect(PaintBox1, &CharMapBox::paintRequested, this, &TForm1::PaintBox1Paint);
     connect(PaintBox1, &CharMapBox::mouseDown, this, &TForm1::PaintBox1MouseDown);
     RichEdit1 = new QTextEdit(TabSheetCharMap);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setGeometry(24, 24, 1, 1);
     RichEdit1->lower();
+    RichEdit1->setFocusPolicy(Qt::NoFocus); // only the copy goes through it
     // The key panel holds the longest key text in the window's own font.
     const int keyWidth =
         qMax(80, fontMetrics().horizontalAdvance(QStringLiteral(" Key: Alt+0000")) + 12);
@@ -96,6 +99,22 @@ void TForm1::CharMapAllClick()
     focusPage(PageCharMap);
 }
 
+void TForm1::showCharMapKey()
+{
+    const QString keys = charMapKeyText(Settings.SelectedChar);
+    StatusBarCharMap->setPanelText(1, keys);
+    // A screen reader announces the chosen character with the keys that type it.
+    const QString description =
+        Settings.SelectedChar > 0 && Settings.SelectedChar <= 255
+            ? stringFromCodePage1252(quint8(Settings.SelectedChar)) + QLatin1Char(',') + keys
+            : QString();
+    if (PaintBox1->accessibleDescription() != description) {
+        PaintBox1->setAccessibleDescription(description);
+        QAccessibleEvent changed(PaintBox1, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
 void TForm1::PaintBox1Paint(QPainter &canvas)
 {
     CharMapState state;
@@ -107,7 +126,7 @@ void TForm1::PaintBox1Paint(QPainter &canvas)
     state.CharNumbering = Settings.CharNumbering;
     state.SelectedChar = Settings.SelectedChar;
     PaintBox1->mapPainter().paint(canvas, state);
-    StatusBarCharMap->setPanelText(1, charMapKeyText(Settings.SelectedChar));
+    showCharMapKey();
     StatusBarCharMap->setPanelText(2, charMapFamilyText(CurrentFontName));
 }
 
@@ -116,7 +135,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int x, int y)
     if (button == Qt::RightButton) {
         Settings.SelectedChar = -1;
         PaintBox1->repaintMap();
-        StatusBarCharMap->setPanelText(1, charMapKeyText(Settings.SelectedChar));
+        showCharMapKey();
         return;
     }
     // A press that hits no cell leaves the box showing the background alone until its next
@@ -127,7 +146,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int x, int y)
         Settings.SelectedChar = qint16(code);
         PaintBox1->repaintMap();
     }
-    StatusBarCharMap->setPanelText(1, charMapKeyText(Settings.SelectedChar));
+    showCharMapKey();
 }
 
 void TForm1::setCharNumbering(quint8 mode)

@@ -33,6 +33,7 @@ void TForm1::buildZoomPage()
 
     TabSheetScal = addPage(PageScal, QStringLiteral("TabSheetScal"), QStringLiteral("Zoom"));
     RichEditScal = new QTextEdit;
+    RichEditScal->setAccessibleName(QStringLiteral("Zoom"));
     RichEditScal->setObjectName(QStringLiteral("RichEditScal"));
     RichEditScal->setFrameShape(QFrame::NoFrame);
     RichEditScal->setLineWrapMode(QTextEdit::NoWrap);

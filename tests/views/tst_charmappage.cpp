@@ -2,6 +2,7 @@
 #include "formfixture.h"
 #include "platform/fonttable.h"
 #include "views/charmapgeometry.h"
+#include "views/codepage1252.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
 
@@ -161,6 +162,12 @@ void TstCharMapPage::pressesChooseAndClear()
     QTest::mousePress(form.PaintBox1, Qt::MouseButton(button), {}, at);
     QCOMPARE(int(form.Settings.SelectedChar), chosen);
     QCOMPARE(form.StatusBarCharMap->panelText(1), key);
+    // A screen reader hears the chosen character and its keys, and nothing without a choice.
+    const QString heard = form.PaintBox1->accessibleDescription();
+    if (chosen > 0)
+        QCOMPARE(heard, stringFromCodePage1252(quint8(chosen)) + u',' + key);
+    else
+        QVERIFY2(heard.isEmpty(), qPrintable(heard));
 
     const QImage first = form.PaintBox1->grab().toImage();
     if (chosen == 0) {
