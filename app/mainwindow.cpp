@@ -285,8 +285,7 @@ void TForm1::buildToolBars()
     addActionButton(ToolBar1, GetTestText, QStringLiteral("ToolButtonGetText1"));
     ComboBox1 = sampleBox(ToolBar1, QStringLiteral("ComboBox1"));
     addActionButton(ToolBar1, OptionsDialog, QStringLiteral("ToolButtonOptions1"));
-    addButton(ToolBar1, QStringLiteral("ToolButtonHTML1"), QStringLiteral("Table of fonts"),
-              QStringLiteral("</>"));
+    addHtmlTableButton(ToolBar1, QStringLiteral("ToolButtonHTMLTable1"));
 
     styleButtons(ToolBar2, QStringLiteral("2"));
     QToolButton *number = addButton(ToolBar2, QStringLiteral("ToolButtonNumber2"),

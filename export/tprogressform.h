@@ -1,16 +1,32 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
+class QProgressBar;
 class TForm1;
 
-// Created hidden at start-up, after the main window, and kept for the whole run.
+// The "Please wait" window of long commands: a progress bar, no close button, above other
+// windows. Created hidden at start-up and kept for the whole run; callers show it, set the bar's
+// range, move it and hide it again.
 class TProgressForm : public QDialog
 {
     Q_OBJECT
 public:
     explicit TProgressForm(TForm1 *mainWindow);
 
+    // Moves the bar to `position`. A bar redraws itself at once when it moves, so in a loop
+    // that handles no events it is moved at most once per frame of the screen, and always to
+    // its last position: drawing then costs less than the work it shows.
+    void setPosition(int position);
+
+    QProgressBar *ProgressBar1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     TForm1 *m_mainWindow;
+    QElapsedTimer m_sinceDrawn;
+    qint64 m_frameNs = 16'666'667;
 };

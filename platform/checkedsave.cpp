@@ -6,6 +6,15 @@
 #include <cerrno>
 #include <cstring>
 
+namespace {
+// A write that the disk cuts short (full, or over a size limit) leaves Qt with a short count and
+// no text of its own ("Unknown error"); the failed system call's errno still names the cause.
+QString writeError(const QFileDevice &file, int code)
+{
+    return code != 0 ? QString::fromLocal8Bit(strerror(code)) : file.errorString();
+}
+} // namespace
+
 struct CheckedSave::Private
 {
     explicit Private(const QString &path) : file(path), path(path) {}
@@ -45,8 +54,9 @@ bool CheckedSave::write(const QByteArray &bytes)
 {
     if (!d->opened || d->failed)
         return false;
+    errno = 0;
     if (d->file.write(bytes) != bytes.size()) {
-        m_error = d->file.errorString();
+        m_error = writeError(d->file, errno);
         d->failed = true;
         return false;
     }
@@ -62,8 +72,9 @@ QString CheckedSave::commit()
     }
     // QSaveFile buffers; a write that fails only when the buffer goes to disk shows up here.
     // Qt 6.4's commit() would still rename the short file, so nothing is committed after it.
+    errno = 0;
     if (!d->failed && !d->file.flush()) {
-        m_error = d->file.errorString();
+        m_error = writeError(d->file, errno);
         d->failed = true;
     }
     if (d->failed) {
