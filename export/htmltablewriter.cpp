@@ -2,9 +2,13 @@
 
 #include "platform/checkedsave.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char Eol[] = "\r\n";
+// The document goes to the file in pieces of about this size.
+constexpr qsizetype BufferSize = 64 * 1024;
 
 bool isNameStart(QChar c)
 {
@@ -63,6 +67,12 @@ QString TextColorToHexColor(quint32 color)
 
 QString HtmlTableWriter::escaped(const QString &text)
 {
+    auto special = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == '&' || u == '<' || u == '>' || u == '"' || u == '\'';
+    };
+    if (std::none_of(text.cbegin(), text.cend(), special))
+        return text;
     QString out;
     out.reserve(text.size() + 16);
     for (QChar c : text) {
@@ -93,11 +103,17 @@ QString HtmlTableWriter::cssFamily(const QString &family)
 {
     // Unquoted, runs of white space fold into one space, so only single spaces between words
     // keep the name as it is.
-    const QList<QStringView> words = QStringView(family).split(QLatin1Char(' '));
+    const QStringView name(family);
     bool bare = true;
-    for (QStringView word : words)
-        bare = bare && isIdentifier(word);
-    if (bare && words.size() == 1 && isKeyword(words.first()))
+    qsizetype words = 0;
+    for (qsizetype start = 0; bare && start <= name.size(); ++words) {
+        qsizetype end = name.indexOf(QLatin1Char(' '), start);
+        if (end < 0)
+            end = name.size();
+        bare = isIdentifier(name.sliced(start, end - start));
+        start = end + 1;
+    }
+    if (bare && words == 1 && isKeyword(name))
         bare = false;
     if (bare)
         return family;
@@ -160,21 +176,38 @@ QByteArray HtmlTableWriter::head() const
 
 QByteArray HtmlTableWriter::familyBlock(const QString &family) const
 {
-    const QByteArray name = escaped(family).toUtf8();
-    const QByteArray cssName = escaped(cssFamily(family)).toUtf8();
     QByteArray block;
-    block.reserve(400 + 2 * name.size() + m_sample.size());
-    block += "<tr>\r\n";
-    block += "<td width=\"25%\" style='width:25.0%;padding:0cm 0cm 0cm 0cm'>\r\n";
-    block += "<span style='font-size:" + m_sizeText + ".0pt'>" + name + "</span> </td>\r\n";
-    block += "<td width=\"74%\" style='width:74.0%;background:" + m_background +
-             ";padding:0cm 0cm 0cm 0cm'>\r\n";
-    block += m_paragraphOpen;
-    block += "<span style='font-size:" + m_sizeText + ".0pt;font-family:" + cssName +
-             "'><font color=\"" + m_color + "\">" + m_sample + "</span>";
-    block += m_paragraphClose;
-    block += "</td> </tr>\r\n";
+    appendFamilyBlock(block, family);
     return block;
+}
+
+void HtmlTableWriter::appendFamilyBlock(QByteArray &out, const QString &family) const
+{
+    const QByteArray name = escaped(family).toUtf8();
+    const QString css = cssFamily(family);
+    const QByteArray cssName = css.size() == family.size() ? name : escaped(css).toUtf8();
+    out += "<tr>\r\n"
+           "<td width=\"25%\" style='width:25.0%;padding:0cm 0cm 0cm 0cm'>\r\n"
+           "<span style='font-size:";
+    out += m_sizeText;
+    out += ".0pt'>";
+    out += name;
+    out += "</span> </td>\r\n"
+           "<td width=\"74%\" style='width:74.0%;background:";
+    out += m_background;
+    out += ";padding:0cm 0cm 0cm 0cm'>\r\n";
+    out += m_paragraphOpen;
+    out += "<span style='font-size:";
+    out += m_sizeText;
+    out += ".0pt;font-family:";
+    out += cssName;
+    out += "'><font color=\"";
+    out += m_color;
+    out += "\">";
+    out += m_sample;
+    out += "</span>";
+    out += m_paragraphClose;
+    out += "</td> </tr>\r\n";
 }
 
 QByteArray HtmlTableWriter::tail() const
@@ -191,14 +224,20 @@ QString HtmlTableWriter::save(const QString &path, const QStringList &families,
     CheckedSave file(path);
     if (!file.open())
         return file.error();
-    file.write(head());
+    QByteArray buffer = head();
+    buffer.reserve(BufferSize + 4096);
     for (int i = 0; i < families.size(); ++i) {
         if (progress)
             progress(i);
+        appendFamilyBlock(buffer, families.at(i));
         // A failed write is kept by the save and reported by commit(); stop writing at once.
-        if (!file.write(familyBlock(families.at(i))))
-            break;
+        if (buffer.size() >= BufferSize) {
+            if (!file.write(buffer))
+                return file.commit();
+            buffer.clear();
+        }
     }
-    file.write(tail());
+    buffer += tail();
+    file.write(buffer);
     return file.commit();
 }

@@ -49,6 +49,8 @@ public:
     static QString cssFamily(const QString &family);
 
 private:
+    void appendFamilyBlock(QByteArray &out, const QString &family) const;
+
     QByteArray m_sizeText;
     QByteArray m_background;
     QByteArray m_color;

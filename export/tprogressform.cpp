@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 
+#include <QCoreApplication>
 #include <QProgressBar>
 #include <QScreen>
 
@@ -40,5 +41,8 @@ void TProgressForm::setPosition(int position)
     if (!last && m_sinceDrawn.isValid() && m_sinceDrawn.nsecsElapsed() < m_frameNs)
         return;
     ProgressBar1->setValue(position);
+    // The window system shows and exposes the window only through the event loop. User input
+    // waits until the command is done.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_sinceDrawn.start();
 }

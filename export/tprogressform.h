@@ -15,9 +15,10 @@ class TProgressForm : public QDialog
 public:
     explicit TProgressForm(TForm1 *mainWindow);
 
-    // Moves the bar to `position`. A bar redraws itself at once when it moves, so in a loop
-    // that handles no events it is moved at most once per frame of the screen, and always to
-    // its last position: drawing then costs less than the work it shows.
+    // Moves the bar to `position` and lets the window system show it, handling the events that
+    // are not user input. A bar redraws itself at once when it moves, so this happens at most
+    // once per frame of the screen, and always for the last position: drawing then costs less
+    // than the work it shows. Callers must not rely on state that a timer may change.
     void setPosition(int position);
 
     QProgressBar *ProgressBar1 = nullptr;
