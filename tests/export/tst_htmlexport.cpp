@@ -5,8 +5,10 @@
 #include "sfntbuilder.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTabBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -137,6 +139,7 @@ private slots:
     void selectedListAfterSelectedPage();
     void emptySelectedList();
     void failedExportKeepsTheEarlierTable();
+    void progressBarMovesAtMostOncePerFrame();
 };
 
 void TestHtmlExport::buttonExportsInstalledFamiliesAndOpensThePage()
@@ -246,6 +249,30 @@ void TestHtmlExport::failedExportKeepsTheEarlierTable()
     QCOMPARE(QDir(TestEnvironment::instance()->programFolder())
                  .entryList({QStringLiteral("*.html*")}, QDir::Files),
              QStringList{"TableOfFonts.html"});
+}
+
+void TestHtmlExport::progressBarMovesAtMostOncePerFrame()
+{
+    TForm1 &form = f.start();
+    TProgressForm *progress = form.ProgressForm;
+    QProgressBar *bar = progress->ProgressBar1;
+    const int last = 99'999;
+    bar->setRange(0, last);
+    progress->show();
+    int moves = 0;
+    connect(bar, &QProgressBar::valueChanged, this, [&moves] { ++moves; });
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i <= last; ++i)
+        progress->setPosition(i);
+    const qint64 elapsed = timer.nsecsElapsed();
+    progress->hide();
+
+    const double frame = 1e9 / progress->screen()->refreshRate();
+    QCOMPARE(bar->value(), last);
+    QVERIFY(moves >= 1);
+    QVERIFY2(moves <= elapsed / frame + 2,
+             qPrintable(QStringLiteral("%1 moves in %2 ms").arg(moves).arg(elapsed / 1e6)));
 }
 
 int main(int argc, char **argv)
