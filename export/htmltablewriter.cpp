@@ -37,18 +37,26 @@ bool isIdentifier(QStringView word)
     return true;
 }
 
-// A family name that is one of these words would mean the keyword, not the face.
-bool isKeyword(QStringView word)
+bool isOneOf(QStringView word, std::initializer_list<const char *> keywords)
 {
-    static const char *const keywords[] = {
-        "serif",         "sans-serif",   "cursive",      "fantasy",  "monospace",
-        "system-ui",     "emoji",        "math",         "fangsong", "ui-serif",
-        "ui-sans-serif", "ui-monospace", "ui-rounded",   "inherit",  "initial",
-        "unset",         "revert",       "revert-layer", "default"};
     for (const char *keyword : keywords)
         if (word.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+// Words that cannot stand anywhere in an unquoted family name.
+bool isReserved(QStringView word)
+{
+    return isOneOf(word, {"inherit", "initial", "unset", "revert", "revert-layer", "default"});
+}
+
+// A family name of one of these words alone would name the generic family, not the face.
+bool isGenericFamily(QStringView word)
+{
+    return isOneOf(word,
+                   {"serif", "sans-serif", "cursive", "fantasy", "monospace", "system-ui", "emoji",
+                    "math", "fangsong", "ui-serif", "ui-sans-serif", "ui-monospace", "ui-rounded"});
 }
 
 } // namespace
@@ -110,10 +118,11 @@ QString HtmlTableWriter::cssFamily(const QString &family)
         qsizetype end = name.indexOf(QLatin1Char(' '), start);
         if (end < 0)
             end = name.size();
-        bare = isIdentifier(name.sliced(start, end - start));
+        const QStringView word = name.sliced(start, end - start);
+        bare = isIdentifier(word) && !isReserved(word);
         start = end + 1;
     }
-    if (bare && words == 1 && isKeyword(name))
+    if (bare && words == 1 && isGenericFamily(name))
         bare = false;
     if (bare)
         return family;

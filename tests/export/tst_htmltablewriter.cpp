@@ -204,38 +204,26 @@ void TestHtmlTableWriter::cssFamily_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("css");
-    QTest::newRow("one word") << "Arial"
-                              << "Arial";
-    QTest::newRow("words") << "DejaVu Sans Mono"
-                           << "DejaVu Sans Mono";
-    QTest::newRow("underscore, hyphen, digits") << "My_Font-2 B3"
-                                                << "My_Font-2 B3";
-    QTest::newRow("leading hyphen") << "-x"
-                                    << "-x";
-    QTest::newRow("non-ASCII") << "\u00c9l\u00e9gante"
-                               << "\u00c9l\u00e9gante";
-    QTest::newRow("word starting with a digit") << "Farm 0001 Sans"
-                                                << "\"Farm 0001 Sans\"";
-    QTest::newRow("hyphen and digit") << "-1x"
-                                      << "\"-1x\"";
-    QTest::newRow("two spaces") << "A  B"
-                                << "\"A  B\"";
-    QTest::newRow("trailing space") << "A "
-                                    << "\"A \"";
-    QTest::newRow("period") << "Font 1.0"
-                            << "\"Font 1.0\"";
-    QTest::newRow("keyword") << "Serif"
-                             << "\"Serif\"";
-    QTest::newRow("reserved word") << "Default"
-                                   << "\"Default\"";
-    QTest::newRow("keyword among words") << "Sans Serif"
-                                         << "Sans Serif";
-    QTest::newRow("quote and backslash") << "Q\"t\\"
-                                         << "\"Q\\\"t\\\\\"";
-    QTest::newRow("control character") << "A\tB"
-                                       << "\"A\\9 B\"";
-    QTest::newRow("empty") << ""
-                           << "\"\"";
+    auto row = [](const char *name, const QString &family, const QString &css) {
+        QTest::newRow(name) << family << css;
+    };
+    row("one word", "Arial", "Arial");
+    row("words", "DejaVu Sans Mono", "DejaVu Sans Mono");
+    row("underscore, hyphen, digits", "My_Font-2 B3", "My_Font-2 B3");
+    row("leading hyphen", "-x", "-x");
+    row("non-ASCII", "\u00c9l\u00e9gante", "\u00c9l\u00e9gante");
+    row("word starting with a digit", "Farm 0001 Sans", "\"Farm 0001 Sans\"");
+    row("hyphen and digit", "-1x", "\"-1x\"");
+    row("two spaces", "A  B", "\"A  B\"");
+    row("trailing space", "A ", "\"A \"");
+    row("period", "Font 1.0", "\"Font 1.0\"");
+    row("generic family", "Serif", "\"Serif\"");
+    row("generic family among words", "Sans Serif", "Sans Serif");
+    row("reserved word", "Default", "\"Default\"");
+    row("reserved word among words", "Default Sans", "\"Default Sans\"");
+    row("quote and backslash", "Q\"t\\", "\"Q\\\"t\\\\\"");
+    row("control character", "A\tB", "\"A\\9 B\"");
+    row("empty", "", "\"\"");
 }
 
 void TestHtmlTableWriter::cssFamily()
