@@ -25,17 +25,16 @@ QToolButton *TForm1::addHtmlTableButton(QToolBar *bar, const QString &name)
         SaveHTMLfile->setObjectName(QStringLiteral("SaveHTMLfile"));
         connect(SaveHTMLfile, &QAction::triggered, this, [this] { SaveHTMLfileExecute(); });
 
-        PopupMenuHTML = new QMenu(this);
-        PopupMenuHTML->setObjectName(QStringLiteral("PopupMenuHTML"));
-        QAction *open = PopupMenuHTML->addAction(QStringLiteral("Open HTML Fonts List"));
-        open->setObjectName(QStringLiteral("GenerateOpen1"));
-        connect(open, &QAction::triggered, this, &TForm1::GenerateOpen1Click);
-        QAction *edit = PopupMenuHTML->addAction(QStringLiteral("Edit HTML Fonts List"));
-        edit->setObjectName(QStringLiteral("GenerateEdit1"));
-        connect(edit, &QAction::triggered, this, &TForm1::GenerateEdit1Click);
+        PopupMenuHTML = newMenu(QStringLiteral("PopupMenuHTML"));
+        connect(addMenuItem(PopupMenuHTML, QStringLiteral("GenerateOpen1"),
+                            QStringLiteral("Open HTML Fonts List")),
+                &QAction::triggered, this, &TForm1::GenerateOpen1Click);
+        connect(addMenuItem(PopupMenuHTML, QStringLiteral("GenerateEdit1"),
+                            QStringLiteral("Edit HTML Fonts List")),
+                &QAction::triggered, this, &TForm1::GenerateEdit1Click);
         // Saving alone would leave the user without the page, so the item stays hidden.
-        QAction *save = PopupMenuHTML->addAction(QStringLiteral("Save HTML  file"));
-        save->setObjectName(QStringLiteral("Generate1"));
+        QAction *save = addMenuItem(PopupMenuHTML, QStringLiteral("Generate1"),
+                                    QStringLiteral("Save HTML  file"));
         save->setVisible(false);
         connect(save, &QAction::triggered, this, [this] { SaveHTMLfileExecute(); });
     }

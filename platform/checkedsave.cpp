@@ -7,12 +7,17 @@
 #include <cstring>
 
 namespace {
-// A write that the disk cuts short (full, or over a size limit) leaves Qt with a short count and
-// no text of its own ("Unknown error"); the failed system call's errno still names the cause.
-QString writeError(const QFileDevice &file, int code)
+
+// The text of a failed write. Qt leaves its own text empty ("Unknown error") when a write goes
+// only part of the way, as at the edge of a full disk; errno, read right after the call, still
+// holds the system's reason.
+QString failureText(const QSaveFile &file, int savedErrno)
 {
-    return code != 0 ? QString::fromLocal8Bit(strerror(code)) : file.errorString();
+    if (savedErrno != 0)
+        return QString::fromLocal8Bit(strerror(savedErrno));
+    return file.errorString();
 }
+
 } // namespace
 
 struct CheckedSave::Private
@@ -56,7 +61,7 @@ bool CheckedSave::write(const QByteArray &bytes)
         return false;
     errno = 0;
     if (d->file.write(bytes) != bytes.size()) {
-        m_error = writeError(d->file, errno);
+        m_error = failureText(d->file, errno);
         d->failed = true;
         return false;
     }
@@ -74,7 +79,7 @@ QString CheckedSave::commit()
     // Qt 6.4's commit() would still rename the short file, so nothing is committed after it.
     errno = 0;
     if (!d->failed && !d->file.flush()) {
-        m_error = writeError(d->file, errno);
+        m_error = failureText(d->file, errno);
         d->failed = true;
     }
     if (d->failed) {

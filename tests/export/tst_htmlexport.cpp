@@ -1,8 +1,8 @@
 #include "export/tprogressform.h"
 #include "formfixture.h"
-#include "lists/pagecontrol.h"
 #include "platform/fonttable.h"
 #include "sfntbuilder.h"
+#include "widgets/pagecontrol.h"
 
 #include <QAction>
 #include <QElapsedTimer>
