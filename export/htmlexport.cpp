@@ -43,8 +43,7 @@ QToolButton *TForm1::addHtmlTableButton(QToolBar *bar, const QString &name)
     button->setToolTip(
         QStringLiteral("Open HTML fonts list.\nConveniently for viewing and printing."));
     button->setAccessibleName(QStringLiteral("Open HTML fonts list."));
-    button->setIcon(
-        QIcon::fromTheme(QStringLiteral("text-html"), glyphIcon(QStringLiteral("</>"))));
+    button->setIcon(themeIcon(QStringLiteral("text-html")));
     button->setIconSize(QSize(28, 28));
     button->setFixedSize(52, 38);
     button->setAutoRaise(true);
