@@ -178,6 +178,14 @@ public:
     void InfoAllClick();
     void ShellListView1Click();
 
+    // HTML font table. The export returns false when it failed (the error box has said why).
+    bool SaveHTMLfileExecute();
+    void ToolButtonHTMLTable1Click();
+    void GenerateOpen1Click();
+    void GenerateEdit1Click();
+    // The "</>" button with its menu, for a list page's tool bar.
+    QToolButton *addHtmlTableButton(QToolBar *bar, const QString &name);
+
     // Tray.
     void CreateTrayIcon();
     void DeleteTrayIcon();
@@ -299,11 +307,12 @@ public:
     QTimer *Timer2 = nullptr;
     QMenu *PopupMenuAll = nullptr, *PopupMenuSel = nullptr, *PopupMenuPages = nullptr,
           *PopupMenuNum = nullptr, *PopupMenuMain = nullptr, *PopupMenuEmpty = nullptr,
-          *PopupMenuInstall = nullptr;
+          *PopupMenuInstall = nullptr, *PopupMenuHTML = nullptr;
     QAction *AddtoselectedAll = nullptr, *Deselect = nullptr;
     QObject *ActionList1 = nullptr; // parent of the window's actions
     QAction *Help = nullptr, *About = nullptr, *Bold = nullptr, *Italic = nullptr,
             *UnderLine = nullptr, *StrikeOut = nullptr, *GetTestText = nullptr,
             *StyleChange = nullptr, *Refresh = nullptr, *SearchDialog = nullptr,
-            *Uninstall = nullptr, *WinVisible = nullptr, *OptionsDialog = nullptr;
+            *Uninstall = nullptr, *WinVisible = nullptr, *OptionsDialog = nullptr,
+            *SaveHTMLfile = nullptr;
 };

@@ -33,8 +33,7 @@ void TForm1::buildInstalledPage()
     ComboBox1 = addSampleBox(ToolBar1, QStringLiteral("ComboBox1"));
     connect(ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
     addOptionsButton(ToolBar1, QStringLiteral("1"));
-    addButton(ToolBar1, QStringLiteral("ToolButtonHTML1"), QStringLiteral("Table of fonts"),
-              QStringLiteral("</>"));
+    addHtmlTableButton(ToolBar1, QStringLiteral("ToolButtonHTMLTable1"));
 
     PopupMenuAll = newMenu(QStringLiteral("PopupMenuAll"));
     connect(addMenuItem(PopupMenuAll, QStringLiteral("ZoomAll"), QStringLiteral("Zoom")),

@@ -1,5 +1,7 @@
 #include "platform/shell.h"
 
+#include "platform/mimeapps.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -11,10 +13,12 @@ void DesktopShell::execute(const QString &verb, const QString &target)
                          ? QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath())
                          : QUrl(target);
     if (verb == QLatin1String("Edit") && url.isLocalFile()) {
-        // The user's editor for text; the program and its argument are kept apart, so the
-        // file name can never become part of a command.
-        const QString editor = qEnvironmentVariable("VISUAL", qEnvironmentVariable("EDITOR"));
-        if (!editor.isEmpty() && QProcess::startDetached(editor, {url.toLocalFile()}))
+        // The desktop's application for plain text, whatever the file's own type would open.
+        // The program and its arguments are kept apart, so the file name can never become part
+        // of a command.
+        const QStringList command =
+            MimeApps::commandFor(QStringLiteral("text/plain"), url.toLocalFile());
+        if (!command.isEmpty() && QProcess::startDetached(command.first(), command.mid(1)))
             return;
     }
     QDesktopServices::openUrl(url);

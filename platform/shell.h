@@ -7,7 +7,8 @@ class Shell
 {
 public:
     virtual ~Shell() = default;
-    // verb "Open": the desktop's default handler; "Edit": the user's text editor.
+    // verb "Open": the desktop's default handler; "Edit": the desktop's default application for
+    // plain text, or the default handler when none is known.
     virtual void execute(const QString &verb, const QString &target) = 0;
 };
 
