@@ -2,6 +2,7 @@
 #include "platform/fonttable.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/shell.h"
+#include "platform/systemtrayicon.h"
 
 #include <QApplication>
 
@@ -16,8 +17,9 @@ int main(int argc, char *argv[])
     QApplication::setFont(resolvedApplicationFont());
     QtMessageBoxes messages;
     DesktopShell shell;
+    SystemTrayIcon tray;
     FormEnvironment environment{QCoreApplication::applicationDirPath() + QLatin1Char('/'),
-                                &messages, &shell};
+                                &messages, &shell, &tray};
     TForm1 form(environment);
     messages.setParentWidget(&form);
     form.show();

@@ -168,6 +168,9 @@ public:
     // Tray.
     void CreateTrayIcon();
     void DeleteTrayIcon();
+    void RestoreMainForm();
+    void Exit1Click();
+    void WinVisibleExecute();
 
     // Selects a row of a list from the program; the list's selection handler runs as for a click.
     void selectRow(QTableView *list, int row);
@@ -176,6 +179,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildActions();
@@ -183,6 +187,7 @@ private:
     void buildToolBars();
     void buildPages();
     void connectHandlers();
+    void connectTrayHandlers();
     void toggleStyle(quint8 bit);
     void setSampleBoxes(const QString &text, QComboBox *except);
     void repaintLists();
@@ -217,6 +222,9 @@ private:
     bool m_selectedListLoaded = false;
     bool m_afterConstructionDone = false;
     bool m_closed = false;
+    // The window's state before its last minimise, and whether it is hidden in the tray.
+    Qt::WindowStates m_stateBeforeMinimize = Qt::WindowMaximized;
+    bool m_hiddenInTray = false;
 
 public:
     // The secondary windows; they live as long as the main window, which owns them.
@@ -245,7 +253,7 @@ public:
     QTimer *Timer2 = nullptr;
     QMenu *PopupMenuAll = nullptr, *PopupMenuSel = nullptr, *PopupMenuPages = nullptr,
           *PopupMenuNum = nullptr, *PopupMenuMain = nullptr, *PopupMenuEmpty = nullptr,
-          *PopupMenuInstall = nullptr;
+          *PopupMenuInstall = nullptr, *PopupMenuTray = nullptr;
     QObject *ActionList1 = nullptr; // parent of the window's actions
     QAction *Help = nullptr, *About = nullptr, *Bold = nullptr, *Italic = nullptr,
             *UnderLine = nullptr, *StrikeOut = nullptr, *GetTestText = nullptr,

@@ -108,6 +108,7 @@ void TForm1::connectHandlers()
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     Edit1->installEventFilter(this);
     qApp->installEventFilter(this);
+    connectTrayHandlers();
 }
 
 bool TForm1::isInsideThisWindow(QObject *object) const
