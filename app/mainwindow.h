@@ -172,6 +172,14 @@ public:
     void Exit1Click();
     void WinVisibleExecute();
 
+    // About, help and web links.
+    void HelpExecute();
+    void AboutExecute();
+    void Sendemail1Click();
+    void Visithomepage1Click();
+    // The help's first page, in the program's own folder.
+    static QString helpFile();
+
     // Selects a row of a list from the program; the list's selection handler runs as for a click.
     void selectRow(QTableView *list, int row);
 
@@ -188,6 +196,7 @@ private:
     void buildPages();
     void connectHandlers();
     void connectTrayHandlers();
+    void connectHelpHandlers();
     void toggleStyle(quint8 bit);
     void setSampleBoxes(const QString &text, QComboBox *except);
     void repaintLists();

@@ -109,6 +109,7 @@ void TForm1::connectHandlers()
     Edit1->installEventFilter(this);
     qApp->installEventFilter(this);
     connectTrayHandlers();
+    connectHelpHandlers();
 }
 
 bool TForm1::isInsideThisWindow(QObject *object) const

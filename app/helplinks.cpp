@@ -1,0 +1,65 @@
+// Help, the about box and the links to the program's maker.
+#include "app/mainwindow.h"
+
+#include "app/productlinks.h"
+#include "app/tsplashform.h"
+#include "platform/shell.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QMenu>
+
+namespace {
+QIcon menuPicture(const char *themeName, const char *fallback)
+{
+    return QIcon::fromTheme(QLatin1String(themeName),
+                            QIcon(QStringLiteral(":/app/pictures/") + QLatin1String(fallback)));
+}
+} // namespace
+
+void TForm1::connectHelpHandlers()
+{
+    connect(Help, &QAction::triggered, this, &TForm1::HelpExecute);
+    connect(About, &QAction::triggered, this, &TForm1::AboutExecute);
+    auto *sendMail = PopupMenuMain->findChild<QAction *>(QStringLiteral("Sendemail1"));
+    auto *homePage = PopupMenuMain->findChild<QAction *>(QStringLiteral("Visithomepage1"));
+    connect(sendMail, &QAction::triggered, this, &TForm1::Sendemail1Click);
+    connect(homePage, &QAction::triggered, this, &TForm1::Visithomepage1Click);
+    sendMail->setIcon(menuPicture("mail-message-new", "mail.png"));
+    homePage->setIcon(menuPicture("internet-web-browser", "web.png"));
+    About->setIcon(menuPicture("help-about", "about.png"));
+}
+
+QString TForm1::helpFile()
+{
+    // Beside the executable, wherever the program was started from.
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
+}
+
+void TForm1::HelpExecute()
+{
+    if (m_env.shell)
+        m_env.shell->execute(QStringLiteral("Open"), helpFile());
+}
+
+void TForm1::Sendemail1Click()
+{
+    if (m_env.shell)
+        m_env.shell->execute(QStringLiteral("Open"), QStringLiteral("mailto:") +
+                                                         QLatin1String(ProductLinks::SupportMail) +
+                                                         QStringLiteral("?subject=") +
+                                                         QLatin1String(ProductLinks::MailSubject));
+}
+
+void TForm1::Visithomepage1Click()
+{
+    if (m_env.shell)
+        m_env.shell->execute(QStringLiteral("Open"), QLatin1String(ProductLinks::HomePage));
+}
+
+void TForm1::AboutExecute()
+{
+    if (SplashForm && !SplashForm->isVisible())
+        SplashForm->show();
+}
