@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
 
@@ -33,8 +35,13 @@ void TForm1::connectHelpHandlers()
 
 QString TForm1::helpFile()
 {
-    // Beside the executable, wherever the program was started from.
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
+    // Found from the executable's folder, wherever the program was started from: beside it in
+    // a build or a portable copy, in the shared data folder once installed.
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString beside = programDir.filePath(QStringLiteral("help/index.html"));
+    const QString installed =
+        QDir::cleanPath(programDir.filePath(QStringLiteral(QUILLORY_INSTALLED_HELP "/index.html")));
+    return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
 }
 
 void TForm1::HelpExecute()

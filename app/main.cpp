@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/programfolder.h"
 #include "platform/fonttable.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/shell.h"
@@ -18,8 +19,7 @@ int main(int argc, char *argv[])
     QtMessageBoxes messages;
     DesktopShell shell;
     SystemTrayIcon tray;
-    FormEnvironment environment{QCoreApplication::applicationDirPath() + QLatin1Char('/'),
-                                &messages, &shell, &tray};
+    FormEnvironment environment{programFolderOfThisProcess(), &messages, &shell, &tray};
     TForm1 form(environment);
     messages.setParentWidget(&form);
     form.show();

@@ -29,7 +29,8 @@ void TForm1::connectTrayHandlers()
 void TForm1::CreateTrayIcon()
 {
     if (m_env.tray)
-        m_env.tray->add(QIcon(QStringLiteral(":/app/pictures/quillory.png")),
+        m_env.tray->add(QIcon::fromTheme(QStringLiteral("org.quillory.Quillory"),
+                                         QIcon(QStringLiteral(":/app/pictures/quillory.png"))),
                         QStringLiteral("Quillory"), PopupMenuTray);
 }
 

@@ -6,6 +6,20 @@
 #include <cerrno>
 #include <cstring>
 
+namespace {
+
+// The text of a failed write. Qt leaves its own text empty ("Unknown error") when a write goes
+// only part of the way, as at the edge of a full disk; errno, read right after the call, still
+// holds the system's reason.
+QString failureText(const QSaveFile &file, int savedErrno)
+{
+    if (savedErrno != 0)
+        return QString::fromLocal8Bit(strerror(savedErrno));
+    return file.errorString();
+}
+
+} // namespace
+
 struct CheckedSave::Private
 {
     explicit Private(const QString &path) : file(path), path(path) {}
@@ -45,8 +59,9 @@ bool CheckedSave::write(const QByteArray &bytes)
 {
     if (!d->opened || d->failed)
         return false;
+    errno = 0;
     if (d->file.write(bytes) != bytes.size()) {
-        m_error = d->file.errorString();
+        m_error = failureText(d->file, errno);
         d->failed = true;
         return false;
     }
@@ -62,8 +77,9 @@ QString CheckedSave::commit()
     }
     // QSaveFile buffers; a write that fails only when the buffer goes to disk shows up here.
     // Qt 6.4's commit() would still rename the short file, so nothing is committed after it.
+    errno = 0;
     if (!d->failed && !d->file.flush()) {
-        m_error = d->file.errorString();
+        m_error = failureText(d->file, errno);
         d->failed = true;
     }
     if (d->failed) {
