@@ -67,6 +67,7 @@ public:
     std::unique_ptr<TFontSelectedCol> SelectedFonts;
 
     FontTable &fontTable() const { return *m_fontTable; }
+    const FormEnvironment &environment() const { return m_env; }
 
     // Start-up and shutdown.
     void FormCreate();
@@ -93,7 +94,8 @@ public:
 
     // Sample text and style.
     void setTestText(const QString &text);
-    void loadSampleTexts();
+    // False when the file could not be read; the error has been reported.
+    bool loadSampleTexts();
     void ToolButtonIncSize1Click();
     void ToolButtonDecSize1Click();
     void FontReSize(qint8 step);
@@ -171,6 +173,7 @@ public:
     void RestoreMainForm();
     void Exit1Click();
     void WinVisibleExecute();
+    void OptionsDialogExecute();
 
     // About, help and web links.
     void HelpExecute();

@@ -110,6 +110,7 @@ void TForm1::connectHandlers()
     qApp->installEventFilter(this);
     connectTrayHandlers();
     connectHelpHandlers();
+    connect(OptionsDialog, &QAction::triggered, this, &TForm1::OptionsDialogExecute);
 }
 
 bool TForm1::isInsideThisWindow(QObject *object) const
