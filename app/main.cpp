@@ -4,14 +4,15 @@
 #include "platform/qtmessageboxes.h"
 #include "platform/shell.h"
 #include "platform/systemtrayicon.h"
+#include "quilloryversion.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillory 1.9"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quillory 1.9"));
+    QApplication::setApplicationName(QStringLiteral("Quillory " QUILLORY_VERSION));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quillory " QUILLORY_VERSION));
 
     // Draw the interface in the family fontconfig picks for the default name, so Qt need not
     // search all installed fonts for it.

@@ -3,8 +3,6 @@
 #include "app/colorvalue.h"
 #include "app/mainwindow.h"
 #include "app/statefiles.h"
-#include "lists/fontlistmodel.h"
-#include "lists/pagecontrol.h"
 #include "platform/messageboxes.h"
 
 #include <QCheckBox>
@@ -356,7 +354,6 @@ void TOptionsForm::BitBtnOkClick()
     if (!form.loadSampleTexts())
         return;
     hide();
-    form.ListView1Data->refreshAll();
     form.Settings.MinimizeToTray = CheckBox1->isChecked();
     if (CheckBox1->isChecked())
         form.CreateTrayIcon();
@@ -368,29 +365,14 @@ void TOptionsForm::BitBtnOkClick()
         form.Settings.TextAlignment = 2;
     form.Settings.ConfirmUninstall = CheckBoxConf->isChecked();
     form.Settings.setUninstallFolder(folder);
-    form.WinVisibleExecute();
-    switch (form.PageControl1->activePageIndex()) {
-    case TForm1::PageScal:
-        form.TabSheetScalShow();
-        break;
-    case TForm1::PageCharMap:
-        form.PaintBox1->update();
-        break;
-    case TForm1::PageInstaller:
-        form.ShellListView1Click();
-        break;
-    default:
-        break;
-    }
     form.Settings.ShowSelectedTab = CheckBoxSel->isChecked();
     form.Settings.ShowZoomTab = CheckBoxZoom->isChecked();
     form.Settings.ShowCharMapTab = CheckBoxCharMap->isChecked();
     form.Settings.ShowInfoTab = CheckBoxInfo->isChecked();
     form.Settings.ShowBrowserTab = CheckBoxBrowser->isChecked();
-    const QCheckBox *pages[] = {CheckBoxSel, CheckBoxZoom, CheckBoxCharMap, CheckBoxInfo,
-                                CheckBoxBrowser};
-    for (int page = 1; page <= 5; ++page)
-        form.PageControl1->setTabVisible(page, pages[page - 1]->isChecked());
+    form.WinVisibleExecute();
+    // The lists, the view of the page on show and the page tabs take the new settings.
+    form.applySettings();
 }
 
 void TOptionsForm::BitBtnChangePathClick()

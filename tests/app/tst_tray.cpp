@@ -1,6 +1,6 @@
 #include "formfixture.h"
-#include "lists/pagecontrol.h"
 #include "platform/fonttable.h"
+#include "widgets/pagecontrol.h"
 
 #include <QAction>
 #include <QGroupBox>

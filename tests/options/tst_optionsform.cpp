@@ -1,8 +1,8 @@
 #include "app/colorvalue.h"
 #include "app/statefiles.h"
 #include "formfixture.h"
-#include "lists/pagecontrol.h"
 #include "options/toptionsform.h"
+#include "widgets/pagecontrol.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -66,7 +67,7 @@ private slots:
     void okWritesTheSampleTexts();
     void okAppliesEverySetting();
     void okWithTheTrayBoxCheckedTwiceKeepsOneIcon();
-    void okRebuildsTheZoomPageBeforeHidingItsTab();
+    void okRefreshesThePageOnShow();
     void cancelPutsTheControlsBack();
     void escInTheMemoAndTheCloseButtonOnlyHide();
     void colourPanels();
@@ -221,17 +222,25 @@ void TestOptionsForm::okWithTheTrayBoxCheckedTwiceKeepsOneIcon()
     QVERIFY(f.tray.isPresent());
 }
 
-void TestOptionsForm::okRebuildsTheZoomPageBeforeHidingItsTab()
+void TestOptionsForm::okRefreshesThePageOnShow()
 {
     TForm1 &form = f.start();
     form.PageControl1->setActivePage(TForm1::PageScal);
     TOptionsForm &options = open(form);
     options.Memo1->setPlainText(QStringLiteral("Zoomed sample"));
-    options.CheckBoxZoom->setChecked(false);
     options.BitBtnOkClick();
     QVERIFY(form.RichEditScal->toPlainText().contains(QLatin1String("Zoomed sample")));
+
+    // Hiding the tab of the page on show makes the next page take its place.
+    open(form);
+    options.Memo1->setPlainText(QStringLiteral("Second sample"));
+    options.CheckBoxZoom->setChecked(false);
+    options.BitBtnOkClick();
     QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageScal));
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageCharMap));
+    QVERIFY(form.ToolBar2->isVisible());
+    form.ZoomAllClick();
+    QVERIFY(form.RichEditScal->toPlainText().contains(QLatin1String("Second sample")));
 }
 
 void TestOptionsForm::cancelPutsTheControlsBack()
