@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 
 #include "app/productlinks.h"
+#include "app/toolicons.h"
 #include "app/tsplashform.h"
 #include "platform/shell.h"
 
@@ -9,16 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QIcon>
 #include <QMenu>
-
-namespace {
-QIcon menuPicture(const char *themeName, const char *fallback)
-{
-    return QIcon::fromTheme(QLatin1String(themeName),
-                            QIcon(QStringLiteral(":/app/pictures/") + QLatin1String(fallback)));
-}
-} // namespace
 
 void TForm1::connectHelpHandlers()
 {
@@ -28,9 +20,9 @@ void TForm1::connectHelpHandlers()
     auto *homePage = PopupMenuMain->findChild<QAction *>(QStringLiteral("Visithomepage1"));
     connect(sendMail, &QAction::triggered, this, &TForm1::Sendemail1Click);
     connect(homePage, &QAction::triggered, this, &TForm1::Visithomepage1Click);
-    sendMail->setIcon(menuPicture("mail-message-new", "mail.png"));
-    homePage->setIcon(menuPicture("internet-web-browser", "web.png"));
-    About->setIcon(menuPicture("help-about", "about.png"));
+    sendMail->setIcon(themeIcon(QStringLiteral("mail-send")));
+    homePage->setIcon(themeIcon(QStringLiteral("go-home")));
+    About->setIcon(themeIcon(QStringLiteral("help-about")));
 }
 
 QString TForm1::helpFile()

@@ -1,11 +1,11 @@
 // The icon in the notification area, hiding the window to it, and re-applying the list columns.
 #include "app/mainwindow.h"
 
+#include "app/toolicons.h"
 #include "platform/trayicon.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QIcon>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QTableView>
@@ -29,9 +29,7 @@ void TForm1::connectTrayHandlers()
 void TForm1::CreateTrayIcon()
 {
     if (m_env.tray)
-        m_env.tray->add(QIcon::fromTheme(QStringLiteral("org.quillory.Quillory"),
-                                         QIcon(QStringLiteral(":/app/pictures/quillory.png"))),
-                        QStringLiteral("Quillory"), PopupMenuTray);
+        m_env.tray->add(applicationIcon(), QStringLiteral("Quillory"), PopupMenuTray);
 }
 
 void TForm1::DeleteTrayIcon()

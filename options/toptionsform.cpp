@@ -144,8 +144,8 @@ QWidget *TOptionsForm::buildAlignPage()
 {
     TabSheetAlign = named(new QWidget, "TabSheetAlign");
     auto *layout = new QGridLayout(TabSheetAlign);
-    Image4 = alignPicture(TabSheetAlign, "Image4", "alignleft.png", QStringLiteral("Left"));
-    Image5 = alignPicture(TabSheetAlign, "Image5", "aligncenter.png", QStringLiteral("Center"));
+    Image4 = alignPicture(TabSheetAlign, "Image4", "alignleft.svg", QStringLiteral("Left"));
+    Image5 = alignPicture(TabSheetAlign, "Image5", "aligncenter.svg", QStringLiteral("Center"));
     RadioButton4 = named(new QRadioButton(QStringLiteral("Left"), TabSheetAlign), "RadioButton4");
     RadioButton5 = named(new QRadioButton(QStringLiteral("Center"), TabSheetAlign), "RadioButton5");
     for (QLabel *picture : {Image4, Image5})

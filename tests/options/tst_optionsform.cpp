@@ -99,6 +99,8 @@ void TestOptionsForm::opensFromEachOptionsButtonOnce()
         captions << options->TabPage->tabText(i);
     QCOMPARE(captions, QStringList({"Tabs", "Text", "Align", "Color", "Uninstall", "Misc"}));
     QVERIFY(options->BitBtnOk->isDefault());
+    QCOMPARE(options->Image4->pixmap().size(), QSize(80, 31));
+    QCOMPARE(options->Image5->pixmap().size(), QSize(80, 31));
     // The main window stays usable.
     QVERIFY(form.isEnabled());
     options->grab().save(QDir::currentPath() + QStringLiteral("/options-dialog.png"));
