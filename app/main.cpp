@@ -3,6 +3,7 @@
 #include "platform/fonttable.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/shell.h"
+#include "platform/systemtrayicon.h"
 #include "quilloryversion.h"
 
 #include <QApplication>
@@ -18,7 +19,8 @@ int main(int argc, char *argv[])
     QApplication::setFont(resolvedApplicationFont());
     QtMessageBoxes messages;
     DesktopShell shell;
-    FormEnvironment environment{programFolderOfThisProcess(), &messages, &shell};
+    SystemTrayIcon tray;
+    FormEnvironment environment{programFolderOfThisProcess(), &messages, &shell, &tray};
     TForm1 form(environment);
     messages.setParentWidget(&form);
     form.show();

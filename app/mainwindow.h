@@ -70,6 +70,7 @@ public:
     std::unique_ptr<TFontSelectedCol> SelectedFonts;
 
     FontTable &fontTable() const { return *m_fontTable; }
+    const FormEnvironment &environment() const { return m_env; }
 
     // Start-up and shutdown.
     void FormCreate();
@@ -99,7 +100,8 @@ public:
 
     // Sample text and style.
     void setTestText(const QString &text);
-    void loadSampleTexts();
+    // False when the file could not be read; the error has been reported.
+    bool loadSampleTexts();
     void ToolButtonIncSize1Click();
     void ToolButtonDecSize1Click();
     void FontReSize(qint8 step);
@@ -189,6 +191,18 @@ public:
     // Tray.
     void CreateTrayIcon();
     void DeleteTrayIcon();
+    void RestoreMainForm();
+    void Exit1Click();
+    void WinVisibleExecute();
+    void OptionsDialogExecute();
+
+    // About, help and web links.
+    void HelpExecute();
+    void AboutExecute();
+    void Sendemail1Click();
+    void Visithomepage1Click();
+    // The help's first page, in the program's own folder.
+    static QString helpFile();
 
     // Selects a row of a list from the program; the list's selection handler runs as for a click.
     void selectRow(QTableView *list, int row);
@@ -201,11 +215,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildActions();
     void buildMenus();
     void connectHandlers();
+    void connectTrayHandlers();
+    void connectHelpHandlers();
 
     // Page builders, each in its page's folder, called in page order.
     void buildInstalledPage();
@@ -279,6 +296,9 @@ private:
     bool m_fontIndexComplete = false;
     bool m_afterConstructionDone = false;
     bool m_closed = false;
+    // The window's state before its last minimise, and whether it is hidden in the tray.
+    Qt::WindowStates m_stateBeforeMinimize = Qt::WindowMaximized;
+    bool m_hiddenInTray = false;
 
 public:
     // The secondary windows; they live as long as the main window, which owns them.
@@ -307,7 +327,7 @@ public:
     QTimer *Timer2 = nullptr;
     QMenu *PopupMenuAll = nullptr, *PopupMenuSel = nullptr, *PopupMenuPages = nullptr,
           *PopupMenuNum = nullptr, *PopupMenuMain = nullptr, *PopupMenuEmpty = nullptr,
-          *PopupMenuInstall = nullptr, *PopupMenuHTML = nullptr;
+          *PopupMenuInstall = nullptr, *PopupMenuHTML = nullptr, *PopupMenuTray = nullptr;
     QAction *AddtoselectedAll = nullptr, *Deselect = nullptr;
     QObject *ActionList1 = nullptr; // parent of the window's actions
     QAction *Help = nullptr, *About = nullptr, *Bold = nullptr, *Italic = nullptr,

@@ -1,6 +1,98 @@
-// The icon in the notification area.
+// The icon in the notification area, hiding the window to it, and re-applying the list columns.
 #include "app/mainwindow.h"
 
-void TForm1::CreateTrayIcon() {}
+#include "app/toolicons.h"
+#include "platform/trayicon.h"
 
-void TForm1::DeleteTrayIcon() {}
+#include <QAction>
+#include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QTableView>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+
+void TForm1::connectTrayHandlers()
+{
+    PopupMenuTray = new QMenu(this);
+    PopupMenuTray->setObjectName(QStringLiteral("PopupMenuTray"));
+    PopupMenuTray->addAction(About);
+    PopupMenuTray->addSeparator()->setObjectName(QStringLiteral("N1"));
+    QAction *exit = PopupMenuTray->addAction(QStringLiteral("Exit"));
+    exit->setObjectName(QStringLiteral("Exit1"));
+    connect(exit, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(WinVisible, &QAction::triggered, this, &TForm1::WinVisibleExecute);
+    if (m_env.tray)
+        connect(m_env.tray, &TrayIcon::leftButtonPressed, this, &TForm1::RestoreMainForm);
+}
+
+void TForm1::CreateTrayIcon()
+{
+    if (m_env.tray)
+        m_env.tray->add(applicationIcon(), QStringLiteral("Quillory"), PopupMenuTray);
+}
+
+void TForm1::DeleteTrayIcon()
+{
+    if (!m_env.tray)
+        return;
+    m_env.tray->remove();
+    // The icon was the only way back to a window hidden in the tray.
+    if (m_hiddenInTray && !m_closed)
+        RestoreMainForm();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates old = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+    if (!(windowState() & Qt::WindowMinimized) || (old & Qt::WindowMinimized))
+        return;
+    m_stateBeforeMinimize = old;
+    // Without a notification area to hold the icon the hidden window could not be reached
+    // again: it is then minimised as usual, and the option stays as set.
+    if (!Settings.MinimizeToTray || !m_env.tray || !m_env.tray->isPresent() ||
+        !m_env.tray->isSystemTrayAvailable())
+        return;
+    // Hidden once the platform has finished minimising; hiding removes the taskbar entry too.
+    QTimer::singleShot(0, this, [this] {
+        if (!(windowState() & Qt::WindowMinimized) || m_closed)
+            return;
+        m_hiddenInTray = true;
+        hide();
+    });
+}
+
+void TForm1::RestoreMainForm()
+{
+    // Controls that were hidden (pages not on show, the search box) stay hidden: showing the
+    // window shows only what was visible in it.
+    if (m_hiddenInTray || (windowState() & Qt::WindowMinimized))
+        setWindowState(m_stateBeforeMinimize & ~Qt::WindowMinimized);
+    m_hiddenInTray = false;
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm1::Exit1Click()
+{
+    // A window hidden in the tray is not a visible window whose close ends the program, so the
+    // program is ended here once the close has gone through.
+    if (close())
+        QCoreApplication::quit();
+}
+
+void TForm1::WinVisibleExecute()
+{
+    applyTextAlignment();
+    // The text columns stretch over what the family column leaves of each list, inside its
+    // scroll bar, so they never run past the window and need no narrowing.
+
+    // The installed list's current row is marked again; a row that is selected already stays
+    // so without a new selection event, and a row beyond the list selects nothing.
+    if (!ListView1->selectionModel()->isRowSelected(CurrentFontIndex))
+        selectRow(ListView1, CurrentFontIndex);
+}

@@ -2,8 +2,84 @@
 
 #include "app/mainwindow.h"
 
-TSplashForm::TSplashForm(TForm1 *mainWindow) : QDialog(mainWindow), m_mainWindow(mainWindow)
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TSplashForm::TSplashForm(TForm1 *mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("SplashForm"));
     setWindowTitle(QStringLiteral("About"));
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/app/pictures/about.jpg")));
+    Image1->setFixedSize(300, 188);
+    Image1->setAccessibleName(QStringLiteral("Quillory 1.9"));
+    Image1->installEventFilter(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Image1);
+    setFixedSize(300, 188);
+}
+
+void TSplashForm::Image1Click()
+{
+    fadeOut();
+}
+
+void TSplashForm::FormKeyDown(int key)
+{
+    if (key == Qt::Key_Escape)
+        fadeOut();
+}
+
+void TSplashForm::fadeOut()
+{
+    // A click during a fade changes nothing: the running fade ends with the box hidden.
+    if (m_fading)
+        return;
+    m_fading = true;
+    if (!m_alphaBlend) {
+        m_alphaBlendValue = 255;
+        m_alphaBlend = true;
+    }
+    for (int alpha = m_alphaBlendValue; alpha >= 0; --alpha) {
+        m_alphaBlendValue = alpha;
+        setWindowOpacity(alpha / 255.0);
+        QCoreApplication::processEvents();
+    }
+    hide();
+    m_alphaBlend = false;
+    setWindowOpacity(1.0);
+    m_fading = false;
+}
+
+bool TSplashForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image1 && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        Image1Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TSplashForm::keyPressEvent(QKeyEvent *event)
+{
+    // Esc fades the box out; no other key does anything, not even the dialog's own keys.
+    FormKeyDown(event->key());
+    event->accept();
+}
+
+void TSplashForm::showEvent(QShowEvent *event)
+{
+    // Centred on the screen, not over the main window.
+    if (QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
 }

@@ -2,15 +2,33 @@
 
 #include <QDialog>
 
+class QLabel;
 class TForm1;
 
-// Created hidden at start-up, after the main window, and kept for the whole run.
+// The about box: the program's picture without a frame, on top of other windows. Created
+// hidden at start-up, after the main window, and kept for the whole run.
 class TSplashForm : public QDialog
 {
     Q_OBJECT
 public:
     explicit TSplashForm(TForm1 *mainWindow);
 
+    void Image1Click();
+    void FormKeyDown(int key);
+
+    QLabel *Image1 = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
-    TForm1 *m_mainWindow;
+    // Fades the box out to fully transparent, letting events run between the steps, and
+    // hides it; the next showing is opaque again.
+    void fadeOut();
+
+    bool m_alphaBlend = false;
+    int m_alphaBlendValue = 255;
+    bool m_fading = false;
 };

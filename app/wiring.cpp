@@ -31,6 +31,9 @@ void TForm1::connectHandlers()
     connect(PopupMenuPages, &QMenu::aboutToShow, this, &TForm1::PopupMenuPagesPopup);
 
     qApp->installEventFilter(this);
+    connectTrayHandlers();
+    connectHelpHandlers();
+    connect(OptionsDialog, &QAction::triggered, this, &TForm1::OptionsDialogExecute);
 }
 
 bool TForm1::isInsideThisWindow(QObject *object) const

@@ -22,14 +22,14 @@ void TForm1::setTestText(const QString &text)
     TestText = limitSampleText(text, TestTextLimit);
 }
 
-void TForm1::loadSampleTexts()
+bool TForm1::loadSampleTexts()
 {
     QStringList lines;
     if (const QString error =
             StateFiles::readSampleTexts(stateFile(StateFiles::SampleTextFile), lines);
         !error.isEmpty()) {
         reportError(error);
-        return;
+        return false;
     }
     QStringList entries{lines.value(0)};
     for (int i = 1; i < 5; ++i)
@@ -43,6 +43,7 @@ void TForm1::loadSampleTexts()
         box->lineEdit()->setCursorPosition(0);
     }
     setTestText(ComboBox1->currentText());
+    return true;
 }
 
 void TForm1::setSampleBoxes(const QString &text, QComboBox *except)

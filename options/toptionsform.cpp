@@ -1,9 +1,481 @@
 #include "options/toptionsform.h"
 
+#include "app/colorvalue.h"
 #include "app/mainwindow.h"
+#include "app/statefiles.h"
+#include "platform/messageboxes.h"
 
-TOptionsForm::TOptionsForm(TForm1 *mainWindow) : QDialog(mainWindow), m_mainWindow(mainWindow)
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+template <typename T> T *named(T *control, const char *name)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+// A colour field that is clicked to choose its colour.
+QFrame *colorPanel(QWidget *parent, const char *name, const QString &hint)
+{
+    auto *panel = named(new QFrame(parent), name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    panel->setFixedSize(60, 40);
+    panel->setToolTip(hint);
+    panel->setAccessibleName(hint);
+    panel->setCursor(Qt::PointingHandCursor);
+    return panel;
+}
+
+// An alignment picture in a sunken frame.
+QLabel *alignPicture(QWidget *parent, const char *name, const char *file, const QString &hint)
+{
+    auto *picture = named(new QLabel(parent), name);
+    picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture->setPixmap(QPixmap(QStringLiteral(":/options/pictures/") + QLatin1String(file)));
+    picture->setFixedSize(80 + 2 * picture->frameWidth(), 31 + 2 * picture->frameWidth());
+    picture->setAccessibleName(hint);
+    return picture;
+}
+} // namespace
+
+TOptionsForm::TOptionsForm(TForm1 *mainWindow)
+    : QDialog(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                              Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("OptionsForm"));
     setWindowTitle(QStringLiteral("Options"));
+    setModal(false);
+    buildPages();
+    FormCreate();
+}
+
+void TOptionsForm::buildPages()
+{
+    TabPage = named(new QTabWidget(this), "TabPage");
+    // Every page's tab stays in sight: the dialog grows to hold the tab row.
+    TabPage->setUsesScrollButtons(false);
+    TabPage->addTab(buildTabsPage(), QStringLiteral("Tabs"));
+    TabPage->addTab(buildTextPage(), QStringLiteral("Text"));
+    TabPage->addTab(buildAlignPage(), QStringLiteral("Align"));
+    TabPage->addTab(buildColorPage(), QStringLiteral("Color"));
+    TabPage->addTab(buildUninstallPage(), QStringLiteral("Uninstall"));
+    TabPage->addTab(buildMiscPage(), QStringLiteral("Misc"));
+
+    BitBtnOk = named(new QPushButton(QStringLiteral("OK"), this), "BitBtnOk");
+    BitBtnOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtnOk->setDefault(true);
+    BitBtnCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtnCancel");
+    BitBtnCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    BitBtnCancel->setAutoDefault(false);
+    connect(BitBtnOk, &QPushButton::clicked, this, &TOptionsForm::BitBtnOkClick);
+    connect(BitBtnCancel, &QPushButton::clicked, this, &TOptionsForm::BitBtnCancelClick);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtnOk);
+    buttons->addWidget(BitBtnCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(TabPage, 1);
+    layout->addLayout(buttons);
+    resize(292, 219);
+
+    TextColorDialog = named(new QColorDialog(this), "TextColorDialog");
+    BkgColorDialog = named(new QColorDialog(this), "BkgColorDialog");
+}
+
+QWidget *TOptionsForm::buildTabsPage()
+{
+    TabSheetTabs = named(new QWidget, "TabSheetTabs");
+    auto *layout = new QVBoxLayout(TabSheetTabs);
+    layout->addWidget(new QLabel(QStringLiteral("Visible tabs:"), TabSheetTabs));
+    const std::pair<QCheckBox **, const char *> boxes[] = {{&CheckBoxSel, "Selected List"},
+                                                           {&CheckBoxZoom, "Zoom"},
+                                                           {&CheckBoxCharMap, "CharMap"},
+                                                           {&CheckBoxInfo, "Info"},
+                                                           {&CheckBoxBrowser, "Browser"}};
+    const char *const names[] = {"CheckBoxSel", "CheckBoxZoom", "CheckBoxCharMap", "CheckBoxInfo",
+                                 "CheckBoxBrowser"};
+    for (int i = 0; i < 5; ++i) {
+        *boxes[i].first = named(new QCheckBox(QLatin1String(boxes[i].second)), names[i]);
+        layout->addWidget(*boxes[i].first);
+    }
+    layout->addStretch();
+    return TabSheetTabs;
+}
+
+QWidget *TOptionsForm::buildTextPage()
+{
+    TabSheetText = named(new QWidget, "TabSheetText");
+    auto *layout = new QVBoxLayout(TabSheetText);
+    Memo1 = named(new QPlainTextEdit(TabSheetText), "Memo1");
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setAccessibleName(QStringLiteral("Sample texts"));
+    BitBtn4 = named(new QPushButton(QStringLiteral("Default text"), TabSheetText), "BitBtn4");
+    BitBtn4->setAutoDefault(false);
+    connect(BitBtn4, &QPushButton::clicked, this, &TOptionsForm::BitBtn4Click);
+    layout->addWidget(Memo1, 1);
+    layout->addWidget(BitBtn4, 0, Qt::AlignRight);
+    return TabSheetText;
+}
+
+QWidget *TOptionsForm::buildAlignPage()
+{
+    TabSheetAlign = named(new QWidget, "TabSheetAlign");
+    auto *layout = new QGridLayout(TabSheetAlign);
+    Image4 = alignPicture(TabSheetAlign, "Image4", "alignleft.svg", QStringLiteral("Left"));
+    Image5 = alignPicture(TabSheetAlign, "Image5", "aligncenter.svg", QStringLiteral("Center"));
+    RadioButton4 = named(new QRadioButton(QStringLiteral("Left"), TabSheetAlign), "RadioButton4");
+    RadioButton5 = named(new QRadioButton(QStringLiteral("Center"), TabSheetAlign), "RadioButton5");
+    for (QLabel *picture : {Image4, Image5})
+        picture->installEventFilter(this);
+    layout->addWidget(Image4, 0, 0, Qt::AlignHCenter);
+    layout->addWidget(Image5, 0, 1, Qt::AlignHCenter);
+    layout->addWidget(RadioButton4, 1, 0, Qt::AlignHCenter);
+    layout->addWidget(RadioButton5, 1, 1, Qt::AlignHCenter);
+    layout->setRowStretch(2, 1);
+    return TabSheetAlign;
+}
+
+QWidget *TOptionsForm::buildColorPage()
+{
+    TabSheetColor = named(new QWidget, "TabSheetColor");
+    auto *layout = new QGridLayout(TabSheetColor);
+    Panel1 = colorPanel(TabSheetColor, "Panel1", QStringLiteral("Color of test text"));
+    Panel2 = colorPanel(TabSheetColor, "Panel2", QStringLiteral("Color of test text background"));
+    for (QFrame *panel : {Panel1, Panel2})
+        panel->installEventFilter(this);
+    BitBtn1 = named(new QPushButton(QStringLiteral("To swap colors"), TabSheetColor), "BitBtn1");
+    BitBtn1->setToolTip(QStringLiteral("To swap colors"));
+    BitBtn1->setAutoDefault(false);
+    connect(BitBtn1, &QPushButton::clicked, this, &TOptionsForm::BitBtn1Click);
+
+    Panel3 = named(new QFrame(TabSheetColor), "Panel3");
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel3->setAutoFillBackground(true);
+    Label1 = named(new QLabel(QStringLiteral("Example"), Panel3), "Label1");
+    QFont example(QStringLiteral("Arial"));
+    example.setPixelSize(27);
+    example.setBold(true);
+    Label1->setFont(example);
+    Label1->setAlignment(Qt::AlignCenter);
+    // Transparent, so the panel's colour shows behind the text.
+    Label1->setAutoFillBackground(false);
+    auto *preview = new QVBoxLayout(Panel3);
+    preview->addWidget(Label1);
+
+    layout->addWidget(Panel1, 0, 0);
+    layout->addWidget(Panel2, 0, 1);
+    layout->addWidget(BitBtn1, 0, 2);
+    layout->addWidget(Panel3, 1, 0, 1, 3);
+    layout->setRowStretch(1, 1);
+    return TabSheetColor;
+}
+
+QWidget *TOptionsForm::buildUninstallPage()
+{
+    TabSheetUninstall = named(new QWidget, "TabSheetUninstall");
+    auto *layout = new QGridLayout(TabSheetUninstall);
+    auto *label = new QLabel(QStringLiteral("Uninstall fonts to folder:"), TabSheetUninstall);
+    EditPath = named(new QLineEdit(TabSheetUninstall), "EditPath");
+    label->setBuddy(EditPath);
+    BitBtnChangePath =
+        named(new QPushButton(QStringLiteral(">>"), TabSheetUninstall), "BitBtnChangePath");
+    BitBtnChangePath->setToolTip(QStringLiteral("To change folder"));
+    BitBtnChangePath->setAccessibleName(QStringLiteral("To change folder"));
+    BitBtnChangePath->setAutoDefault(false);
+    BitBtnChangePath->setFixedWidth(
+        BitBtnChangePath->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 24);
+    connect(BitBtnChangePath, &QPushButton::clicked, this, &TOptionsForm::BitBtnChangePathClick);
+    CheckBoxConf =
+        named(new QCheckBox(QStringLiteral("Confirmation"), TabSheetUninstall), "CheckBoxConf");
+    layout->addWidget(label, 0, 0, 1, 2);
+    layout->addWidget(EditPath, 1, 0);
+    layout->addWidget(BitBtnChangePath, 1, 1);
+    layout->addWidget(CheckBoxConf, 2, 0, 1, 2);
+    layout->setRowStretch(3, 1);
+    return TabSheetUninstall;
+}
+
+QWidget *TOptionsForm::buildMiscPage()
+{
+    TabSheetMisc = named(new QWidget, "TabSheetMisc");
+    auto *layout = new QVBoxLayout(TabSheetMisc);
+    auto *heading = new QHBoxLayout;
+    heading->addWidget(new QLabel(QStringLiteral("System tray"), TabSheetMisc));
+    auto *rule = new QFrame(TabSheetMisc);
+    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    heading->addWidget(rule, 1);
+    layout->addLayout(heading);
+    CheckBox1 = named(
+        new QCheckBox(QStringLiteral("Move icon to system tray when minimized"), TabSheetMisc),
+        "CheckBox1");
+    layout->addWidget(CheckBox1);
+    layout->addStretch();
+    return TabSheetMisc;
+}
+
+quint32 TOptionsForm::panelColor(const QWidget *panel)
+{
+    return valueFromColor(panel->palette().color(QPalette::Window));
+}
+
+void TOptionsForm::setPanelColor(QWidget *panel, quint32 value)
+{
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, colorFromValue(value));
+    panel->setPalette(palette);
+}
+
+void TOptionsForm::setTextColor(quint32 value)
+{
+    TextColorDialog->setCurrentColor(colorFromValue(value));
+    setPanelColor(Panel1, value);
+    QPalette palette = Label1->palette();
+    palette.setColor(QPalette::WindowText, colorFromValue(value));
+    Label1->setPalette(palette);
+}
+
+void TOptionsForm::setBackgroundColor(quint32 value)
+{
+    BkgColorDialog->setCurrentColor(colorFromValue(value));
+    setPanelColor(Panel2, value);
+    setPanelColor(Panel3, value);
+}
+
+QStringList TOptionsForm::memoLines() const
+{
+    const QString text = Memo1->toPlainText();
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void TOptionsForm::setMemoLines(const QStringList &lines)
+{
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TOptionsForm::loadAppliedControls()
+{
+    const ::Settings &settings = m_mainWindow->Settings;
+    CheckBox1->setChecked(settings.MinimizeToTray);
+    CheckBoxConf->setChecked(settings.ConfirmUninstall);
+    if (settings.TextAlignment == 0)
+        RadioButton4->setChecked(true);
+    if (settings.TextAlignment == 2)
+        RadioButton5->setChecked(true);
+    QStringList entries;
+    for (int i = 0; i < m_mainWindow->ComboBox1->count(); ++i)
+        entries << m_mainWindow->ComboBox1->itemText(i);
+    setMemoLines(entries);
+    EditPath->setText(settings.uninstallFolder());
+}
+
+void TOptionsForm::FormCreate()
+{
+    const ::Settings &settings = m_mainWindow->Settings;
+    setTextColor(settings.TextColor);
+    setBackgroundColor(settings.BackgroundColor);
+    SavedTextColor = settings.TextColor;
+    SavedBackgroundColor = settings.BackgroundColor;
+    loadAppliedControls();
+}
+
+void TOptionsForm::FormShow()
+{
+    const ::Settings &settings = m_mainWindow->Settings;
+    SavedTextColor = panelColor(Panel1);
+    SavedBackgroundColor = panelColor(Panel2);
+    CheckBoxConf->setChecked(settings.ConfirmUninstall);
+    CheckBoxSel->setChecked(settings.ShowSelectedTab);
+    CheckBoxZoom->setChecked(settings.ShowZoomTab);
+    CheckBoxCharMap->setChecked(settings.ShowCharMapTab);
+    CheckBoxInfo->setChecked(settings.ShowInfoTab);
+    CheckBoxBrowser->setChecked(settings.ShowBrowserTab);
+}
+
+void TOptionsForm::BitBtnCancelClick()
+{
+    hide();
+    setTextColor(SavedTextColor);
+    setBackgroundColor(SavedBackgroundColor);
+    loadAppliedControls();
+}
+
+void TOptionsForm::BitBtnOkClick()
+{
+    TForm1 &form = *m_mainWindow;
+    MessageBoxes *messages = form.environment().messages;
+    // A folder the settings record cannot hold whole is refused rather than cut.
+    const QString folder = EditPath->text();
+    if (::Settings trial; !trial.setUninstallFolder(folder)) {
+        if (messages)
+            messages->showInformation(
+                QStringLiteral("The folder name is too long: at most %1 bytes of it can be kept.")
+                    .arg(::Settings::UninstallFolderSize - 1));
+        return;
+    }
+
+    form.Settings.TextColor = SavedTextColor = panelColor(Panel1);
+    form.Settings.BackgroundColor = SavedBackgroundColor = panelColor(Panel2);
+    // A failed write or read of the sample texts ends OK here, with the dialog still open.
+    if (const QString error = StateFiles::writeSampleTexts(
+            form.ProgramFolder + QLatin1String(StateFiles::SampleTextFile), memoLines());
+        !error.isEmpty()) {
+        if (messages)
+            messages->showError(error);
+        return;
+    }
+    if (!form.loadSampleTexts())
+        return;
+    hide();
+    form.Settings.MinimizeToTray = CheckBox1->isChecked();
+    if (CheckBox1->isChecked())
+        form.CreateTrayIcon();
+    else
+        form.DeleteTrayIcon();
+    if (RadioButton4->isChecked())
+        form.Settings.TextAlignment = 0;
+    if (RadioButton5->isChecked())
+        form.Settings.TextAlignment = 2;
+    form.Settings.ConfirmUninstall = CheckBoxConf->isChecked();
+    form.Settings.setUninstallFolder(folder);
+    form.Settings.ShowSelectedTab = CheckBoxSel->isChecked();
+    form.Settings.ShowZoomTab = CheckBoxZoom->isChecked();
+    form.Settings.ShowCharMapTab = CheckBoxCharMap->isChecked();
+    form.Settings.ShowInfoTab = CheckBoxInfo->isChecked();
+    form.Settings.ShowBrowserTab = CheckBoxBrowser->isChecked();
+    form.WinVisibleExecute();
+    // The lists, the view of the page on show and the page tabs take the new settings.
+    form.applySettings();
+}
+
+void TOptionsForm::BitBtnChangePathClick()
+{
+    const QString current = EditPath->text();
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Select folder for uninstalled fonts"),
+        QFileInfo(current).isDir() ? current : QString());
+    if (!chosen.isEmpty())
+        EditPath->setText(chosen + QLatin1Char('/'));
+}
+
+void TOptionsForm::Panel1Click()
+{
+    if (TextColorDialog->exec() == QDialog::Accepted)
+        setTextColor(valueFromColor(TextColorDialog->currentColor()));
+}
+
+void TOptionsForm::Panel2Click()
+{
+    if (BkgColorDialog->exec() == QDialog::Accepted)
+        setBackgroundColor(valueFromColor(BkgColorDialog->currentColor()));
+}
+
+void TOptionsForm::BitBtn1Click()
+{
+    const quint32 text = panelColor(Panel1);
+    const quint32 background = panelColor(Panel2);
+    setTextColor(background);
+    setBackgroundColor(text);
+}
+
+void TOptionsForm::BitBtn4Click()
+{
+    setMemoLines(StateFiles::defaultSampleTexts());
+}
+
+void TOptionsForm::Image4Click()
+{
+    RadioButton4->setChecked(true);
+}
+
+void TOptionsForm::Image5Click()
+{
+    RadioButton5->setChecked(true);
+}
+
+bool TOptionsForm::FormKeyPress(QChar key)
+{
+    if (key != QChar(27))
+        return false;
+    hide();
+    return true;
+}
+
+bool TOptionsForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (watched == Panel1)
+            Panel1Click();
+        else if (watched == Panel2)
+            Panel2Click();
+        else if (watched == Image4)
+            Image4Click();
+        else if (watched == Image5)
+            Image5Click();
+        else
+            return QDialog::eventFilter(watched, event);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TOptionsForm::keyPressEvent(QKeyEvent *event)
+{
+    // The memo keeps Enter for a new line; Esc typed there only hides the dialog. Elsewhere
+    // Enter and Esc are the OK and Cancel buttons.
+    if (event->key() == Qt::Key_Escape && focusWidget() == Memo1 && FormKeyPress(QChar(27)))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void TOptionsForm::reject()
+{
+    BitBtnCancelClick();
+}
+
+void TOptionsForm::closeEvent(QCloseEvent *event)
+{
+    // The close button hides the dialog and keeps what was edited.
+    event->accept();
+}
+
+void TOptionsForm::showEvent(QShowEvent *event)
+{
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        if (QScreen *screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+        TabPage->setCurrentIndex(0);
+        BitBtnOk->setFocus();
+    }
+    QDialog::showEvent(event);
+    FormShow();
 }

@@ -16,6 +16,7 @@ struct FormFixture
 {
     RecordingMessageBoxes messages;
     RecordingShell shell;
+    RecordingTrayIcon tray;
     std::unique_ptr<TForm1> form;
 
     QString programFile(const char *name) const
@@ -68,8 +69,9 @@ struct FormFixture
     {
         messages.errors.clear();
         messages.informations.clear();
-        form = std::make_unique<TForm1>(
-            FormEnvironment{TestEnvironment::instance()->programFolder(), &messages, &shell});
+        tray.reset();
+        form = std::make_unique<TForm1>(FormEnvironment{
+            TestEnvironment::instance()->programFolder(), &messages, &shell, &tray});
         form->show();
         form->createSecondaryWindows();
         return *form;

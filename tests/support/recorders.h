@@ -2,7 +2,9 @@
 
 #include "platform/messageboxes.h"
 #include "platform/shell.h"
+#include "platform/trayicon.h"
 
+#include <QIcon>
 #include <QPair>
 #include <QStringList>
 
@@ -25,4 +27,40 @@ public:
         calls << qMakePair(verb, target);
     }
     QList<QPair<QString, QString>> calls;
+};
+
+// A notification area that records the icon instead of showing it.
+class RecordingTrayIcon : public TrayIcon
+{
+public:
+    bool isSystemTrayAvailable() const override { return available; }
+    void add(const QIcon &icon, const QString &tip, QMenu *menu) override
+    {
+        ++adds;
+        present = true;
+        this->icon = icon;
+        this->tip = tip;
+        this->menu = menu;
+    }
+    void remove() override { present = false; }
+    bool isPresent() const override { return present; }
+
+    // A left click on the icon.
+    void pressLeftButton() { emit leftButtonPressed(); }
+    void reset()
+    {
+        available = true;
+        present = false;
+        adds = 0;
+        icon = QIcon();
+        tip.clear();
+        menu = nullptr;
+    }
+
+    bool available = true;
+    bool present = false;
+    int adds = 0;
+    QIcon icon;
+    QString tip;
+    QMenu *menu = nullptr;
 };

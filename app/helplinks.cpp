@@ -1,0 +1,64 @@
+// Help, the about box and the links to the program's maker.
+#include "app/mainwindow.h"
+
+#include "app/productlinks.h"
+#include "app/toolicons.h"
+#include "app/tsplashform.h"
+#include "platform/shell.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+void TForm1::connectHelpHandlers()
+{
+    connect(Help, &QAction::triggered, this, &TForm1::HelpExecute);
+    connect(About, &QAction::triggered, this, &TForm1::AboutExecute);
+    auto *sendMail = PopupMenuMain->findChild<QAction *>(QStringLiteral("Sendemail1"));
+    auto *homePage = PopupMenuMain->findChild<QAction *>(QStringLiteral("Visithomepage1"));
+    connect(sendMail, &QAction::triggered, this, &TForm1::Sendemail1Click);
+    connect(homePage, &QAction::triggered, this, &TForm1::Visithomepage1Click);
+    sendMail->setIcon(themeIcon(QStringLiteral("mail-send")));
+    homePage->setIcon(themeIcon(QStringLiteral("go-home")));
+    About->setIcon(themeIcon(QStringLiteral("help-about")));
+}
+
+QString TForm1::helpFile()
+{
+    // Found from the executable's folder, wherever the program was started from: beside it in
+    // a build or a portable copy, in the shared data folder once installed.
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString beside = programDir.filePath(QStringLiteral("help/index.html"));
+    const QString installed =
+        QDir::cleanPath(programDir.filePath(QStringLiteral(QUILLORY_INSTALLED_HELP "/index.html")));
+    return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
+}
+
+void TForm1::HelpExecute()
+{
+    if (m_env.shell)
+        m_env.shell->execute(QStringLiteral("Open"), helpFile());
+}
+
+void TForm1::Sendemail1Click()
+{
+    if (m_env.shell)
+        m_env.shell->execute(QStringLiteral("Open"), QStringLiteral("mailto:") +
+                                                         QLatin1String(ProductLinks::SupportMail) +
+                                                         QStringLiteral("?subject=") +
+                                                         QLatin1String(ProductLinks::MailSubject));
+}
+
+void TForm1::Visithomepage1Click()
+{
+    if (m_env.shell)
+        m_env.shell->execute(QStringLiteral("Open"), QLatin1String(ProductLinks::HomePage));
+}
+
+void TForm1::AboutExecute()
+{
+    if (SplashForm && !SplashForm->isVisible())
+        SplashForm->show();
+}

@@ -1,0 +1,179 @@
+#include "app/tsplashform.h"
+#include "formfixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QtTest>
+
+class TestHelpAbout : public QObject
+{
+    Q_OBJECT
+    FormFixture f;
+
+private slots:
+    void initTestCase();
+    void cleanup() { f.finish(); }
+
+    void helpOpensThePageBesideTheProgram_data();
+    void helpOpensThePageBesideTheProgram();
+    void helpMenuEntries();
+    void mailAndHomePage();
+    void aboutShowsThePictureCentredOnTop();
+    void clickFadesTheBoxOutAndTheNextShowingIsOpaque();
+    void escFadesTheBoxOut();
+};
+
+void TestHelpAbout::initTestCase()
+{
+    // The offscreen platform draws no transparency and says so at every step of a fade.
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (!message.contains(QLatin1String("does not support setting window opacity")))
+                previous(type, context, message);
+        });
+}
+
+void TestHelpAbout::helpOpensThePageBesideTheProgram_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("F1") << QStringLiteral("F1");
+    for (int i = 1; i <= 5; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("button %1").arg(i)))
+            << QStringLiteral("ToolButtonHelp%1").arg(i);
+    QTest::newRow("menu") << QStringLiteral("Help1");
+}
+
+void TestHelpAbout::helpOpensThePageBesideTheProgram()
+{
+    QFETCH(QString, control);
+    // Started from some other folder: the help is still found beside the executable.
+    QTemporaryDir elsewhere;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    TForm1 &form = f.start();
+    f.shell.calls.clear();
+    if (control == QLatin1String("F1")) {
+        focusControl(form.ListView1);
+        QTest::keyClick(form.ListView1, Qt::Key_F1);
+    } else if (control == QLatin1String("Help1")) {
+        form.PopupMenuMain->actions().first()->trigger();
+    } else {
+        auto *button = form.findChild<QToolButton *>(control);
+        QVERIFY(button);
+        QCOMPARE(button->menu(), form.PopupMenuMain);
+        button->click();
+    }
+    QDir::setCurrent(before);
+    QCOMPARE(f.shell.calls.size(), 1);
+    QCOMPARE(f.shell.calls.first().first, QStringLiteral("Open"));
+    QCOMPARE(f.shell.calls.first().second,
+             QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html"));
+}
+
+void TestHelpAbout::helpMenuEntries()
+{
+    TForm1 &form = f.start();
+    QStringList captions;
+    for (QAction *entry : form.PopupMenuMain->actions()) {
+        captions << entry->text();
+        QVERIFY2(!entry->icon().isNull(), qPrintable(entry->text()));
+    }
+    QCOMPARE(captions, QStringList({"Help", "Send E-mail", "Visit QLV Web Site", "About"}));
+}
+
+void TestHelpAbout::mailAndHomePage()
+{
+    TForm1 &form = f.start();
+    f.shell.calls.clear();
+    form.PopupMenuMain->actions().at(1)->trigger();
+    form.PopupMenuMain->actions().at(2)->trigger();
+    QCOMPARE(f.shell.calls.size(), 2);
+
+    QCOMPARE(f.shell.calls[0].first, QStringLiteral("Open"));
+    const QUrl mail(f.shell.calls[0].second);
+    QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
+    QVERIFY(mail.path().contains(QLatin1Char('@')));
+    QCOMPARE(mail.query(), QStringLiteral("subject=Quillory_19"));
+
+    QCOMPARE(f.shell.calls[1].first, QStringLiteral("Open"));
+    const QUrl home(f.shell.calls[1].second);
+    QVERIFY(home.isValid());
+    QVERIFY(home.scheme().startsWith(QLatin1String("http")));
+    QVERIFY(!home.host().isEmpty());
+}
+
+void TestHelpAbout::aboutShowsThePictureCentredOnTop()
+{
+    TForm1 &form = f.start();
+    TSplashForm *about = form.SplashForm;
+    QVERIFY(!about->isVisible());
+    form.About->trigger();
+    QVERIFY(about->isVisible());
+    QVERIFY(!about->isModal());
+    QVERIFY(about->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(about->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(about->size(), QSize(300, 188));
+    QCOMPARE(about->Image1->pixmap().size(), QSize(300, 188));
+    const QPoint screenCentre = about->screen()->availableGeometry().center();
+    QVERIFY((about->geometry().center() - screenCentre).manhattanLength() <= 2);
+    QCOMPARE(about->windowOpacity(), 1.0);
+
+    // About while it is shown changes nothing.
+    const QRect where = about->geometry();
+    about->move(where.topLeft() + QPoint(7, 5));
+    form.About->trigger();
+    QVERIFY(about->isVisible());
+    QCOMPARE(about->pos(), where.topLeft() + QPoint(7, 5));
+}
+
+void TestHelpAbout::clickFadesTheBoxOutAndTheNextShowingIsOpaque()
+{
+    TForm1 &form = f.start();
+    TSplashForm *about = form.SplashForm;
+    form.AboutExecute();
+
+    // Watch the opacity between the fade's steps; the first step also clicks again.
+    QList<qreal> seen;
+    QTimer watcher;
+    watcher.setInterval(0);
+    connect(&watcher, &QTimer::timeout, about, [&] {
+        if (seen.isEmpty())
+            QTest::mouseClick(about->Image1, Qt::LeftButton);
+        seen << about->windowOpacity();
+    });
+    watcher.start();
+    QTest::mouseClick(about->Image1, Qt::LeftButton);
+    watcher.stop();
+
+    QVERIFY(!about->isVisible());
+    QVERIFY(seen.size() > 200);
+    QCOMPARE(seen.last(), 0.0);
+    QVERIFY(std::is_sorted(seen.rbegin(), seen.rend()));
+
+    form.AboutExecute();
+    QVERIFY(about->isVisible());
+    QCOMPARE(about->windowOpacity(), 1.0);
+}
+
+void TestHelpAbout::escFadesTheBoxOut()
+{
+    TForm1 &form = f.start();
+    TSplashForm *about = form.SplashForm;
+    form.AboutExecute();
+    QTest::keyClick(about, Qt::Key_Return);
+    QTest::keyClick(about, Qt::Key_A);
+    QVERIFY(about->isVisible());
+    QTest::keyClick(about, Qt::Key_Escape);
+    QVERIFY(!about->isVisible());
+    QCOMPARE(about->windowOpacity(), 1.0);
+}
+
+QUILLORY_TEST_MAIN(TestHelpAbout)
+#include "tst_helpabout.moc"
