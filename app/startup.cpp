@@ -1,5 +1,6 @@
 // Start-up and shutdown of the main window.
 #include "app/mainwindow.h"
+#include "widgets/accessiblenames.h"
 
 #include "app/statefiles.h"
 #include "app/tsplashform.h"
@@ -44,6 +45,9 @@ void TForm1::createSecondaryWindows()
     OptionsForm = new TOptionsForm(this);
     ProgressForm = new TProgressForm(this);
     ConfForm = new TConfForm(this);
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{SplashForm, OptionsForm, ProgressForm, ConfForm})
+        nameControlsForScreenReaders(window);
 }
 
 void TForm1::FormCreate()

@@ -72,6 +72,7 @@ TOptionsForm::TOptionsForm(TForm1 *mainWindow)
 void TOptionsForm::buildPages()
 {
     TabPage = named(new QTabWidget(this), "TabPage");
+    TabPage->setAccessibleName(QStringLiteral("Options"));
     // Every page's tab stays in sight: the dialog grows to hold the tab row.
     TabPage->setUsesScrollButtons(false);
     TabPage->addTab(buildTabsPage(), QStringLiteral("Tabs"));
