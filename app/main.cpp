@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/programfolder.h"
+#include "app/toolicons.h"
 #include "platform/fonttable.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/shell.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     // Draw the interface in the family fontconfig picks for the default name, so Qt need not
     // search all installed fonts for it.
     QApplication::setFont(resolvedApplicationFont());
+    QApplication::setWindowIcon(applicationIcon());
     QtMessageBoxes messages;
     DesktopShell shell;
     SystemTrayIcon tray;

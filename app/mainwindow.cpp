@@ -126,13 +126,13 @@ void TForm1::buildActions()
     OptionsDialog = newAction(ActionList1, QStringLiteral("OptionsDialog"),
                               QStringLiteral("Options"), QStringLiteral("Options"));
 
-    Bold->setIcon(glyphIcon(QStringLiteral("B"), true));
-    Italic->setIcon(glyphIcon(QStringLiteral("I"), false, true));
-    UnderLine->setIcon(glyphIcon(QStringLiteral("U"), false, false, true));
-    StrikeOut->setIcon(glyphIcon(QStringLiteral("S"), false, false, false, true));
-    GetTestText->setIcon(glyphIcon(QStringLiteral("Abc")));
-    Help->setIcon(glyphIcon(QStringLiteral("?"), true));
-    OptionsDialog->setIcon(glyphIcon(QStringLiteral("...")));
+    Bold->setIcon(themeIcon(QStringLiteral("format-text-bold")));
+    Italic->setIcon(themeIcon(QStringLiteral("format-text-italic")));
+    UnderLine->setIcon(themeIcon(QStringLiteral("format-text-underline")));
+    StrikeOut->setIcon(themeIcon(QStringLiteral("format-text-strikethrough")));
+    GetTestText->setIcon(themeIcon(QStringLiteral("edit-paste")));
+    Help->setIcon(themeIcon(QStringLiteral("help-contents")));
+    OptionsDialog->setIcon(themeIcon(QStringLiteral("preferences-system")));
     for (QAction *checkable : {Bold, Italic, UnderLine, StrikeOut})
         checkable->setCheckable(false); // the buttons show the state, the actions toggle it
 

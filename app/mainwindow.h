@@ -248,7 +248,7 @@ private:
     QToolBar *addToolBand(int number);
     QToolButton *addActionButton(QToolBar *bar, QAction *action, const QString &name);
     QToolButton *addButton(QToolBar *bar, const QString &name, const QString &hint,
-                           const QString &glyph);
+                           const QString &iconName);
     void addStyleButtons(QToolBar *bar, const QString &suffix);
     QComboBox *addSampleBox(QToolBar *bar, const QString &name);
     void addOptionsButton(QToolBar *bar, const QString &suffix);

@@ -40,12 +40,13 @@ QToolButton *TForm1::addActionButton(QToolBar *bar, QAction *action, const QStri
 }
 
 QToolButton *TForm1::addButton(QToolBar *bar, const QString &name, const QString &hint,
-                               const QString &glyph)
+                               const QString &iconName)
 {
     auto *button = new QToolButton(bar);
     button->setObjectName(name);
     button->setToolTip(hint);
-    button->setIcon(glyphIcon(glyph));
+    if (!iconName.isEmpty())
+        button->setIcon(themeIcon(iconName));
     button->setFixedSize(40, 38);
     button->setIconSize(QSize(28, 28));
     button->setAutoRaise(true);

@@ -23,10 +23,10 @@ void TForm1::buildInstalledPage()
 {
     ToolBar1 = addToolBand(1);
     connect(addButton(ToolBar1, QStringLiteral("ToolButtonIncSize1"),
-                      QStringLiteral("Increase size of fonts"), QStringLiteral("A+")),
+                      QStringLiteral("Increase size of fonts"), QStringLiteral("zoom-in")),
             &QToolButton::clicked, this, &TForm1::ToolButtonIncSize1Click);
     connect(addButton(ToolBar1, QStringLiteral("ToolButtonDecSize1"),
-                      QStringLiteral("Decrease size of fonts"), QStringLiteral("A-")),
+                      QStringLiteral("Decrease size of fonts"), QStringLiteral("zoom-out")),
             &QToolButton::clicked, this, &TForm1::ToolButtonDecSize1Click);
     addStyleButtons(ToolBar1, QStringLiteral("1"));
     addActionButton(ToolBar1, GetTestText, QStringLiteral("ToolButtonGetText1"));

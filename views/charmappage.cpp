@@ -39,21 +39,22 @@ void TForm1::buildCharMapPage()
 
     ToolBar2 = addToolBand(2);
     addStyleButtons(ToolBar2, QStringLiteral("2"));
-    QToolButton *number = addButton(ToolBar2, QStringLiteral("ToolButtonNumber2"),
-                                    QStringLiteral("Numeration"), QStringLiteral("#"));
+    QToolButton *number =
+        addButton(ToolBar2, QStringLiteral("ToolButtonNumber2"), QStringLiteral("Numeration"),
+                  QStringLiteral("format-list-numbered"));
     number->setMenu(PopupMenuNum);
     number->setPopupMode(QToolButton::MenuButtonPopup);
     number->setFixedSize(52, 38);
     connect(number, &QToolButton::clicked, this, &TForm1::ToolButtonNumber2Click);
     addOptionsButton(ToolBar2, QStringLiteral("2"));
     connect(addButton(ToolBar2, QStringLiteral("ToolButtonCopyChar"), QStringLiteral("Copy"),
-                      QStringLiteral("Cp")),
+                      QStringLiteral("edit-copy")),
             &QToolButton::clicked, this, &TForm1::ToolButtonCopyCharClick);
     connect(addButton(ToolBar2, QStringLiteral("ToolButtonPreviousFont2"),
-                      QStringLiteral("Previous font"), QStringLiteral("<")),
+                      QStringLiteral("Previous font"), QStringLiteral("go-previous")),
             &QToolButton::clicked, this, &TForm1::ToolButtonPreviousFont2Click);
     connect(addButton(ToolBar2, QStringLiteral("ToolButtonNextFont2"), QStringLiteral("Next font"),
-                      QStringLiteral(">")),
+                      QStringLiteral("go-next")),
             &QToolButton::clicked, this, &TForm1::ToolButtonNextFont2Click);
 
     TabSheetCharMap =

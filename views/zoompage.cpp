@@ -25,10 +25,10 @@ void TForm1::buildZoomPage()
     connect(ComboBox4, &QComboBox::editTextChanged, this, &TForm1::ComboBox4Change);
     addOptionsButton(ToolBar4, QStringLiteral("4"));
     connect(addButton(ToolBar4, QStringLiteral("ToolButtonPreviousFont4"),
-                      QStringLiteral("Previous font"), QStringLiteral("<")),
+                      QStringLiteral("Previous font"), QStringLiteral("go-previous")),
             &QToolButton::clicked, this, &TForm1::ToolButtonPreviousFont4Click);
     connect(addButton(ToolBar4, QStringLiteral("ToolButtonNextFont4"), QStringLiteral("Next font"),
-                      QStringLiteral(">")),
+                      QStringLiteral("go-next")),
             &QToolButton::clicked, this, &TForm1::ToolButtonNextFont4Click);
 
     TabSheetScal = addPage(PageScal, QStringLiteral("TabSheetScal"), QStringLiteral("Zoom"));
