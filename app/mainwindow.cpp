@@ -454,8 +454,8 @@ void TForm1::buildPages()
     RichEdit2->setLineWrapMode(QTextEdit::NoWrap);
     StatusBarInstaller =
         new StatusBar(QStringLiteral("StatusBarInstaller"), {{200, Qt::AlignLeft}});
-    TabSheetInstaller->layout()->addWidget(RichEdit2);
     TabSheetInstaller->layout()->addWidget(StatusBarInstaller);
+    buildBrowserControls();
 
     connect(PageControl1, &PageControl::pageShown, this, [this](int index) {
         switch (index) {

@@ -24,6 +24,7 @@ class QTextEdit;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class QTreeView;
 class StatusBar;
 class TConfForm;
 class TFontCorrespondenceCol;
@@ -163,7 +164,21 @@ public:
     void ToolButtonNextFont2Click();
 
     void InfoAllClick();
+
+    // Font file browser, installing and uninstalling (fontfiles/).
+    QString BrowserPath, BrowserFamily, BrowserFullName, BrowserVersion, BrowserCopyright;
+    bool UninstallConfirmed = false;
     void ShellListView1Click();
+    void ShellListView1KeyUp();
+    void ShellTreeView1Change();
+    static bool ShellListView1AddFolder(const QString &path, bool isFolder);
+    void FileParserExecute();
+    void PopupMenuInstallPopup();
+    void SelectAllClick();
+    void ToolButtonInstallClick();
+    void InstallClick();
+    void UninstallExecute();
+    QTreeView *ShellTreeView1 = nullptr, *ShellListView1 = nullptr;
 
     // Tray.
     void CreateTrayIcon();
@@ -211,6 +226,11 @@ private:
     // either end.
     bool stepCurrentFont(int step);
     void setCharNumbering(quint8 mode);
+    // Font file browser (fontfiles/).
+    void buildBrowserControls();
+    void connectUninstall();
+    bool isBrowserFileInstalled() const;
+    void writeBrowserPreview(bool installed);
 
     FormEnvironment m_env;
     std::unique_ptr<FontTable> m_fontTable;

@@ -105,6 +105,7 @@ void TForm1::connectHandlers()
     connect(PaintBox1, &CharMapBox::paintRequested, this, &TForm1::PaintBox1Paint);
     connect(PaintBox1, &CharMapBox::mouseDown, this, &TForm1::PaintBox1MouseDown);
 
+    connectUninstall();
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     Edit1->installEventFilter(this);
     qApp->installEventFilter(this);

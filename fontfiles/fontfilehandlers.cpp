@@ -9,16 +9,7 @@ void TForm1::ScanFontFolder()
     scanFontFolder(FontsFolder, *FontIndex);
 }
 
-void TForm1::UnloadPreviewFont() {}
-
 void TForm1::TabSheetInfoShow()
 {
     showOnlyToolBar(2);
 }
-
-void TForm1::TabSheetInstallerShow()
-{
-    showOnlyToolBar(4);
-}
-
-void TForm1::ShellListView1Click() {}
