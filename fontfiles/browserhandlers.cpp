@@ -6,6 +6,7 @@
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/installplan.h"
 #include "fontfiles/readnametable.h"
+#include "lists/pagecontrol.h"
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"
 
@@ -109,7 +110,9 @@ void TForm1::TabSheetInstallerShow()
 
 void TForm1::ShellListView1Click()
 {
-    if (!ShellListView1)
+    // The preview exists only on its page: a font loaded for it while another page is shown
+    // would stay in the installed list, even after its family was uninstalled.
+    if (!ShellListView1 || PageControl1->activePageIndex() != PageInstaller)
         return;
     const QModelIndexList selected = selectedItems(ShellListView1);
     if (selected.isEmpty())

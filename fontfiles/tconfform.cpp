@@ -29,7 +29,9 @@ TConfForm::TConfForm(TForm1 *mainWindow) : QDialog(mainWindow), m_mainWindow(mai
     QFont labelFont = Label1->font();
     labelFont.setPixelSize(13);
     Label1->setFont(labelFont);
-    Label1->setGeometry(60, 24, 235, 18);
+    Label1->setWordWrap(true); // the question keeps to the dialog's width in any face
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label1->setGeometry(60, 8, 235, 40);
 
     BitBtnYes = new QPushButton(QStringLiteral("&Yes"), this);
     BitBtnYes->setObjectName(QStringLiteral("BitBtnYes"));
