@@ -45,10 +45,17 @@ bool CheckedSave::write(const QByteArray &bytes)
 {
     if (!d->opened || d->failed)
         return false;
-    if (d->file.write(bytes) != bytes.size()) {
-        m_error = d->file.errorString();
-        d->failed = true;
-        return false;
+    // A large write can stop short without an error (the disk filled up part of the way); the
+    // write of the rest then fails with the system's reason.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = d->file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            m_error = d->file.errorString();
+            d->failed = true;
+            return false;
+        }
+        written += n;
     }
     return true;
 }

@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <cstring>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -29,6 +33,7 @@ private slots:
     void copyReplacesTheTarget();
     void failedCopyLeavesTheTarget_data();
     void failedCopyLeavesTheTarget();
+    void copyStoppedByTheDiskNamesTheReason();
 };
 
 void FontFileCopyTest::copyReplacesTheTarget()
@@ -82,6 +87,27 @@ void FontFileCopyTest::failedCopyLeavesTheTarget()
     QVERIFY2(result.contains(error), qPrintable(result));
     QCOMPARE(readFile(dir.filePath("target.ttf")), QByteArray("an earlier copy"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), 4); // no temporary
+}
+
+void FontFileCopyTest::copyStoppedByTheDiskNamesTheReason()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath("source.ttf"), QByteArray(2 * 1024 * 1024, 'x')));
+    QVERIFY(writeFile(dir.filePath("target.ttf"), "an earlier copy"));
+    // A file size limit stops a write part of the way, as a full disk does; only the write of
+    // the rest fails, with the system's reason.
+    struct rlimit old;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = old;
+    limit.rlim_cur = 100 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const QString error = copyFontFile(dir.filePath("source.ttf"), dir.filePath("target.ttf"));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    QCOMPARE(error, QString::fromLocal8Bit(strerror(EFBIG)));
+    QCOMPARE(readFile(dir.filePath("target.ttf")), QByteArray("an earlier copy"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
 QTEST_APPLESS_MAIN(FontFileCopyTest)
