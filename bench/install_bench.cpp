@@ -27,6 +27,8 @@
 #include <cstdio>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace {
 class PrintedMessages : public MessageBoxes
 {
@@ -47,8 +49,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 }
 
 // Runs the event loop until `done` holds or the time is up; false on time-out.
-template<typename Done>
-bool spinUntil(Done done, int milliseconds)
+template <typename Done> bool spinUntil(Done done, int milliseconds)
 {
     QElapsedTimer timer;
     timer.start();
@@ -118,24 +119,32 @@ int main(int argc, char **argv)
         barShown = barShown || form.ProgressForm->isVisible();
     });
 
+    struct rusage startUsage;
+    getrusage(RUSAGE_SELF, &startUsage);
     clock.start();
     form.ToolButtonInstallClick();
     const qint64 installReturned = clock.nsecsElapsed();
-    const bool listed = spinUntil(
-        [&] { return form.ListView1->model()->rowCount() >= before + files; }, 60000);
+    const bool listed =
+        spinUntil([&] { return form.ListView1->model()->rowCount() >= before + files; }, 60000);
     const qint64 allListed = clock.nsecsElapsed();
 
+    struct rusage endUsage;
+    getrusage(RUSAGE_SELF, &endUsage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    const double cpu = seconds(endUsage.ru_utime) - seconds(startUsage.ru_utime) +
+                       seconds(endUsage.ru_stime) - seconds(startUsage.ru_stime);
     qint64 longestStill = 0;
     for (size_t i = 1; i < moves.size(); ++i)
         longestStill = std::max(longestStill, moves[i] - moves[i - 1]);
     std::printf("files selected            %d\n", files);
-    std::printf("files installed           %lld\n",
-                static_cast<long long>(QDir(userFonts).entryList({"*.ttf"}, QDir::Files).size() -
-                                       1));
+    std::printf(
+        "files installed           %lld\n",
+        static_cast<long long>(QDir(userFonts).entryList({"*.ttf"}, QDir::Files).size() - 1));
     std::printf("errors reported           %d\n", messages.errors);
     std::printf("install returned          %.3f s\n", installReturned / 1e9);
     std::printf("all families listed       %s %.3f s\n", listed ? "after" : "NOT within",
                 allListed / 1e9);
+    std::printf("processor time used       %.3f s\n", cpu);
     std::printf("progress window shown     %s\n", barShown ? "yes" : "no");
     std::printf("progress bar moves        %zu\n", moves.size());
     std::printf("longest time bar still    %.3f s\n", longestStill / 1e9);
