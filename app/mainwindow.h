@@ -1,14 +1,17 @@
 #pragma once
 
 #include "app/formenvironment.h"
+#include "app/pageentry.h"
 #include "app/settings.h"
 #include "views/charmapbox.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 
-#include <optional>
-
+#include <array>
 #include <memory>
+#include <optional>
 
 class FontListModel;
 class FontTable;
@@ -78,7 +81,10 @@ public:
     // confirmation, in that order, hidden; called once after the window is shown.
     void createSecondaryWindows();
 
-    QString ShellGetFolderPath(int folderId) const;
+    // The shell folders the program asks for.
+    enum class ShellFolder { Fonts };
+    // The folder's path without a trailing slash; empty when there is none.
+    QString ShellGetFolderPath(ShellFolder folder) const;
     static QString MakeItAString(qint32 value);
 
     // Installed list.
@@ -179,6 +185,7 @@ public:
     void InstallClick();
     void UninstallExecute();
     QTreeView *ShellTreeView1 = nullptr, *ShellListView1 = nullptr;
+    QAction *InstallItem = nullptr; // the list menu's "Install"
 
     // Tray.
     void CreateTrayIcon();
@@ -186,6 +193,10 @@ public:
 
     // Selects a row of a list from the program; the list's selection handler runs as for a click.
     void selectRow(QTableView *list, int row);
+
+    // Re-applies size, style, alignment, colours, sample texts and tab visibility to every page,
+    // after the settings or the sample-text file changed.
+    void applySettings();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -195,26 +206,51 @@ protected:
 private:
     void buildActions();
     void buildMenus();
-    void buildToolBars();
-    void buildPages();
     void connectHandlers();
+
+    // Page builders, each in its page's folder, called in page order.
+    void buildInstalledPage();
+    void buildSelectedPage();
+    void buildZoomPage();
+    void buildCharMapPage();
+    void buildInfoPage();
+    void buildBrowserPage();
+
+    // The page table.
+    QWidget *addPage(int index, const QString &name, const QString &caption);
+    void registerPage(int index, PageEntry entry);
+    const PageEntry &activePage() const;
+    // The page menu's item of a page whose tab can be hidden.
+    QAction *addPageMenuItem(const QString &name, const QString &caption);
+    void showToolBarOf(int page);
+    void togglePageFlag(int page);
+
+    // Pieces of the tool bars, shared by every page's band (app/toolbands.cpp).
+    // The band "ToolBar<number>" under the others, starting with the help drop-down.
+    QToolBar *addToolBand(int number);
+    QToolButton *addActionButton(QToolBar *bar, QAction *action, const QString &name);
+    QToolButton *addButton(QToolBar *bar, const QString &name, const QString &hint,
+                           const QString &glyph);
+    void addStyleButtons(QToolBar *bar, const QString &suffix);
+    QComboBox *addSampleBox(QToolBar *bar, const QString &name);
+    void addOptionsButton(QToolBar *bar, const QString &suffix);
+    QMenu *newMenu(const QString &name);
+    static QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption,
+                                const QKeySequence &shortcut = {});
+
+    QTableView *createFontList(const QString &name, FontListModel *model, QMenu *menu);
     void toggleStyle(quint8 bit);
     void setSampleBoxes(const QString &text, QComboBox *except);
     void repaintLists();
     // Repaints the installed list, the selected list or the character map, whichever is shown.
     void repaintActiveView();
-    void togglePageFlag(int page);
-    quint8 &pageFlag(int page);
     void clampCurrentFontIndex();
     // Removes the selected-list entry at CurrentSelectedIndex and brings the list up to date.
     void removeSelectedEntry();
     void showNoSelectedFonts();
+    void installedPageChosen();
+    void selectedPageChosen();
     bool isInsideThisWindow(QObject *object) const;
-    QToolButton *addActionButton(QToolBar *bar, QAction *action, const QString &name);
-    QToolButton *addButton(QToolBar *bar, const QString &name, const QString &hint,
-                           const QString &glyph);
-    QTableView *createFontList(const QString &name, FontListModel *model, QMenu *menu);
-    void showOnlyToolBar(int band);
     void applyListFontSize();
     void applyTextAlignment();
     void setStyleButtons(quint8 bit, bool down);
@@ -227,10 +263,19 @@ private:
     bool stepCurrentFont(int step);
     void setCharNumbering(quint8 mode);
     // Font file browser (fontfiles/).
-    void buildBrowserControls();
-    void connectUninstall();
+    // Connects a list's "Uninstall" menu item and its Del key.
+    void connectUninstall(QTableView *list, QAction *menuItem);
     bool isBrowserFileInstalled() const;
     void writeBrowserPreview(bool installed);
+
+    QList<PageEntry> m_pages;
+    // The style buttons of every band, by style bit 1, 2, 4, 8.
+    std::array<QList<QToolButton *>, 4> m_styleButtons;
+    QList<QComboBox *> m_sampleBoxes;
+    // The numbering menu's items, by numbering mode.
+    QList<QAction *> m_numberingItems;
+    // The selected list's commands that need an entry to act on.
+    QList<QAction *> m_selectedEntryCommands;
 
     FormEnvironment m_env;
     std::unique_ptr<FontTable> m_fontTable;
@@ -266,6 +311,7 @@ public:
     QMenu *PopupMenuAll = nullptr, *PopupMenuSel = nullptr, *PopupMenuPages = nullptr,
           *PopupMenuNum = nullptr, *PopupMenuMain = nullptr, *PopupMenuEmpty = nullptr,
           *PopupMenuInstall = nullptr;
+    QAction *AddtoselectedAll = nullptr, *Deselect = nullptr;
     QObject *ActionList1 = nullptr; // parent of the window's actions
     QAction *Help = nullptr, *About = nullptr, *Bold = nullptr, *Italic = nullptr,
             *UnderLine = nullptr, *StrikeOut = nullptr, *GetTestText = nullptr,

@@ -2,17 +2,17 @@
 #include "app/mainwindow.h"
 
 #include "app/statefiles.h"
-#include "app/statusbar.h"
 #include "app/tsplashform.h"
 #include "export/tprogressform.h"
 #include "fontfiles/tconfform.h"
 #include "fontfiles/tfontcorrespondencecol.h"
 #include "lists/fontlistmodel.h"
-#include "lists/pagecontrol.h"
 #include "lists/tfontselectedcol.h"
 #include "options/toptionsform.h"
 #include "platform/fonttable.h"
-#include "platform/shellfolders.h"
+#include "platform/userfontfolder.h"
+#include "widgets/pagecontrol.h"
+#include "widgets/statusbar.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -22,9 +22,13 @@
 #include <QTableView>
 #include <QTimer>
 
-QString TForm1::ShellGetFolderPath(int folderId) const
+QString TForm1::ShellGetFolderPath(ShellFolder folder) const
 {
-    return specialFolderPath(folderId);
+    switch (folder) {
+    case ShellFolder::Fonts:
+        return userFontFolder();
+    }
+    return {};
 }
 
 QString TForm1::MakeItAString(qint32 value)
@@ -46,7 +50,7 @@ void TForm1::FormCreate()
 {
     // 1-2. Folders.
     ProgramFolder = m_env.programFolder;
-    FontsFolder = ShellGetFolderPath(CSIDL_FONTS) + QLatin1Char('/');
+    FontsFolder = ShellGetFolderPath(ShellFolder::Fonts) + QLatin1Char('/');
     // 3. Collections.
     FontIndex = std::make_unique<TFontCorrespondenceCol>();
     SelectedFonts = std::make_unique<TFontSelectedCol>();
@@ -89,9 +93,8 @@ void TForm1::FormCreate()
         if (Settings.FontStyle & bit)
             setStyleButtons(bit, true);
     // 16. Numbering menu.
-    const QList<QAction *> numbering = PopupMenuNum->actions();
-    for (int i = 0; i < numbering.size(); ++i)
-        numbering[i]->setChecked(i == Settings.CharNumbering);
+    for (int i = 0; i < m_numberingItems.size(); ++i)
+        m_numberingItems[i]->setChecked(i == Settings.CharNumbering);
     // 17-20.
     setWindowState(windowState() | Qt::WindowMaximized);
     CurrentListIsAll = true;
@@ -114,14 +117,6 @@ void TForm1::FormCreate()
     // 22. Optional pages.
     applyTabVisibility();
     TabSheetAllShow();
-}
-
-void TForm1::applyTabVisibility()
-{
-    const quint8 flags[] = {Settings.ShowSelectedTab, Settings.ShowZoomTab, Settings.ShowCharMapTab,
-                            Settings.ShowInfoTab, Settings.ShowBrowserTab};
-    for (int page = 1; page <= 5; ++page)
-        PageControl1->setTabVisible(page, flags[page - 1] != 0);
 }
 
 void TForm1::AfterConstruction()

@@ -2,8 +2,11 @@
 
 #include "platform/checkedsave.h"
 
+#include "views/codepage1252.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace StateFiles {
 namespace {
@@ -14,15 +17,36 @@ QString describe(const QString &path, const QString &action, const QString &syst
         .arg(action, QFileInfo(path).fileName(), systemText);
 }
 
-QString readAll(const QString &path, QByteArray &content)
+// Reads a regular file, at most `limit` bytes of it when `limit` is not negative. Anything
+// else at the path (a folder, a FIFO, a device, a link to one) is refused before it is opened,
+// so a read never blocks or runs without end.
+QString readRegularFile(const QString &path, QByteArray &content, qint64 limit = -1)
 {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return describe(path, QStringLiteral("read"), QStringLiteral("it is not a regular file"));
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return describe(path, QStringLiteral("open"), f.errorString());
-    content = f.readAll();
+    content = limit < 0 ? f.readAll() : f.read(limit);
     if (f.error() != QFileDevice::NoError)
         return describe(path, QStringLiteral("read"), f.errorString());
     return {};
+}
+
+// A line in UTF-8, or, when it is not valid UTF-8, a line that the earlier 8-bit version of the
+// program wrote in the Western Windows code page.
+QString decodeLine(const QByteArray &line)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(line);
+    if (!utf8.hasError())
+        return text;
+    text.clear();
+    text.reserve(line.size());
+    for (const char byte : line)
+        text += charFromCodePage1252(quint8(byte));
+    return text;
 }
 
 QString writeAtomically(const QString &path, const QByteArray &content)
@@ -40,11 +64,17 @@ QString createEmpty(const QString &path)
     return {};
 }
 
+// Each entry becomes exactly one line: a line break or NUL inside an entry (a family name read
+// from a font file can hold one) is written as a space, so it cannot split the entry in two.
 QByteArray joinLines(const QStringList &lines)
 {
     QByteArray out;
-    for (const QString &line : lines)
+    for (QString line : lines) {
+        for (QChar &c : line)
+            if (c == u'\r' || c == u'\n' || c == QChar::Null)
+                c = u' ';
         out += line.toUtf8() + "\r\n";
+    }
     return out;
 }
 
@@ -70,7 +100,7 @@ QStringList splitLines(const QByteArray &content)
         QByteArray line = content.mid(start, end - start);
         if (line.endsWith('\r'))
             line.chop(1);
-        lines << QString::fromUtf8(line);
+        lines << decodeLine(line);
         start = end + 1;
     }
     return lines;
@@ -81,7 +111,7 @@ QString loadSettings(const QString &path, Settings &settings)
     if (!QFileInfo::exists(path))
         return createEmpty(path);
     QByteArray content;
-    if (QString error = readAll(path, content); !error.isEmpty())
+    if (QString error = readRegularFile(path, content, Settings::RecordSize); !error.isEmpty())
         return error;
     if (!Settings::fromRecord(content, settings))
         return describe(path, QStringLiteral("read"),
@@ -107,7 +137,7 @@ QString createSampleTextsIfMissing(const QString &path)
 QString readSampleTexts(const QString &path, QStringList &lines)
 {
     QByteArray content;
-    if (QString error = readAll(path, content); !error.isEmpty())
+    if (QString error = readRegularFile(path, content); !error.isEmpty())
         return error;
     lines = splitLines(content).mid(0, 5);
     while (lines.size() < 5)
@@ -128,7 +158,7 @@ QString loadSelectedList(const QString &path, QStringList &families)
     if (!QFileInfo::exists(path))
         return createEmpty(path);
     QByteArray content;
-    if (QString error = readAll(path, content); !error.isEmpty())
+    if (QString error = readRegularFile(path, content); !error.isEmpty())
         return error;
     families = splitLines(content);
     return {};

@@ -1,32 +1,19 @@
 // Connects the window's controls to their handlers, and the keys the window sees first.
 #include "app/mainwindow.h"
 
-#include "lists/pagecontrol.h"
+#include "widgets/pagecontrol.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QShortcut>
 #include <QTabBar>
 #include <QTableView>
-#include <QToolButton>
-
-namespace {
-QAction *item(QMenu *menu, const char *name)
-{
-    return menu->findChild<QAction *>(QLatin1String(name));
-}
-} // namespace
 
 void TForm1::connectHandlers()
 {
-    connect(findChild<QToolButton *>(QStringLiteral("ToolButtonIncSize1")), &QToolButton::clicked,
-            this, &TForm1::ToolButtonIncSize1Click);
-    connect(findChild<QToolButton *>(QStringLiteral("ToolButtonDecSize1")), &QToolButton::clicked,
-            this, &TForm1::ToolButtonDecSize1Click);
+    // The window-wide commands; each page connects its own controls.
     connect(Bold, &QAction::triggered, this, &TForm1::BoldExecute);
     connect(Italic, &QAction::triggered, this, &TForm1::ItalicExecute);
     connect(UnderLine, &QAction::triggered, this, &TForm1::UnderLineExecute);
@@ -34,39 +21,6 @@ void TForm1::connectHandlers()
     connect(StyleChange, &QAction::triggered, this, &TForm1::StyleChangeExecute);
     connect(GetTestText, &QAction::triggered, this, &TForm1::GetTestTextExecute);
     connect(SearchDialog, &QAction::triggered, this, &TForm1::SearchDialogExecute);
-    connect(ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
-    connect(ComboBox4, &QComboBox::editTextChanged, this, &TForm1::ComboBox4Change);
-    connect(ComboBox5, &QComboBox::editTextChanged, this, &TForm1::ComboBox5Change);
-
-    connect(item(PopupMenuAll, "ZoomAll"), &QAction::triggered, this, &TForm1::ZoomAllClick);
-    connect(item(PopupMenuAll, "CharMapAll"), &QAction::triggered, this, &TForm1::CharMapAllClick);
-    connect(item(PopupMenuAll, "InfoAll"), &QAction::triggered, this, &TForm1::InfoAllClick);
-    connect(item(PopupMenuAll, "AddtoselectedAll"), &QAction::triggered, this,
-            &TForm1::AddtoselectedAllClick);
-    connect(item(PopupMenuSel, "ZoomSel"), &QAction::triggered, this, &TForm1::ZoomSelClick);
-    connect(item(PopupMenuSel, "CharMapSel"), &QAction::triggered, this, &TForm1::CharMapAllClick);
-    connect(item(PopupMenuSel, "InfoSel"), &QAction::triggered, this, &TForm1::InfoAllClick);
-    connect(item(PopupMenuSel, "Deselect"), &QAction::triggered, this, &TForm1::DeselectClick);
-    connect(PopupMenuAll, &QMenu::aboutToShow, this, &TForm1::PopupMenuAllPopup);
-    connect(PopupMenuSel, &QMenu::aboutToShow, this, &TForm1::PopupMenuSelPopup);
-
-    // A context-menu key works while its list has the focus, as the menu item would after the
-    // menu's own check.
-    auto listKey = [this](QTableView *list, const QKeySequence &key, auto handler) {
-        auto *shortcut = new QShortcut(key, list);
-        shortcut->setContext(Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, this, handler);
-    };
-    listKey(ListView1, QKeySequence(Qt::Key_Insert), [this] {
-        PopupMenuAllPopup();
-        if (item(PopupMenuAll, "AddtoselectedAll")->isEnabled())
-            AddtoselectedAllClick();
-    });
-    listKey(ListViewSel1, QKeySequence(Qt::Key_Insert), [this] {
-        PopupMenuSelPopup();
-        if (item(PopupMenuSel, "Deselect")->isEnabled())
-            DeselectClick();
-    });
 
     connect(PageControl1, &PageControl::pageChangedByUser, this, &TForm1::PageControl1Change);
     PageControl1->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -75,39 +29,7 @@ void TForm1::connectHandlers()
                 PopupMenuPages->popup(PageControl1->tabBar()->mapToGlobal(pos));
             });
     connect(PopupMenuPages, &QMenu::aboutToShow, this, &TForm1::PopupMenuPagesPopup);
-    connect(item(PopupMenuPages, "Selectedlist1"), &QAction::triggered, this,
-            &TForm1::Selectedlist1Click);
-    connect(item(PopupMenuPages, "Zoom1"), &QAction::triggered, this, &TForm1::Zoom1Click);
-    connect(item(PopupMenuPages, "CharMap1"), &QAction::triggered, this, &TForm1::CharMap1Click);
-    connect(item(PopupMenuPages, "Info1"), &QAction::triggered, this, &TForm1::Info1Click);
-    connect(item(PopupMenuPages, "Browser1"), &QAction::triggered, this, &TForm1::Browser1Click);
 
-    auto button = [this](const char *name) {
-        return findChild<QToolButton *>(QLatin1String(name));
-    };
-    connect(button("ToolButtonPreviousFont4"), &QToolButton::clicked, this,
-            &TForm1::ToolButtonPreviousFont4Click);
-    connect(button("ToolButtonNextFont4"), &QToolButton::clicked, this,
-            &TForm1::ToolButtonNextFont4Click);
-    connect(button("ToolButtonPreviousFont2"), &QToolButton::clicked, this,
-            &TForm1::ToolButtonPreviousFont2Click);
-    connect(button("ToolButtonNextFont2"), &QToolButton::clicked, this,
-            &TForm1::ToolButtonNextFont2Click);
-    connect(button("ToolButtonNumber2"), &QToolButton::clicked, this,
-            &TForm1::ToolButtonNumber2Click);
-    connect(button("ToolButtonCopyChar"), &QToolButton::clicked, this,
-            &TForm1::ToolButtonCopyCharClick);
-    connect(item(PopupMenuNum, "Off1"), &QAction::triggered, this, &TForm1::Off1Click);
-    connect(item(PopupMenuNum, "Character1"), &QAction::triggered, this, &TForm1::Character1Click);
-    connect(item(PopupMenuNum, "Decimal1"), &QAction::triggered, this, &TForm1::Decimal1Click);
-    connect(item(PopupMenuNum, "Hexadecimal1"), &QAction::triggered, this,
-            &TForm1::Hexadecimal1Click);
-    connect(PaintBox1, &CharMapBox::paintRequested, this, &TForm1::PaintBox1Paint);
-    connect(PaintBox1, &CharMapBox::mouseDown, this, &TForm1::PaintBox1MouseDown);
-
-    connectUninstall();
-    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
-    Edit1->installEventFilter(this);
     qApp->installEventFilter(this);
 }
 

@@ -44,7 +44,7 @@ bare="$build/bench/bench_bare_list"
 quillory="$build/bench/bench_quillory_list"
 if [ ! -x "$bare" ]; then
     echo "$bare is missing; build it with:" >&2
-    echo "  cmake -S . -B build -DBUILD_TESTING=OFF && cmake --build build -j2 --target bench_bare_list" >&2
+    echo "  cmake -S . -B build -DBUILD_TESTING=OFF -DQUILLORY_BENCH=ON && cmake --build build -j2 --target bench_bare_list" >&2
     exit 1
 fi
 

@@ -2,13 +2,13 @@
 #include "app/mainwindow.h"
 
 #include "app/colorvalue.h"
-#include "app/statusbar.h"
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/installplan.h"
 #include "fontfiles/readnametable.h"
-#include "lists/pagecontrol.h"
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"
+#include "widgets/pagecontrol.h"
+#include "widgets/statusbar.h"
 
 #include <QAction>
 #include <QDir>
@@ -96,7 +96,7 @@ void TForm1::UnloadPreviewFont()
 
 void TForm1::TabSheetInstallerShow()
 {
-    showOnlyToolBar(4);
+    showToolBarOf(PageInstaller);
     if (!ShellTreeView1->currentIndex().isValid()) {
         // At the first showing the tree opens at the user's home folder.
         const auto *folders = static_cast<QFileSystemModel *>(ShellTreeView1->model());
@@ -211,7 +211,7 @@ void TForm1::ShellTreeView1Change()
 
 void TForm1::PopupMenuInstallPopup()
 {
-    QAction *install = PopupMenuInstall->findChild<QAction *>(QStringLiteral("Install"));
+    QAction *install = InstallItem;
     install->setEnabled(true);
     const QModelIndexList selected = selectedItems(ShellListView1);
     if (!selected.isEmpty())

@@ -1,15 +1,9 @@
-// Font files: the folder index, the Info page and the browser's page.
+// The font folder index.
 #include "app/mainwindow.h"
 
 #include "fontfiles/fontfolderscanner.h"
-#include "lists/pagecontrol.h"
 
 void TForm1::ScanFontFolder()
 {
     scanFontFolder(FontsFolder, *FontIndex);
-}
-
-void TForm1::TabSheetInfoShow()
-{
-    showOnlyToolBar(2);
 }

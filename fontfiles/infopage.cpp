@@ -2,12 +2,14 @@
 #include "app/mainwindow.h"
 
 #include "fontfiles/infolines.h"
-#include "lists/pagecontrol.h"
-#include "platform/shellfolders.h"
+#include "widgets/pagecontrol.h"
 
+#include <QAction>
+#include <QLayout>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolBar>
 
 namespace {
 
@@ -44,6 +46,35 @@ void writeLines(QTextEdit *edit, const InfoLines &lines)
 
 } // namespace
 
+void TForm1::buildInfoPage()
+{
+    ToolBar3 = addToolBand(3);
+    TabSheetInfo = addPage(PageInfo, QStringLiteral("TabSheetInfo"), QStringLiteral("Info"));
+    RichEditInfo = new QTextEdit;
+    RichEditInfo->setObjectName(QStringLiteral("RichEditInfo"));
+    RichEditInfo->setReadOnly(true);
+    RichEditInfo->setFrameShape(QFrame::NoFrame);
+    RichEditInfo->setContextMenuPolicy(Qt::NoContextMenu);
+    QFont infoFont = RichEditInfo->font(); // the window's face, 13 pixels high, in black
+    infoFont.setPixelSize(13);
+    RichEditInfo->setFont(infoFont);
+    TabSheetInfo->layout()->addWidget(RichEditInfo);
+
+    PageEntry page;
+    page.toolBar = ToolBar3;
+    page.flag = &Settings::ShowInfoTab;
+    page.menuItem = addPageMenuItem(QStringLiteral("Info1"), QStringLiteral("Info"));
+    connect(page.menuItem, &QAction::triggered, this, &TForm1::Info1Click);
+    page.shown = [this] { TabSheetInfoShow(); };
+    page.chosen = [this] { InfoAllClick(); };
+    registerPage(PageInfo, std::move(page));
+}
+
+void TForm1::TabSheetInfoShow()
+{
+    showToolBarOf(PageInfo);
+}
+
 void TForm1::InfoAllClick()
 {
     PageControl1->setActivePage(PageInfo);
@@ -52,7 +83,7 @@ void TForm1::InfoAllClick()
     RichEditInfo->clear();
     // The folder is asked for afresh rather than taken from FontsFolder, fixed at start-up.
     writeLines(RichEditInfo, InfoPage::buildInfoLines(*FontIndex, CurrentFontName,
-                                                      ShellGetFolderPath(CSIDL_FONTS)));
+                                                      ShellGetFolderPath(ShellFolder::Fonts)));
     RichEditInfo->setUpdatesEnabled(true);
     RichEditInfo->moveCursor(QTextCursor::Start);
     // The page takes the keyboard, so that the arrow and page keys scroll it at once.

@@ -7,11 +7,11 @@
 #include "fontfiles/installplan.h"
 #include "fontfiles/tconfform.h"
 #include "fontfiles/tfontcorrespondencecol.h"
-#include "lists/pagecontrol.h"
 #include "lists/tfontselectedcol.h"
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"
 #include "platform/messageboxes.h"
+#include "widgets/pagecontrol.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -46,19 +46,14 @@ QString createFolder(const QString &folder)
 }
 } // namespace
 
-void TForm1::connectUninstall()
+void TForm1::connectUninstall(QTableView *list, QAction *menuItem)
 {
-    connect(Uninstall, &QAction::triggered, this, &TForm1::UninstallExecute);
-    connect(PopupMenuAll->findChild<QAction *>(QStringLiteral("UninstallAll")), &QAction::triggered,
-            this, &TForm1::UninstallExecute);
-    connect(PopupMenuSel->findChild<QAction *>(QStringLiteral("UninstallSel")), &QAction::triggered,
-            this, &TForm1::UninstallExecute);
-    // Del works while either list has the focus.
-    for (QTableView *list : {ListView1, ListViewSel1}) {
-        auto *key = new QShortcut(QKeySequence(Qt::Key_Delete), list);
-        key->setContext(Qt::WidgetShortcut);
-        connect(key, &QShortcut::activated, this, &TForm1::UninstallExecute);
-    }
+    connect(Uninstall, &QAction::triggered, this, &TForm1::UninstallExecute, Qt::UniqueConnection);
+    connect(menuItem, &QAction::triggered, this, &TForm1::UninstallExecute);
+    // Del works while the list has the focus.
+    auto *key = new QShortcut(QKeySequence(Qt::Key_Delete), list);
+    key->setContext(Qt::WidgetShortcut);
+    connect(key, &QShortcut::activated, this, &TForm1::UninstallExecute);
 }
 
 void TForm1::InstallClick()

@@ -202,6 +202,15 @@ NameTableStrings ReadNameTable(const QString &path, const QSet<quint16> &nameIds
     return ReadNameTable(fd, nameIds, largestStringSize);
 }
 
+QString ReadFamilyName(const QString &path)
+{
+    static const QSet<quint16> familyId{1};
+    QString name;
+    for (const NameTableString &s : ReadNameTable(path, familyId, NameTable::IndexLargestString))
+        name = s.text;
+    return name;
+}
+
 namespace NameTable {
 
 const QSet<quint16> &indexIds()

@@ -31,6 +31,10 @@ NameTableStrings ReadNameTable(const QString &path, const QSet<quint16> &nameIds
 // file relative to the folder and takes its size from the open file.
 NameTableStrings ReadNameTable(int fd, const QSet<quint16> &nameIds, int largestStringSize);
 
+// The family name (ID 1) of a font file as the font folder index keeps it: the last such record
+// wins. Empty when the file has none.
+QString ReadFamilyName(const QString &path);
+
 // What each caller of the reader keeps, and the largest string it accepts in bytes.
 namespace NameTable {
 // The font folder index: family (1), subfamily (2), full name (4).

@@ -1,13 +1,107 @@
 // The installed-fonts list.
 #include "app/mainwindow.h"
 
-#include "app/statusbar.h"
 #include "lists/fontlistmodel.h"
-#include "lists/pagecontrol.h"
 #include "lists/tfontselectedcol.h"
 #include "platform/fonttable.h"
+#include "widgets/pagecontrol.h"
+#include "widgets/statusbar.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QShortcut>
 #include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+
+void TForm1::buildInstalledPage()
+{
+    ToolBar1 = addToolBand(1);
+    connect(addButton(ToolBar1, QStringLiteral("ToolButtonIncSize1"),
+                      QStringLiteral("Increase size of fonts"), QStringLiteral("A+")),
+            &QToolButton::clicked, this, &TForm1::ToolButtonIncSize1Click);
+    connect(addButton(ToolBar1, QStringLiteral("ToolButtonDecSize1"),
+                      QStringLiteral("Decrease size of fonts"), QStringLiteral("A-")),
+            &QToolButton::clicked, this, &TForm1::ToolButtonDecSize1Click);
+    addStyleButtons(ToolBar1, QStringLiteral("1"));
+    addActionButton(ToolBar1, GetTestText, QStringLiteral("ToolButtonGetText1"));
+    ComboBox1 = addSampleBox(ToolBar1, QStringLiteral("ComboBox1"));
+    connect(ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
+    addOptionsButton(ToolBar1, QStringLiteral("1"));
+    addButton(ToolBar1, QStringLiteral("ToolButtonHTML1"), QStringLiteral("Table of fonts"),
+              QStringLiteral("</>"));
+
+    PopupMenuAll = newMenu(QStringLiteral("PopupMenuAll"));
+    connect(addMenuItem(PopupMenuAll, QStringLiteral("ZoomAll"), QStringLiteral("Zoom")),
+            &QAction::triggered, this, &TForm1::ZoomAllClick);
+    connect(addMenuItem(PopupMenuAll, QStringLiteral("CharMapAll"), QStringLiteral("Char Map")),
+            &QAction::triggered, this, &TForm1::CharMapAllClick);
+    connect(addMenuItem(PopupMenuAll, QStringLiteral("InfoAll"), QStringLiteral("Info")),
+            &QAction::triggered, this, &TForm1::InfoAllClick);
+    PopupMenuAll->addSeparator()->setObjectName(QStringLiteral("N2"));
+    AddtoselectedAll = addMenuItem(PopupMenuAll, QStringLiteral("AddtoselectedAll"),
+                                   QStringLiteral("Add to Selected"), QKeySequence(Qt::Key_Insert));
+    connect(AddtoselectedAll, &QAction::triggered, this, &TForm1::AddtoselectedAllClick);
+    PopupMenuAll->addSeparator()->setObjectName(QStringLiteral("N3"));
+    QAction *uninstall = addMenuItem(PopupMenuAll, QStringLiteral("UninstallAll"),
+                                     QStringLiteral("Uninstall"), QKeySequence(Qt::Key_Delete));
+    connect(PopupMenuAll, &QMenu::aboutToShow, this, &TForm1::PopupMenuAllPopup);
+
+    TabSheetAll = addPage(PageAll, QStringLiteral("TabSheetAll"), QStringLiteral("Installed"));
+    ListView1Data = new FontListModel(
+        [this](int row) -> std::optional<QString> {
+            if (row < 0 || row >= m_fontTable->count())
+                return std::nullopt;
+            return m_fontTable->family(row);
+        },
+        [this] { return TestText; }, this);
+    ListView1 = createFontList(QStringLiteral("ListView1"), ListView1Data, PopupMenuAll);
+    StatusBarAll =
+        new StatusBar(QStringLiteral("StatusBarAll"),
+                      {{80, Qt::AlignHCenter}, {50, Qt::AlignHCenter}, {150, Qt::AlignLeft}});
+    TabSheetAll->layout()->addWidget(ListView1);
+    TabSheetAll->layout()->addWidget(StatusBarAll);
+    connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected) {
+                const QModelIndexList rows = ListView1->selectionModel()->selectedRows();
+                if (!selected.isEmpty() && rows.size() == 1)
+                    ListView1SelectItem(rows.first().row());
+            });
+    // The menu key works while the list has the focus, as the menu item would after the menu's
+    // own check.
+    auto *insert = new QShortcut(QKeySequence(Qt::Key_Insert), ListView1);
+    insert->setContext(Qt::WidgetShortcut);
+    connect(insert, &QShortcut::activated, this, [this] {
+        PopupMenuAllPopup();
+        if (AddtoselectedAll->isEnabled())
+            AddtoselectedAllClick();
+    });
+
+    connectUninstall(ListView1, uninstall);
+
+    GroupBoxSearchAll = new QGroupBox(QStringLiteral("Search"), TabSheetAll);
+    GroupBoxSearchAll->setObjectName(QStringLiteral("GroupBoxSearchAll"));
+    GroupBoxSearchAll->setGeometry(120, 72, 185, 65);
+    GroupBoxSearchAll->setAutoFillBackground(true);
+    Edit1 = new QLineEdit(GroupBoxSearchAll);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(16, 22, 153, 21);
+    GroupBoxSearchAll->hide();
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    Edit1->installEventFilter(this);
+
+    PageEntry page;
+    page.toolBar = ToolBar1;
+    page.shown = [this] { TabSheetAllShow(); };
+    page.chosen = [this] { installedPageChosen(); };
+    page.repaint = [this] { ListView1Data->refreshAll(); };
+    registerPage(PageAll, std::move(page));
+}
 
 void TForm1::ListView1SelectItem(int row)
 {
@@ -58,24 +152,15 @@ void TForm1::RefreshExecute()
     StatusBarCharMap->setPanelText(2, QLatin1Char(' ') + CurrentFontName);
 }
 
-void TForm1::repaintActiveView()
+void TForm1::installedPageChosen()
 {
-    switch (PageControl1->activePageIndex()) {
-    case PageAll:
-        ListView1Data->refreshAll();
-        break;
-    case PageSel:
-        ListViewSel1Data->refreshAll();
-        break;
-    case PageCharMap:
-        PaintBox1->repaintMap();
-        break;
-    default:
-        break;
-    }
+    CurrentListIsAll = true;
+    clampCurrentFontIndex();
+    CurrentFontName = m_fontTable->family(CurrentFontIndex);
+    selectRow(ListView1, CurrentFontIndex);
 }
 
 void TForm1::TabSheetAllShow()
 {
-    showOnlyToolBar(0);
+    showToolBarOf(PageAll);
 }

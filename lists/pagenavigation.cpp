@@ -1,11 +1,11 @@
 // Moving between the pages, the page menu and Esc.
 #include "app/mainwindow.h"
 
-#include "app/statusbar.h"
 #include "app/toolicons.h"
 #include "lists/fontlistmodel.h"
-#include "lists/pagecontrol.h"
 #include "platform/fonttable.h"
+#include "widgets/pagecontrol.h"
+#include "widgets/statusbar.h"
 
 #include <QAction>
 #include <QMenu>
@@ -24,31 +24,8 @@ void TForm1::clampCurrentFontIndex()
 void TForm1::PageControl1Change(int index)
 {
     UnloadPreviewFont();
-    switch (index) {
-    case PageAll:
-        CurrentListIsAll = true;
-        clampCurrentFontIndex();
-        CurrentFontName = m_fontTable->family(CurrentFontIndex);
-        selectRow(ListView1, CurrentFontIndex);
-        break;
-    case PageSel:
-        CurrentListIsAll = false;
-        if (ListViewSel1Data->rowCount() > 0) {
-            CurrentFontName = selectedCaption(CurrentSelectedIndex).value_or(QString());
-            selectRow(ListViewSel1, CurrentSelectedIndex);
-        } else {
-            showNoSelectedFonts();
-        }
-        break;
-    case PageCharMap:
-        CharMapAllClick();
-        break;
-    case PageInfo:
-        InfoAllClick();
-        break;
-    default:
-        break;
-    }
+    if (const auto &chosen = m_pages.value(index).chosen)
+        chosen();
     const QString list =
         CurrentListIsAll ? QStringLiteral(" List: All") : QStringLiteral(" List: Selected");
     StatusBarScal->setPanelText(0, list);
@@ -76,37 +53,15 @@ void TForm1::ZoomSelClick()
     PageControl1->setActivePage(PageScal);
 }
 
-quint8 &TForm1::pageFlag(int page)
-{
-    switch (page) {
-    case PageSel:
-        return Settings.ShowSelectedTab;
-    case PageScal:
-        return Settings.ShowZoomTab;
-    case PageCharMap:
-        return Settings.ShowCharMapTab;
-    case PageInfo:
-        return Settings.ShowInfoTab;
-    default:
-        return Settings.ShowBrowserTab;
-    }
-}
-
 void TForm1::PopupMenuPagesPopup()
 {
-    const QList<QAction *> items = PopupMenuPages->actions();
-    for (int i = 0; i < 5; ++i) {
-        const bool shown = pageFlag(i + 1) != 0;
-        items[i]->setChecked(shown);
-        items[i]->setIcon(pageStateIcon(shown));
+    for (const PageEntry &page : std::as_const(m_pages)) {
+        if (!page.menuItem)
+            continue;
+        const bool shown = Settings.*(page.flag) != 0;
+        page.menuItem->setChecked(shown);
+        page.menuItem->setIcon(pageStateIcon(shown));
     }
-}
-
-void TForm1::togglePageFlag(int page)
-{
-    quint8 &flag = pageFlag(page);
-    flag ^= 1;
-    PageControl1->setTabVisible(page, flag != 0);
 }
 
 void TForm1::Selectedlist1Click()

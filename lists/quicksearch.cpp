@@ -1,9 +1,9 @@
 // The quick search of the installed list.
 #include "app/mainwindow.h"
 
-#include "lists/pagecontrol.h"
 #include "lists/prefixsearch.h"
 #include "platform/fonttable.h"
+#include "widgets/pagecontrol.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

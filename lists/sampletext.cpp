@@ -2,13 +2,13 @@
 #include "app/mainwindow.h"
 
 #include "app/statefiles.h"
-#include "app/statusbar.h"
 #include "lists/fontlistmodel.h"
-#include "lists/fontstyle.h"
-#include "lists/pagecontrol.h"
 #include "lists/sampletextlimit.h"
 #include "lists/tfontselectedcol.h"
+#include "platform/fontstyle.h"
 #include "platform/fonttable.h"
+#include "widgets/pagecontrol.h"
+#include "widgets/statusbar.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -35,7 +35,7 @@ void TForm1::loadSampleTexts()
     for (int i = 1; i < 5; ++i)
         if (!lines.value(i).isEmpty())
             entries << lines[i];
-    for (QComboBox *box : {ComboBox1, ComboBox4, ComboBox5}) {
+    for (QComboBox *box : std::as_const(m_sampleBoxes)) {
         const QSignalBlocker blocker(box);
         box->clear();
         box->addItems(entries);
@@ -48,7 +48,7 @@ void TForm1::loadSampleTexts()
 void TForm1::setSampleBoxes(const QString &text, QComboBox *except)
 {
     // Written from the program: the boxes' change handlers must not run.
-    for (QComboBox *box : {ComboBox1, ComboBox4, ComboBox5}) {
+    for (QComboBox *box : std::as_const(m_sampleBoxes)) {
         if (box == except)
             continue;
         const QSignalBlocker blocker(box);
@@ -120,12 +120,11 @@ void TForm1::StyleChangeExecute()
 {
     // The lists and the map repaint as after a font change; the Zoom page and the browser's
     // preview are rebuilt.
-    if (PageControl1->activePageIndex() == PageScal)
-        TabSheetScalShow();
-    else if (PageControl1->activePageIndex() == PageInstaller)
-        ShellListView1Click();
-    else
-        repaintActiveView();
+    const PageEntry &page = activePage();
+    if (page.restyle)
+        page.restyle();
+    else if (page.repaint)
+        page.repaint();
 }
 
 void TForm1::ComboBox1Change()
@@ -160,8 +159,6 @@ void TForm1::GetTestTextExecute()
     setTestText(clipboard->text(QClipboard::Clipboard));
     repaintLists();
     setSampleBoxes(TestText, nullptr);
-    if (PageControl1->activePageIndex() == PageScal)
-        TabSheetScalShow();
-    else if (PageControl1->activePageIndex() == PageInstaller)
-        ShellListView1Click();
+    if (const auto &changed = activePage().sampleTextChanged)
+        changed();
 }

@@ -6,6 +6,20 @@
 #include <cerrno>
 #include <cstring>
 
+namespace {
+
+// The text of a failed write. Qt leaves its own text empty ("Unknown error") when a write goes
+// only part of the way, as at the edge of a full disk; errno, read right after the call, still
+// holds the system's reason.
+QString failureText(const QSaveFile &file, int savedErrno)
+{
+    if (savedErrno != 0)
+        return QString::fromLocal8Bit(strerror(savedErrno));
+    return file.errorString();
+}
+
+} // namespace
+
 struct CheckedSave::Private
 {
     explicit Private(const QString &path) : file(path), path(path) {}
@@ -45,17 +59,11 @@ bool CheckedSave::write(const QByteArray &bytes)
 {
     if (!d->opened || d->failed)
         return false;
-    // A large write can stop short without an error (the disk filled up part of the way); the
-    // write of the rest then fails with the system's reason.
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 n = d->file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0) {
-            m_error = d->file.errorString();
-            d->failed = true;
-            return false;
-        }
-        written += n;
+    errno = 0;
+    if (d->file.write(bytes) != bytes.size()) {
+        m_error = failureText(d->file, errno);
+        d->failed = true;
+        return false;
     }
     return true;
 }
@@ -69,8 +77,9 @@ QString CheckedSave::commit()
     }
     // QSaveFile buffers; a write that fails only when the buffer goes to disk shows up here.
     // Qt 6.4's commit() would still rename the short file, so nothing is committed after it.
+    errno = 0;
     if (!d->failed && !d->file.flush()) {
-        m_error = d->file.errorString();
+        m_error = failureText(d->file, errno);
         d->failed = true;
     }
     if (d->failed) {

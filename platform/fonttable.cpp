@@ -1,8 +1,7 @@
 #include "platform/fonttable.h"
 
-#include "fontfiles/readnametable.h"
-#include "lists/fontstyle.h"
 #include "platform/familylist.h"
+#include "platform/fontstyle.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +54,7 @@ qint64 modificationTime(const QByteArray &path)
     return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-QString userFontFolder()
+QString userFontFolderPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/fonts");
@@ -63,7 +62,8 @@ QString userFontFolder()
 
 } // namespace
 
-FontTable::FontTable(QObject *parent) : QObject(parent)
+FontTable::FontTable(FamilyNameReader readFamilyName, QObject *parent)
+    : QObject(parent), m_readFamilyName(std::move(readFamilyName))
 {
     FcInit();
 }
@@ -138,12 +138,8 @@ QString FontTable::familyName(const QString &file, int index, FcPattern *pattern
     if (index == 0 && isSfntFile(file)) {
         auto cached = m_fileFamilies.constFind(file);
         if (cached == m_fileFamilies.constEnd()) {
-            QString name;
-            static const QSet<quint16> familyId{1};
-            for (const NameTableString &s :
-                 ReadNameTable(file, familyId, NameTable::IndexLargestString))
-                name = s.text; // the last record wins, as in the index
-            cached = m_fileFamilies.insert(file, name);
+            cached =
+                m_fileFamilies.insert(file, m_readFamilyName ? m_readFamilyName(file) : QString());
         }
         if (!cached->isEmpty())
             return *cached;
@@ -161,7 +157,7 @@ void FontTable::recordFolderTimes()
         }
         FcStrListDone(dirs);
     }
-    const QString user = userFontFolder();
+    const QString user = userFontFolderPath();
     m_folderTimes.insert(user, modificationTime(user.toUtf8()));
 }
 

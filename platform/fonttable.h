@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
+
 // The installed font families, read from fontconfig. A family is the English (United States)
 // family name of the Microsoft naming records, as a Windows program would list it, so
 // "DejaVu Sans Condensed" is a family of its own. The list is built on first use and rebuilt
@@ -15,7 +17,11 @@ class FontTable : public QObject
 {
     Q_OBJECT
 public:
-    explicit FontTable(QObject *parent = nullptr);
+    // Reads the family name a font file gives itself (empty when it gives none); the naming
+    // table is the font files' business, so the table is handed the reader.
+    using FamilyNameReader = std::function<QString(const QString &file)>;
+
+    explicit FontTable(FamilyNameReader readFamilyName, QObject *parent = nullptr);
     ~FontTable() override;
 
     int count();
@@ -68,6 +74,7 @@ private:
     // when a reload or Qt emptied it.
     void syncResourceFonts();
 
+    FamilyNameReader m_readFamilyName;
     bool m_valid = false;
     QStringList m_families;
     QHash<QString, QList<Face>> m_faces;

@@ -1,6 +1,6 @@
 #include "views/charmapfontsizes.h"
 
-#include "lists/fontstyle.h"
+#include "platform/fontstyle.h"
 #include "views/codepage1252.h"
 #include "views/glyphtext.h"
 

@@ -2,21 +2,91 @@
 #include "app/mainwindow.h"
 
 #include "app/colorvalue.h"
-#include "app/statusbar.h"
-#include "lists/pagecontrol.h"
 #include "platform/messageboxes.h"
 #include "views/charmapgeometry.h"
 #include "views/charmaptexts.h"
 #include "views/codepage1252.h"
+#include "widgets/pagecontrol.h"
+#include "widgets/statusbar.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QLayout>
 #include <QMenu>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+void TForm1::buildCharMapPage()
+{
+    PopupMenuNum = newMenu(QStringLiteral("PopupMenuNum"));
+    auto *numbering = new QActionGroup(PopupMenuNum);
+    const std::pair<const char *, void (TForm1::*)()> numberingItems[] = {
+        {"Off", &TForm1::Off1Click},
+        {"Character", &TForm1::Character1Click},
+        {"Decimal", &TForm1::Decimal1Click},
+        {"Hexadecimal", &TForm1::Hexadecimal1Click}};
+    for (const auto &[caption, handler] : numberingItems) {
+        const QString text = QLatin1String(caption);
+        QAction *item = addMenuItem(PopupMenuNum, text + QLatin1Char('1'), text);
+        item->setCheckable(true);
+        numbering->addAction(item);
+        connect(item, &QAction::triggered, this, handler);
+        m_numberingItems << item;
+    }
+
+    ToolBar2 = addToolBand(2);
+    addStyleButtons(ToolBar2, QStringLiteral("2"));
+    QToolButton *number = addButton(ToolBar2, QStringLiteral("ToolButtonNumber2"),
+                                    QStringLiteral("Numeration"), QStringLiteral("#"));
+    number->setMenu(PopupMenuNum);
+    number->setPopupMode(QToolButton::MenuButtonPopup);
+    number->setFixedSize(52, 38);
+    connect(number, &QToolButton::clicked, this, &TForm1::ToolButtonNumber2Click);
+    addOptionsButton(ToolBar2, QStringLiteral("2"));
+    connect(addButton(ToolBar2, QStringLiteral("ToolButtonCopyChar"), QStringLiteral("Copy"),
+                      QStringLiteral("Cp")),
+            &QToolButton::clicked, this, &TForm1::ToolButtonCopyCharClick);
+    connect(addButton(ToolBar2, QStringLiteral("ToolButtonPreviousFont2"),
+                      QStringLiteral("Previous font"), QStringLiteral("<")),
+            &QToolButton::clicked, this, &TForm1::ToolButtonPreviousFont2Click);
+    connect(addButton(ToolBar2, QStringLiteral("ToolButtonNextFont2"), QStringLiteral("Next font"),
+                      QStringLiteral(">")),
+            &QToolButton::clicked, this, &TForm1::ToolButtonNextFont2Click);
+
+    TabSheetCharMap =
+        addPage(PageCharMap, QStringLiteral("TabSheetCharMap"), QStringLiteral("CharMap"));
+    PaintBox1 = new CharMapBox;
+    connect(PaintBox1, &CharMapBox::paintRequested, this, &TForm1::PaintBox1Paint);
+    connect(PaintBox1, &CharMapBox::mouseDown, this, &TForm1::PaintBox1MouseDown);
+    RichEdit1 = new QTextEdit(TabSheetCharMap);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setGeometry(24, 24, 1, 1);
+    RichEdit1->lower();
+    // The key panel holds the longest key text in the window's own font.
+    const int keyWidth =
+        qMax(80, fontMetrics().horizontalAdvance(QStringLiteral(" Key: Alt+0000")) + 12);
+    StatusBarCharMap =
+        new StatusBar(QStringLiteral("StatusBarCharMap"),
+                      {{75, Qt::AlignLeft}, {keyWidth, Qt::AlignLeft}, {50, Qt::AlignLeft}});
+    TabSheetCharMap->layout()->addWidget(PaintBox1);
+    TabSheetCharMap->layout()->addWidget(StatusBarCharMap);
+
+    PageEntry page;
+    page.toolBar = ToolBar2;
+    page.flag = &Settings::ShowCharMapTab;
+    page.menuItem = addPageMenuItem(QStringLiteral("CharMap1"), QStringLiteral("CharMap"));
+    connect(page.menuItem, &QAction::triggered, this, &TForm1::CharMap1Click);
+    page.shown = [this] { TabSheetCharMapShow(); };
+    page.chosen = [this] { CharMapAllClick(); };
+    page.repaint = [this] { PaintBox1->repaintMap(); };
+    registerPage(PageCharMap, std::move(page));
+}
 
 void TForm1::TabSheetCharMapShow()
 {
-    showOnlyToolBar(1);
+    showToolBarOf(PageCharMap);
 }
 
 void TForm1::CharMapAllClick()
@@ -61,9 +131,8 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int x, int y)
 void TForm1::setCharNumbering(quint8 mode)
 {
     Settings.CharNumbering = mode;
-    const QList<QAction *> items = PopupMenuNum->actions();
-    if (mode < items.size())
-        items.at(mode)->setChecked(true);
+    if (mode < m_numberingItems.size())
+        m_numberingItems.at(mode)->setChecked(true);
     PaintBox1->repaintMap();
 }
 

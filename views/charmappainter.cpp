@@ -1,7 +1,7 @@
 #include "views/charmappainter.h"
 
 #include "app/colorvalue.h"
-#include "lists/fontstyle.h"
+#include "platform/fontstyle.h"
 #include "views/charmapfontsizes.h"
 #include "views/charmapgeometry.h"
 #include "views/charmaptexts.h"

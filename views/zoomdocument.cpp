@@ -1,7 +1,7 @@
 #include "views/zoomdocument.h"
 
 #include "app/colorvalue.h"
-#include "lists/fontstyle.h"
+#include "platform/fontstyle.h"
 
 #include <QStringList>
 #include <QTextCursor>

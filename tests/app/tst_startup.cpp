@@ -1,9 +1,9 @@
 #include "app/statefiles.h"
-#include "app/statusbar.h"
 #include "formfixture.h"
-#include "lists/pagecontrol.h"
 #include "lists/tfontselectedcol.h"
 #include "platform/fonttable.h"
+#include "widgets/pagecontrol.h"
+#include "widgets/statusbar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-class TestStartup : public QObject
+class TstStartup : public QObject
 {
     Q_OBJECT
     FormFixture f;
@@ -43,7 +43,7 @@ private slots:
     void truncatedSettingsFileIsReportedAndLosesNothing();
 };
 
-void TestStartup::firstRunStartState()
+void TstStartup::firstRunStartState()
 {
     TForm1 &form = f.start();
     QVERIFY(f.messages.errors.isEmpty());
@@ -95,7 +95,7 @@ void TestStartup::firstRunStartState()
     QCOMPARE(f.readProgramFile("Selected.cfg"), QByteArray());
 }
 
-void TestStartup::storedSettingsSetButtonsAndMenus()
+void TstStartup::storedSettingsSetButtonsAndMenus()
 {
     Settings stored = Settings::defaults(TestEnvironment::instance()->programFolder());
     stored.FontStyle = 5;
@@ -120,7 +120,7 @@ void TestStartup::storedSettingsSetButtonsAndMenus()
     QCOMPARE(f.readProgramFile("QLV.cfg"), stored.toRecord());
 }
 
-void TestStartup::sampleTexts_data()
+void TstStartup::sampleTexts_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("entries");
@@ -133,7 +133,7 @@ void TestStartup::sampleTexts_data()
         << long400.toUtf8() << QStringList{long400} << long400.left(298);
 }
 
-void TestStartup::sampleTexts()
+void TstStartup::sampleTexts()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, entries);
@@ -152,7 +152,7 @@ void TestStartup::sampleTexts()
     QCOMPARE(f.readProgramFile("TestText.txt"), file); // the close never writes sample texts
 }
 
-void TestStartup::selectedListOfThreeLinesIsLoadedAndWrittenBack()
+void TstStartup::selectedListOfThreeLinesIsLoadedAndWrittenBack()
 {
     const QByteArray content("DejaVu Serif\r\n\r\nDejaVu Serif");
     f.writeProgramFile("Selected.cfg", content);
@@ -164,7 +164,7 @@ void TestStartup::selectedListOfThreeLinesIsLoadedAndWrittenBack()
     QCOMPARE(f.readProgramFile("Selected.cfg"), content + "\r\n");
 }
 
-void TestStartup::closeFailureKeepsTheWindowOpenAndTheFile()
+void TstStartup::closeFailureKeepsTheWindowOpenAndTheFile()
 {
     TForm1 &form = f.start();
     form.Settings.FontSize = 40;
@@ -185,7 +185,7 @@ void TestStartup::closeFailureKeepsTheWindowOpenAndTheFile()
     QCOMPARE(saved.FontSize, quint16(40));
 }
 
-void TestStartup::truncatedSettingsFileIsReportedAndLosesNothing()
+void TstStartup::truncatedSettingsFileIsReportedAndLosesNothing()
 {
     f.writeProgramFile("QLV.cfg", QByteArray());
     f.writeProgramFile("Selected.cfg", "DejaVu Sans\r\nLiberation Sans\r\n");
@@ -202,5 +202,5 @@ void TestStartup::truncatedSettingsFileIsReportedAndLosesNothing()
     QCOMPARE(f.readProgramFile("TestText.txt"), QByteArray("Mine\r\n"));
 }
 
-QUILLORY_TEST_MAIN(TestStartup)
+QUILLORY_TEST_MAIN(TstStartup)
 #include "tst_startup.moc"

@@ -19,7 +19,7 @@ void writeFile(const QString &path, const QByteArray &data)
 }
 } // namespace
 
-class TestStateFiles : public QObject
+class TstStateFiles : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
@@ -41,7 +41,7 @@ private slots:
     void failedSaveKeepsTheOldFile();
 };
 
-void TestStateFiles::defaultsRecordHasTheDocumentedBytes_data()
+void TstStateFiles::defaultsRecordHasTheDocumentedBytes_data()
 {
     QTest::addColumn<int>("offset");
     QTest::addColumn<QByteArray>("bytes");
@@ -57,7 +57,7 @@ void TestStateFiles::defaultsRecordHasTheDocumentedBytes_data()
     QTest::newRow("confirm and page flags") << 530 << QByteArray("\x01\x00\x01\x01\x01\x01", 6);
 }
 
-void TestStateFiles::defaultsRecordHasTheDocumentedBytes()
+void TstStateFiles::defaultsRecordHasTheDocumentedBytes()
 {
     QFETCH(int, offset);
     QFETCH(QByteArray, bytes);
@@ -66,7 +66,7 @@ void TestStateFiles::defaultsRecordHasTheDocumentedBytes()
     QCOMPARE(record.mid(offset, bytes.size()), bytes);
 }
 
-void TestStateFiles::recordRoundTripsByteForByte()
+void TstStateFiles::recordRoundTripsByteForByte()
 {
     QByteArray record = Settings::defaults(QStringLiteral("/x/")).toRecord();
     record[12] = 5;         // bold and underline
@@ -86,7 +86,7 @@ void TestStateFiles::recordRoundTripsByteForByte()
     QCOMPARE(readFile(path("QLV.cfg")), record);
 }
 
-void TestStateFiles::longerSettingsFileIsReadByItsFirstRecordAndRewrittenWhole()
+void TstStateFiles::longerSettingsFileIsReadByItsFirstRecordAndRewrittenWhole()
 {
     Settings stored = Settings::defaults(QStringLiteral("/y/"));
     stored.FontSize = 30;
@@ -98,7 +98,7 @@ void TestStateFiles::longerSettingsFileIsReadByItsFirstRecordAndRewrittenWhole()
     QCOMPARE(readFile(path("QLV.cfg")), stored.toRecord());
 }
 
-void TestStateFiles::shortSettingsFileIsAnErrorAndKeepsDefaults()
+void TstStateFiles::shortSettingsFileIsAnErrorAndKeepsDefaults()
 {
     writeFile(path("QLV.cfg"), QByteArray(100, '\x07'));
     const Settings defaults = Settings::defaults(QStringLiteral("/z/"));
@@ -108,7 +108,7 @@ void TestStateFiles::shortSettingsFileIsAnErrorAndKeepsDefaults()
     QVERIFY(s == defaults);
 }
 
-void TestStateFiles::missingSettingsFileIsCreatedEmpty()
+void TstStateFiles::missingSettingsFileIsCreatedEmpty()
 {
     QFile::remove(path("QLV.cfg"));
     Settings s;
@@ -117,7 +117,7 @@ void TestStateFiles::missingSettingsFileIsCreatedEmpty()
     QCOMPARE(QFileInfo(path("QLV.cfg")).size(), 0);
 }
 
-void TestStateFiles::uninstallFolderNeverCutsACharacter()
+void TstStateFiles::uninstallFolderNeverCutsACharacter()
 {
     Settings s;
     const QString folder = QString(510, QLatin1Char('a')) + QStringLiteral("\u00e9"); // 512 bytes
@@ -126,7 +126,7 @@ void TestStateFiles::uninstallFolderNeverCutsACharacter()
     QCOMPARE(s.UninstallFolder[511], '\0');
 }
 
-void TestStateFiles::sampleTextLines_data()
+void TstStateFiles::sampleTextLines_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("lines");
@@ -141,7 +141,7 @@ void TestStateFiles::sampleTextLines_data()
                            << QStringList{"caf\u00e9", "", "", "", ""};
 }
 
-void TestStateFiles::sampleTextLines()
+void TstStateFiles::sampleTextLines()
 {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, lines);
@@ -151,7 +151,7 @@ void TestStateFiles::sampleTextLines()
     QCOMPARE(read, lines);
 }
 
-void TestStateFiles::sampleTextsAreWrittenAsExactlyFiveLines()
+void TstStateFiles::sampleTextsAreWrittenAsExactlyFiveLines()
 {
     QCOMPARE(StateFiles::writeSampleTexts(path("TestText.txt"), {"Hello", "World"}), QString());
     QCOMPARE(readFile(path("TestText.txt")), QByteArray("Hello\r\nWorld\r\n\r\n\r\n\r\n"));
@@ -161,7 +161,7 @@ void TestStateFiles::sampleTextsAreWrittenAsExactlyFiveLines()
              StateFiles::defaultSampleTexts().join(QLatin1String("\r\n")).toUtf8() + "\r\n");
 }
 
-void TestStateFiles::selectedListLines_data()
+void TstStateFiles::selectedListLines_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("families");
@@ -174,7 +174,7 @@ void TestStateFiles::selectedListLines_data()
         << QByteArray("A\r\nB") << QStringList{"A", "B"} << QByteArray("A\r\nB\r\n");
 }
 
-void TestStateFiles::selectedListLines()
+void TstStateFiles::selectedListLines()
 {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, families);
@@ -187,7 +187,7 @@ void TestStateFiles::selectedListLines()
     QCOMPARE(readFile(path("Selected.cfg")), written);
 }
 
-void TestStateFiles::failedSaveKeepsTheOldFile()
+void TstStateFiles::failedSaveKeepsTheOldFile()
 {
     const QByteArray old("Keep\r\nMe\r\n");
     writeFile(path("Selected.cfg"), old);
@@ -199,5 +199,5 @@ void TestStateFiles::failedSaveKeepsTheOldFile()
     QCOMPARE(readFile(path("Selected.cfg")), old);
 }
 
-QTEST_GUILESS_MAIN(TestStateFiles)
+QTEST_GUILESS_MAIN(TstStateFiles)
 #include "tst_statefiles.moc"

@@ -3,7 +3,7 @@
 #include "app/mainwindow.h"
 #include "fontfiles/browserlistmodel.h"
 #include "formfixture.h"
-#include "lists/pagecontrol.h"
+#include "widgets/pagecontrol.h"
 
 #include <QDir>
 #include <QFile>

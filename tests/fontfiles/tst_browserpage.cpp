@@ -1,6 +1,6 @@
-#include "app/statusbar.h"
 #include "browserfixture.h"
 #include "platform/fonttable.h"
+#include "widgets/statusbar.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -209,7 +209,7 @@ void TstBrowserPage::popupInstallState()
     TForm1 &form = f.openBrowser(m_browse->path());
     f.select(selected);
     emit form.PopupMenuInstall->aboutToShow();
-    QCOMPARE(form.PopupMenuInstall->findChild<QAction *>("Install")->isEnabled(), enabled);
+    QCOMPARE(form.InstallItem->isEnabled(), enabled);
 }
 
 void TstBrowserPage::keysOfTheList()

@@ -1,9 +1,8 @@
 #include "fontfiles/infolines.h"
 #include "fontfiles/tfontcorrespondencecol.h"
 #include "formfixture.h"
-#include "lists/pagecontrol.h"
 #include "platform/fonttable.h"
-#include "platform/shellfolders.h"
+#include "widgets/pagecontrol.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -76,7 +75,7 @@ int blockNumber(const QTextEdit *edit, const QString &text)
 
 } // namespace
 
-class TestInfoPage : public QObject
+class TstInfoPage : public QObject
 {
     Q_OBJECT
     FormFixture f;
@@ -89,7 +88,7 @@ private slots:
     void familyWithoutFilesIsNotAvailable();
 };
 
-void TestInfoPage::infoTabDescribesTheCurrentFamilysFiles()
+void TstInfoPage::infoTabDescribesTheCurrentFamilysFiles()
 {
     TForm1 &form = f.start();
     const int row = form.fontTable().families().indexOf(QStringLiteral("DejaVu Sans"));
@@ -147,8 +146,9 @@ void TestInfoPage::infoTabDescribesTheCurrentFamilysFiles()
         QCOMPARE(format.fontWeight(), int(weight));
         QCOMPARE(format.foreground().color(), colour);
     }
-    const InfoLines expected = InfoPage::buildInfoLines(
-        *form.FontIndex, QStringLiteral("DejaVu Sans"), form.ShellGetFolderPath(CSIDL_FONTS));
+    const InfoLines expected =
+        InfoPage::buildInfoLines(*form.FontIndex, QStringLiteral("DejaVu Sans"),
+                                 form.ShellGetFolderPath(TForm1::ShellFolder::Fonts));
     QStringList shown, wanted;
     for (const QTextBlock &block : lines)
         shown << describe(block);
@@ -171,7 +171,7 @@ void TestInfoPage::infoTabDescribesTheCurrentFamilysFiles()
     QCOMPARE(blocks(edit).size(), lines.size());
 }
 
-void TestInfoPage::familyWithoutFilesIsNotAvailable()
+void TstInfoPage::familyWithoutFilesIsNotAvailable()
 {
     TForm1 &form = f.start();
     form.CurrentFontName = QStringLiteral("DejaVu Sans");
@@ -195,5 +195,5 @@ void TestInfoPage::familyWithoutFilesIsNotAvailable()
     QCOMPARE(shown, expected);
 }
 
-QUILLORY_TEST_MAIN(TestInfoPage)
+QUILLORY_TEST_MAIN(TstInfoPage)
 #include "tst_infopage.moc"

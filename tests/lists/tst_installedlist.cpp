@@ -1,8 +1,8 @@
-#include "app/statusbar.h"
 #include "formfixture.h"
 #include "lists/fontlistmodel.h"
 #include "lists/tfontselectedcol.h"
 #include "platform/fonttable.h"
+#include "widgets/statusbar.h"
 
 #include <QGlyphRun>
 #include <QImage>
@@ -52,7 +52,7 @@ QStringList rows(TForm1 &form)
 }
 } // namespace
 
-class TestInstalledList : public QObject
+class TstInstalledList : public QObject
 {
     Q_OBJECT
     FormFixture f;
@@ -77,7 +77,7 @@ private slots:
     void makeItAString();
 };
 
-void TestInstalledList::rowsAreTheInstalledFamiliesInTheirOwnFaces()
+void TstInstalledList::rowsAreTheInstalledFamiliesInTheirOwnFaces()
 {
     TForm1 &form = f.start();
     const QStringList listed = rows(form);
@@ -136,7 +136,7 @@ void TestInstalledList::rowsAreTheInstalledFamiliesInTheirOwnFaces()
     QVERIFY(!form.fontTable().families().contains(QStringLiteral("DejaVu Sans Light")));
 }
 
-void TestInstalledList::selectingARowMakesItsFamilyCurrent()
+void TstInstalledList::selectingARowMakesItsFamilyCurrent()
 {
     TForm1 &form = f.start();
     const int row = form.fontTable().families().indexOf(QStringLiteral("DejaVu Serif"));
@@ -149,7 +149,7 @@ void TestInstalledList::selectingARowMakesItsFamilyCurrent()
         QCOMPARE(bar->panelText(panel), QStringLiteral(" DejaVu Serif"));
 }
 
-void TestInstalledList::refreshShowsAFontAddedByAnotherProgram()
+void TstInstalledList::refreshShowsAFontAddedByAnotherProgram()
 {
     TForm1 &form = f.start();
     const int before = form.ListView1->model()->rowCount();
@@ -171,7 +171,7 @@ void TestInstalledList::refreshShowsAFontAddedByAnotherProgram()
     QCOMPARE(form.ListView1->model()->rowCount(), before);
 }
 
-void TestInstalledList::refreshDropsMissingSelectedFamiliesOnePerTick()
+void TstInstalledList::refreshDropsMissingSelectedFamiliesOnePerTick()
 {
     f.writeProgramFile("Selected.cfg", "Gone One\r\nDejaVu Sans\r\nGone Two\r\n");
     TForm1 &form = f.start();
@@ -204,7 +204,7 @@ void TestInstalledList::refreshDropsMissingSelectedFamiliesOnePerTick()
     QVERIFY(QFile::remove(one));
 }
 
-void TestInstalledList::makeItAString_data()
+void TstInstalledList::makeItAString_data()
 {
     QTest::addColumn<qint32>("value");
     QTest::addColumn<QString>("text");
@@ -214,12 +214,12 @@ void TestInstalledList::makeItAString_data()
     QTest::newRow("smallest") << qint32(-2147483647 - 1) << "-2147483648";
 }
 
-void TestInstalledList::makeItAString()
+void TstInstalledList::makeItAString()
 {
     QFETCH(qint32, value);
     QFETCH(QString, text);
     QCOMPARE(TForm1::MakeItAString(value), text);
 }
 
-QUILLORY_TEST_MAIN(TestInstalledList)
+QUILLORY_TEST_MAIN(TstInstalledList)
 #include "tst_installedlist.moc"

@@ -1,8 +1,8 @@
-#include "app/statusbar.h"
 #include "formfixture.h"
-#include "lists/pagecontrol.h"
 #include "lists/tfontselectedcol.h"
 #include "platform/fonttable.h"
+#include "widgets/pagecontrol.h"
+#include "widgets/statusbar.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -14,7 +14,7 @@
 #include <QToolBar>
 #include <QtTest>
 
-class TestPageNavigation : public QObject
+class TstPageNavigation : public QObject
 {
     Q_OBJECT
     FormFixture f;
@@ -26,11 +26,9 @@ class TestPageNavigation : public QObject
     }
     TForm1 &start(const QByteArray &selected, bool showSelectedTab = true)
     {
-        Settings s = Settings::defaults(TestEnvironment::instance()->programFolder());
+        Settings s = FormFixture::defaultSettings();
         s.ShowSelectedTab = showSelectedTab;
-        f.writeProgramFile("QLV.cfg", s.toRecord());
-        f.writeProgramFile("Selected.cfg", selected);
-        return f.start();
+        return f.start(s, selected);
     }
 
 private slots:
@@ -46,7 +44,7 @@ private slots:
     void shrunkenListBringsTheRowIntoRange();
 };
 
-void TestPageNavigation::emptySelectedListKeepsTheInstalledFamily()
+void TstPageNavigation::emptySelectedListKeepsTheInstalledFamily()
 {
     TForm1 &form = start("");
     const QString family = form.CurrentFontName;
@@ -60,7 +58,7 @@ void TestPageNavigation::emptySelectedListKeepsTheInstalledFamily()
     QVERIFY(form.ToolBar1->isVisible());
 }
 
-void TestPageNavigation::selectedThenZoomActsOnTheSelectedList()
+void TstPageNavigation::selectedThenZoomActsOnTheSelectedList()
 {
     TForm1 &form = start("Liberation Serif\r\nDejaVu Serif\r\n");
     clickTab(form, TForm1::PageSel);
@@ -78,7 +76,7 @@ void TestPageNavigation::selectedThenZoomActsOnTheSelectedList()
     QCOMPARE(form.CurrentFontName, form.fontTable().family(0));
 }
 
-void TestPageNavigation::hidingTheActiveSelectedPageMovesOn()
+void TstPageNavigation::hidingTheActiveSelectedPageMovesOn()
 {
     TForm1 &form = start("DejaVu Serif\r\n");
     clickTab(form, TForm1::PageSel);
@@ -95,7 +93,7 @@ void TestPageNavigation::hidingTheActiveSelectedPageMovesOn()
     QCOMPARE(form.Settings.ShowSelectedTab, quint8(1));
 }
 
-void TestPageNavigation::escReturnsToTheInstalledList()
+void TstPageNavigation::escReturnsToTheInstalledList()
 {
     TForm1 &form = start("DejaVu Serif\r\n");
     const int row = form.fontTable().families().indexOf(QStringLiteral("Liberation Sans"));
@@ -113,7 +111,7 @@ void TestPageNavigation::escReturnsToTheInstalledList()
     QCOMPARE(form.StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
 }
 
-void TestPageNavigation::zoomCommandShowsAHiddenZoomPage()
+void TstPageNavigation::zoomCommandShowsAHiddenZoomPage()
 {
     TForm1 &form = start("");
     form.Zoom1Click();
@@ -127,7 +125,7 @@ void TestPageNavigation::zoomCommandShowsAHiddenZoomPage()
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageAll));
 }
 
-void TestPageNavigation::pageMenuShowsTheFlags()
+void TstPageNavigation::pageMenuShowsTheFlags()
 {
     TForm1 &form = start("", false);
     form.PopupMenuPagesPopup();
@@ -147,7 +145,7 @@ void TestPageNavigation::pageMenuShowsTheFlags()
     QCOMPARE(saved.ShowBrowserTab, quint8(0));
 }
 
-void TestPageNavigation::shrunkenListBringsTheRowIntoRange()
+void TstPageNavigation::shrunkenListBringsTheRowIntoRange()
 {
     TForm1 &form = start("");
     form.CurrentFontIndex = form.fontTable().count() + 5; // the list shrank since
@@ -157,5 +155,5 @@ void TestPageNavigation::shrunkenListBringsTheRowIntoRange()
     QCOMPARE(form.CurrentFontName, form.fontTable().family(form.fontTable().count() - 1));
 }
 
-QUILLORY_TEST_MAIN(TestPageNavigation)
+QUILLORY_TEST_MAIN(TstPageNavigation)
 #include "tst_pagenavigation.moc"

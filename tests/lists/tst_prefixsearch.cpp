@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-class TestPrefixSearch : public QObject
+class TstPrefixSearch : public QObject
 {
     Q_OBJECT
 private slots:
@@ -10,7 +10,7 @@ private slots:
     void search();
 };
 
-void TestPrefixSearch::search_data()
+void TstPrefixSearch::search_data()
 {
     const QStringList names{"Arial", "Default",   "DejaVu Sans", "Times",
                             "Tinos", "\u00c9lan", "zed"};
@@ -32,7 +32,7 @@ void TestPrefixSearch::search_data()
     QTest::newRow("last row") << names << "Z" << 0 << 6;
 }
 
-void TestPrefixSearch::search()
+void TstPrefixSearch::search()
 {
     QFETCH(QStringList, names);
     QFETCH(QString, text);
@@ -41,5 +41,5 @@ void TestPrefixSearch::search()
     QCOMPARE(findFamilyByPrefix(names, text, start), found);
 }
 
-QTEST_GUILESS_MAIN(TestPrefixSearch)
+QTEST_GUILESS_MAIN(TstPrefixSearch)
 #include "tst_prefixsearch.moc"

@@ -1,6 +1,6 @@
 #include "formfixture.h"
-#include "lists/pagecontrol.h"
 #include "platform/fonttable.h"
+#include "widgets/pagecontrol.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -8,7 +8,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-class TestQuickSearch : public QObject
+class TstQuickSearch : public QObject
 {
     Q_OBJECT
     FormFixture f;
@@ -28,7 +28,7 @@ private slots:
     void leavingTheBoxClosesIt();
 };
 
-void TestQuickSearch::typingInTheListSearchesByPrefix()
+void TstQuickSearch::typingInTheListSearchesByPrefix()
 {
     TForm1 &form = f.start();
     focusControl(form.ListView1);
@@ -50,7 +50,7 @@ void TestQuickSearch::typingInTheListSearchesByPrefix()
     f.saveScreenshot(QStringLiteral("quick-search"));
 }
 
-void TestQuickSearch::searchBoxOpensOnlyOnTheInstalledPage()
+void TstQuickSearch::searchBoxOpensOnlyOnTheInstalledPage()
 {
     TForm1 &form = f.start();
     form.PageControl1->setActivePage(TForm1::PageScal);
@@ -65,7 +65,7 @@ void TestQuickSearch::searchBoxOpensOnlyOnTheInstalledPage()
     QCOMPARE(form.Edit1->text(), QString());
 }
 
-void TestQuickSearch::escAndControlCharacters()
+void TstQuickSearch::escAndControlCharacters()
 {
     TForm1 &form = f.start();
     form.selectRow(form.ListView1, 3);
@@ -87,7 +87,7 @@ void TestQuickSearch::escAndControlCharacters()
     QCOMPARE(selectedRow(form), 4);
 }
 
-void TestQuickSearch::leavingTheBoxClosesIt()
+void TstQuickSearch::leavingTheBoxClosesIt()
 {
     TForm1 &form = f.start();
     focusControl(form.ListView1);
@@ -99,5 +99,5 @@ void TestQuickSearch::leavingTheBoxClosesIt()
     QVERIFY(!form.GroupBoxSearchAll->isVisible());
 }
 
-QUILLORY_TEST_MAIN(TestQuickSearch)
+QUILLORY_TEST_MAIN(TstQuickSearch)
 #include "tst_quicksearch.moc"

@@ -1,6 +1,6 @@
-#include "app/statusbar.h"
 #include "formfixture.h"
 #include "lists/tfontselectedcol.h"
+#include "widgets/statusbar.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -12,18 +12,16 @@
 #include <QToolButton>
 #include <QtTest>
 
-class TestSampleStyle : public QObject
+class TstSampleStyle : public QObject
 {
     Q_OBJECT
     FormFixture f;
 
     TForm1 &startWithSize(int size)
     {
-        Settings s = Settings::defaults(TestEnvironment::instance()->programFolder());
+        Settings s = FormFixture::defaultSettings();
         s.FontSize = quint16(size);
-        f.writeProgramFile("QLV.cfg", s.toRecord());
-        f.writeProgramFile("Selected.cfg", "DejaVu Serif\r\nLiberation Sans\r\n");
-        return f.start();
+        return f.start(s, "DejaVu Serif\r\nLiberation Sans\r\n");
     }
     QStringList downButtons(TForm1 &form, const char *style) const
     {
@@ -49,7 +47,7 @@ private slots:
     void shiftInsTakesTheClipboardBeforeTheTextBox();
 };
 
-void TestSampleStyle::sizeSteps_data()
+void TstSampleStyle::sizeSteps_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<QString>("button");
@@ -60,7 +58,7 @@ void TestSampleStyle::sizeSteps_data()
     QTest::newRow("increase three times") << 16 << "ToolButtonIncSize1" << 3 << 22;
 }
 
-void TestSampleStyle::sizeSteps()
+void TstSampleStyle::sizeSteps()
 {
     QFETCH(int, start);
     QFETCH(QString, button);
@@ -94,7 +92,7 @@ void TestSampleStyle::sizeSteps()
     QCOMPARE(form.CurrentFontName, QStringLiteral("DejaVu Serif"));
 }
 
-void TestSampleStyle::styleKeysToggleTheBitAndAllFourButtons_data()
+void TstSampleStyle::styleKeysToggleTheBitAndAllFourButtons_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("style");
@@ -105,7 +103,7 @@ void TestSampleStyle::styleKeysToggleTheBitAndAllFourButtons_data()
     QTest::newRow("strike-out") << int(Qt::Key_S) << "StrikeOut" << 8;
 }
 
-void TestSampleStyle::styleKeysToggleTheBitAndAllFourButtons()
+void TstSampleStyle::styleKeysToggleTheBitAndAllFourButtons()
 {
     QFETCH(int, key);
     QFETCH(QString, style);
@@ -127,7 +125,7 @@ void TestSampleStyle::styleKeysToggleTheBitAndAllFourButtons()
     QCOMPARE(form.RichEditScal->toPlainText(), QStringLiteral("untouched"));
 }
 
-void TestSampleStyle::typingInTheSampleBoxSetsTheTextEverywhere()
+void TstSampleStyle::typingInTheSampleBoxSetsTheTextEverywhere()
 {
     TForm1 &form = f.start();
     focusControl(form.ComboBox1->lineEdit());
@@ -151,7 +149,7 @@ void TestSampleStyle::typingInTheSampleBoxSetsTheTextEverywhere()
     QCOMPARE(form.ComboBox5->currentText(), QStringLiteral("Quillory"));
 }
 
-void TestSampleStyle::shiftInsTakesTheClipboardBeforeTheTextBox()
+void TstSampleStyle::shiftInsTakesTheClipboardBeforeTheTextBox()
 {
     TForm1 &form = f.start();
     QGuiApplication::clipboard()->setText(QStringLiteral("From the\nclipboard"));
@@ -170,5 +168,5 @@ void TestSampleStyle::shiftInsTakesTheClipboardBeforeTheTextBox()
     QCOMPARE(form.ComboBox4->currentText(), QString());
 }
 
-QUILLORY_TEST_MAIN(TestSampleStyle)
+QUILLORY_TEST_MAIN(TstSampleStyle)
 #include "tst_samplestyle.moc"

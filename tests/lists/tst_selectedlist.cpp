@@ -1,8 +1,8 @@
-#include "app/statusbar.h"
 #include "formfixture.h"
-#include "lists/pagecontrol.h"
 #include "lists/tfontselectedcol.h"
 #include "platform/fonttable.h"
+#include "widgets/pagecontrol.h"
+#include "widgets/statusbar.h"
 
 #include <QAction>
 #include <QMenu>
@@ -10,7 +10,7 @@
 #include <QTableView>
 #include <QtTest>
 
-class TestSelectedList : public QObject
+class TstSelectedList : public QObject
 {
     Q_OBJECT
     FormFixture f;
@@ -28,11 +28,9 @@ class TestSelectedList : public QObject
     // Starts with the Selected tab shown and the given entries, and opens that page.
     TForm1 &startOnSelectedPage(const QByteArray &entries)
     {
-        Settings s = Settings::defaults(TestEnvironment::instance()->programFolder());
+        Settings s = FormFixture::defaultSettings();
         s.ShowSelectedTab = 1;
-        f.writeProgramFile("QLV.cfg", s.toRecord());
-        f.writeProgramFile("Selected.cfg", entries);
-        TForm1 &form = f.start();
+        TForm1 &form = f.start(s, entries);
         clickTab(form, TForm1::PageSel);
         return form;
     }
@@ -48,7 +46,7 @@ private slots:
     void emptySelectedPageDisablesItsMenu();
 };
 
-void TestSelectedList::addingTwiceLeavesOneEntry()
+void TstSelectedList::addingTwiceLeavesOneEntry()
 {
     TForm1 &form = f.start();
     const int serif = form.fontTable().families().indexOf(QStringLiteral("DejaVu Serif"));
@@ -76,7 +74,7 @@ void TestSelectedList::addingTwiceLeavesOneEntry()
     QCOMPARE(f.readProgramFile("Selected.cfg"), QByteArray("DejaVu Serif\r\nLiberation Sans\r\n"));
 }
 
-void TestSelectedList::deselect_data()
+void TstSelectedList::deselect_data()
 {
     QTest::addColumn<int>("current");
     QTest::addColumn<QStringList>("left");
@@ -90,7 +88,7 @@ void TestSelectedList::deselect_data()
         << 0 << QStringList{"DejaVu Serif", "Liberation Sans"} << 0 << "DejaVu Serif";
 }
 
-void TestSelectedList::deselect()
+void TstSelectedList::deselect()
 {
     QFETCH(int, current);
     QFETCH(QStringList, left);
@@ -111,7 +109,7 @@ void TestSelectedList::deselect()
     QCOMPARE(form.StatusBarSel->panelText(2), QLatin1Char(' ') + family);
 }
 
-void TestSelectedList::deselectingTheOnlyEntryEmptiesTheCurrentFamily()
+void TstSelectedList::deselectingTheOnlyEntryEmptiesTheCurrentFamily()
 {
     TForm1 &form = startOnSelectedPage("DejaVu Sans\r\n");
     QCOMPARE(form.CurrentFontName, QStringLiteral("DejaVu Sans"));
@@ -125,7 +123,7 @@ void TestSelectedList::deselectingTheOnlyEntryEmptiesTheCurrentFamily()
     QCOMPARE(form.SelectedFonts->Count(), 0);
 }
 
-void TestSelectedList::emptySelectedPageDisablesItsMenu()
+void TstSelectedList::emptySelectedPageDisablesItsMenu()
 {
     TForm1 &form = startOnSelectedPage("");
     form.PopupMenuSelPopup();
@@ -138,5 +136,5 @@ void TestSelectedList::emptySelectedPageDisablesItsMenu()
     QCOMPARE(form.StatusBarSel->panelText(2), QStringLiteral(" No selected fonts"));
 }
 
-QUILLORY_TEST_MAIN(TestSelectedList)
+QUILLORY_TEST_MAIN(TstSelectedList)
 #include "tst_selectedlist.moc"

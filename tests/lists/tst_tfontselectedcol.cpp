@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-class TestFontSelectedCol : public QObject
+class TstTFontSelectedCol : public QObject
 {
     Q_OBJECT
 private slots:
@@ -11,7 +11,7 @@ private slots:
     void deleteMovesLaterEntriesUp();
 };
 
-void TestFontSelectedCol::setterStoresOnlyADifferingValue()
+void TstTFontSelectedCol::setterStoresOnlyADifferingValue()
 {
     TFontSelectedCol col;
     QSignalSpy changed(&col, &TFontSelectedCol::itemChanged);
@@ -25,7 +25,7 @@ void TestFontSelectedCol::setterStoresOnlyADifferingValue()
     QCOMPARE(changed.first().first().value<TFontSelected *>(), item);
 }
 
-void TestFontSelectedCol::deleteMovesLaterEntriesUp()
+void TstTFontSelectedCol::deleteMovesLaterEntriesUp()
 {
     TFontSelectedCol col;
     for (const char *name : {"A", "B", "C"})
@@ -38,5 +38,5 @@ void TestFontSelectedCol::deleteMovesLaterEntriesUp()
     QCOMPARE(col.families(), QStringList({"A", "C", ""}));
 }
 
-QTEST_GUILESS_MAIN(TestFontSelectedCol)
+QTEST_GUILESS_MAIN(TstTFontSelectedCol)
 #include "tst_tfontselectedcol.moc"

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-class TestFamilyList : public QObject
+class TstFamilyList : public QObject
 {
     Q_OBJECT
 private slots:
@@ -10,7 +10,7 @@ private slots:
     void rules();
 };
 
-void TestFamilyList::rules_data()
+void TstFamilyList::rules_data()
 {
     QTest::addColumn<QStringList>("enumerated");
     QTest::addColumn<QStringList>("listed");
@@ -28,12 +28,12 @@ void TestFamilyList::rules_data()
         << QStringList{"Default"} << QStringList{"Default"};
 }
 
-void TestFamilyList::rules()
+void TstFamilyList::rules()
 {
     QFETCH(QStringList, enumerated);
     QFETCH(QStringList, listed);
     QCOMPARE(buildFamilyList(enumerated), listed);
 }
 
-QTEST_GUILESS_MAIN(TestFamilyList)
+QTEST_GUILESS_MAIN(TstFamilyList)
 #include "tst_familylist.moc"

@@ -44,6 +44,26 @@ struct FormFixture
             dir.remove(name);
     }
 
+    // The settings a first run starts with, to change before start(settings).
+    static Settings defaultSettings()
+    {
+        return Settings::defaults(TestEnvironment::instance()->programFolder());
+    }
+
+    // Starts the window on these stored settings.
+    TForm1 &start(const Settings &settings)
+    {
+        writeProgramFile("QLV.cfg", settings.toRecord());
+        return start();
+    }
+
+    // Starts the window on these stored settings and this stored selected list.
+    TForm1 &start(const Settings &settings, const QByteArray &selected)
+    {
+        writeProgramFile("Selected.cfg", selected);
+        return start(settings);
+    }
+
     TForm1 &start()
     {
         messages.errors.clear();

@@ -1,9 +1,9 @@
 #include "app/colorvalue.h"
-#include "app/statusbar.h"
 #include "formfixture.h"
-#include "lists/pagecontrol.h"
 #include "platform/fonttable.h"
 #include "views/charmapgeometry.h"
+#include "widgets/pagecontrol.h"
+#include "widgets/statusbar.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -57,7 +57,7 @@ int pixelsOtherThan(const QImage &image, const QColor &color)
 }
 } // namespace
 
-class TestCharMapPage : public QObject
+class TstCharMapPage : public QObject
 {
     Q_OBJECT
     FormFixture f;
@@ -65,11 +65,10 @@ class TestCharMapPage : public QObject
     // The window on the character map of the family, with the stored numbering and choice.
     TForm1 &startOnMap(quint8 numbering = 0, qint16 selectedChar = 0)
     {
-        Settings s = Settings::defaults(TestEnvironment::instance()->programFolder());
+        Settings s = FormFixture::defaultSettings();
         s.CharNumbering = numbering;
         s.SelectedChar = selectedChar;
-        f.writeProgramFile("QLV.cfg", s.toRecord());
-        TForm1 &form = f.start();
+        TForm1 &form = f.start(s);
         form.selectRow(form.ListView1, int(form.fontTable().families().indexOf(Family)));
         QTabBar *bar = form.PageControl1->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(TForm1::PageCharMap).center());
@@ -99,7 +98,7 @@ private slots:
     void copyWithoutAChoiceOnlyTellsHowToChoose();
 };
 
-void TestCharMapPage::firstShowOfThePage()
+void TstCharMapPage::firstShowOfThePage()
 {
     TForm1 &form = startOnMap();
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageCharMap));
@@ -124,7 +123,7 @@ void TestCharMapPage::firstShowOfThePage()
     f.saveScreenshot(QStringLiteral("charmap-page"));
 }
 
-void TestCharMapPage::pressesChooseAndClear_data()
+void TstCharMapPage::pressesChooseAndClear_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("code"); // the cell pressed; 0 for a point beside every cell
@@ -144,7 +143,7 @@ void TestCharMapPage::pressesChooseAndClear_data()
         << int(Qt::LeftButton) << 0 << QPoint(0, 200) << 0 << " Key: Alt+000";
 }
 
-void TestCharMapPage::pressesChooseAndClear()
+void TstCharMapPage::pressesChooseAndClear()
 {
     QFETCH(int, button);
     QFETCH(int, code);
@@ -180,7 +179,7 @@ void TestCharMapPage::pressesChooseAndClear()
         QCOMPARE(first.pixelColor(insideCell(code)), BackgroundColor);
 }
 
-void TestCharMapPage::numbering_data()
+void TstCharMapPage::numbering_data()
 {
     QTest::addColumn<int>("stored");
     QTest::addColumn<QString>("control"); // a menu item, or "button" for the numbering button
@@ -195,7 +194,7 @@ void TestCharMapPage::numbering_data()
     QTest::newRow("button keeps an unknown mode") << 7 << "button" << 7;
 }
 
-void TestCharMapPage::numbering()
+void TstCharMapPage::numbering()
 {
     QFETCH(int, stored);
     QFETCH(QString, control);
@@ -215,7 +214,7 @@ void TestCharMapPage::numbering()
     QTRY_VERIFY(counter.paints > 0);
 }
 
-void TestCharMapPage::copyPutsTheCharacterInTheFamilyOnTheClipboard_data()
+void TstCharMapPage::copyPutsTheCharacterInTheFamilyOnTheClipboard_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("character");
@@ -224,7 +223,7 @@ void TestCharMapPage::copyPutsTheCharacterInTheFamilyOnTheClipboard_data()
     QTest::newRow("e acute at 233") << 233 << "\u00E9";
 }
 
-void TestCharMapPage::copyPutsTheCharacterInTheFamilyOnTheClipboard()
+void TstCharMapPage::copyPutsTheCharacterInTheFamilyOnTheClipboard()
 {
     QFETCH(int, code);
     QFETCH(QString, character);
@@ -246,14 +245,14 @@ void TestCharMapPage::copyPutsTheCharacterInTheFamilyOnTheClipboard()
     QCOMPARE(format.foreground().color(), QColor(Qt::black));
 }
 
-void TestCharMapPage::copyWithoutAChoiceOnlyTellsHowToChoose_data()
+void TstCharMapPage::copyWithoutAChoiceOnlyTellsHowToChoose_data()
 {
     QTest::addColumn<int>("chosen");
     QTest::newRow("none chosen") << -1;
     QTest::newRow("press beside every cell") << 0;
 }
 
-void TestCharMapPage::copyWithoutAChoiceOnlyTellsHowToChoose()
+void TstCharMapPage::copyWithoutAChoiceOnlyTellsHowToChoose()
 {
     QFETCH(int, chosen);
     TForm1 &form = startOnMap(0, qint16(chosen));
@@ -266,5 +265,5 @@ void TestCharMapPage::copyWithoutAChoiceOnlyTellsHowToChoose()
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
 }
 
-QUILLORY_TEST_MAIN(TestCharMapPage)
+QUILLORY_TEST_MAIN(TstCharMapPage)
 #include "tst_charmappage.moc"

@@ -1,8 +1,8 @@
 #include "app/colorvalue.h"
-#include "app/statusbar.h"
 #include "formfixture.h"
-#include "lists/pagecontrol.h"
 #include "platform/fonttable.h"
+#include "widgets/pagecontrol.h"
+#include "widgets/statusbar.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
@@ -44,20 +44,18 @@ QString firstFamily(const QTextCharFormat &format)
 }
 } // namespace
 
-class TestZoomPage : public QObject
+class TstZoomPage : public QObject
 {
     Q_OBJECT
     FormFixture f;
 
     TForm1 &start(quint8 style, const QByteArray &selected = QByteArray())
     {
-        Settings s = Settings::defaults(TestEnvironment::instance()->programFolder());
+        Settings s = FormFixture::defaultSettings();
         s.TextColor = TextValue;
         s.BackgroundColor = BackgroundValue;
         s.FontStyle = style;
-        f.writeProgramFile("QLV.cfg", s.toRecord());
-        f.writeProgramFile("Selected.cfg", selected);
-        return f.start();
+        return f.start(s, selected);
     }
     static int installedRow(TForm1 &form, const QString &family)
     {
@@ -75,7 +73,7 @@ private slots:
     void previousAndNextWalkTheCurrentList();
 };
 
-void TestZoomPage::pageShowsTheLadderInTheFamily_data()
+void TstZoomPage::pageShowsTheLadderInTheFamily_data()
 {
     QTest::addColumn<QString>("sample");
     QTest::addColumn<int>("style");
@@ -84,7 +82,7 @@ void TestZoomPage::pageShowsTheLadderInTheFamily_data()
     QTest::newRow("empty sample") << "" << 2;
 }
 
-void TestZoomPage::pageShowsTheLadderInTheFamily()
+void TstZoomPage::pageShowsTheLadderInTheFamily()
 {
     QFETCH(QString, sample);
     QFETCH(int, style);
@@ -141,7 +139,7 @@ void TestZoomPage::pageShowsTheLadderInTheFamily()
         f.saveScreenshot(QStringLiteral("zoom-page"));
 }
 
-void TestZoomPage::rebuildDiscardsTypingAndScrollsToTop()
+void TstZoomPage::rebuildDiscardsTypingAndScrollsToTop()
 {
     TForm1 &form = start(0);
     // Small enough that the ladder does not fit.
@@ -164,7 +162,7 @@ void TestZoomPage::rebuildDiscardsTypingAndScrollsToTop()
     QCOMPARE(scroll->value(), scroll->minimum());
 }
 
-void TestZoomPage::previousAndNextWalkTheCurrentList_data()
+void TstZoomPage::previousAndNextWalkTheCurrentList_data()
 {
     QTest::addColumn<QString>("list"); // "installed", "selected" or "empty selected"
     QTest::addColumn<int>("page");
@@ -192,7 +190,7 @@ void TestZoomPage::previousAndNextWalkTheCurrentList_data()
     QTest::newRow("selected, map, previous") << "selected" << map << -1 << true << true;
 }
 
-void TestZoomPage::previousAndNextWalkTheCurrentList()
+void TstZoomPage::previousAndNextWalkTheCurrentList()
 {
     QFETCH(QString, list);
     QFETCH(int, page);
@@ -259,5 +257,5 @@ void TestZoomPage::previousAndNextWalkTheCurrentList()
     }
 }
 
-QUILLORY_TEST_MAIN(TestZoomPage)
+QUILLORY_TEST_MAIN(TstZoomPage)
 #include "tst_zoompage.moc"

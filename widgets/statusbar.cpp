@@ -1,4 +1,4 @@
-#include "app/statusbar.h"
+#include "widgets/statusbar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

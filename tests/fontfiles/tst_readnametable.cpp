@@ -73,7 +73,7 @@ QStringList realFontFiles()
 
 } // namespace
 
-class ReadNameTableTest : public QObject
+class TstReadNameTable : public QObject
 {
     Q_OBJECT
 
@@ -102,7 +102,7 @@ private:
     int m_next = 0;
 };
 
-void ReadNameTableTest::fixtures_data()
+void TstReadNameTable::fixtures_data()
 {
     using namespace NameFixtures;
     QTest::addColumn<QByteArray>("file");
@@ -165,7 +165,7 @@ void ReadNameTableTest::fixtures_data()
     QTest::newRow("empty file") << QByteArray() << allIds() << 32768 << NameTableStrings{};
 }
 
-void ReadNameTableTest::fixtures()
+void TstReadNameTable::fixtures()
 {
     QFETCH(QByteArray, file);
     QFETCH(QSet<quint16>, ids);
@@ -176,7 +176,7 @@ void ReadNameTableTest::fixtures()
 
 // Cut anywhere, a font whose strings follow its records in record order gives a prefix of its
 // full list: never garbage, never a string that is not all there.
-void ReadNameTableTest::truncatedFile()
+void TstReadNameTable::truncatedFile()
 {
     const QByteArray font = NameFixtures::nameEntryLast();
     const QSet<quint16> ids = allIds();
@@ -191,7 +191,7 @@ void ReadNameTableTest::truncatedFile()
     }
 }
 
-void ReadNameTableTest::unreadablePath_data()
+void TstReadNameTable::unreadablePath_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("missing") << m_dir.filePath(QStringLiteral("missing.ttf"));
@@ -202,13 +202,13 @@ void ReadNameTableTest::unreadablePath_data()
     QTest::newRow("pipe") << fifo;
 }
 
-void ReadNameTableTest::unreadablePath()
+void TstReadNameTable::unreadablePath()
 {
     QFETCH(QString, path);
     QVERIFY(ReadNameTable(path, allIds(), 32768).isEmpty());
 }
 
-void ReadNameTableTest::infoLabelsMatchInfoIds()
+void TstReadNameTable::infoLabelsMatchInfoIds()
 {
     for (int id = 0; id <= 300; ++id) {
         const bool shown = NameTable::infoIds().contains(quint16(id));
@@ -218,7 +218,7 @@ void ReadNameTableTest::infoLabelsMatchInfoIds()
     QCOMPARE(NameTable::infoLabel(20), QStringLiteral("PostScript CID findfont name"));
 }
 
-void ReadNameTableTest::realFonts_data()
+void TstReadNameTable::realFonts_data()
 {
     QTest::addColumn<QString>("path");
     const QStringList files = realFontFiles();
@@ -228,7 +228,7 @@ void ReadNameTableTest::realFonts_data()
 }
 
 // Every caller's choice, and every ID uncut, against the reference decoder.
-void ReadNameTableTest::realFonts()
+void TstReadNameTable::realFonts()
 {
     QFETCH(QString, path);
     QFile file(path);
@@ -248,5 +248,5 @@ void ReadNameTableTest::realFonts()
     QVERIFY(!referenceDecode(bytes, NameTable::indexIds(), 1024).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(ReadNameTableTest)
-#include "readnametabletest.moc"
+QTEST_GUILESS_MAIN(TstReadNameTable)
+#include "tst_readnametable.moc"

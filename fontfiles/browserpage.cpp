@@ -1,10 +1,14 @@
-// The Browser page's folder tree, item list and preview.
+// The font file browser's page: the folder tree, the item list and the preview.
 #include "app/mainwindow.h"
 
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/keyreleasefilter.h"
+#include "widgets/pagecontrol.h"
+#include "widgets/statusbar.h"
 
 #include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -13,11 +17,49 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
 
-void TForm1::buildBrowserControls()
+void TForm1::buildBrowserPage()
 {
+    ToolBar5 = addToolBand(5);
+    addStyleButtons(ToolBar5, QStringLiteral("5"));
+    addActionButton(ToolBar5, GetTestText, QStringLiteral("ToolButtonGetText5"));
+    ComboBox5 = addSampleBox(ToolBar5, QStringLiteral("ComboBox5"));
+    connect(ComboBox5, &QComboBox::editTextChanged, this, &TForm1::ComboBox5Change);
+    addOptionsButton(ToolBar5, QStringLiteral("5"));
+    QToolButton *installButton = addButton(ToolBar5, QStringLiteral("ToolButtonInstall"),
+                                           QStringLiteral("Install font"), QStringLiteral("+"));
+    connect(installButton, &QToolButton::clicked, this, &TForm1::ToolButtonInstallClick);
+
+    PopupMenuEmpty = newMenu(QStringLiteral("PopupMenuEmpty"));
+    PopupMenuInstall = newMenu(QStringLiteral("PopupMenuInstall"));
+    InstallItem = addMenuItem(PopupMenuInstall, QStringLiteral("Install"),
+                              QStringLiteral("Install"), QKeySequence(Qt::Key_Insert));
+    connect(InstallItem, &QAction::triggered, this, &TForm1::InstallClick);
+    QAction *selectAll =
+        addMenuItem(PopupMenuInstall, QStringLiteral("SelectAll"),
+                    QStringLiteral("Select All Fonts"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    connect(selectAll, &QAction::triggered, this, &TForm1::SelectAllClick);
+    QAction *N5 = PopupMenuInstall->addSeparator();
+    N5->setObjectName(QStringLiteral("N5"));
+    N5->setVisible(false);
+    addMenuItem(PopupMenuInstall, QStringLiteral("Openuninstalledfontsfolder1"),
+                QStringLiteral("Open Uninstalled Fonts Folder"))
+        ->setVisible(false);
+    connect(PopupMenuInstall, &QMenu::aboutToShow, this, &TForm1::PopupMenuInstallPopup);
+
+    TabSheetInstaller =
+        addPage(PageInstaller, QStringLiteral("TabSheetInstaller"), QStringLiteral("Browser"));
+    RichEdit2 = new QTextEdit;
+    RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
+    RichEdit2->setReadOnly(true);
+    RichEdit2->setLineWrapMode(QTextEdit::NoWrap);
+    StatusBarInstaller =
+        new StatusBar(QStringLiteral("StatusBarInstaller"), {{200, Qt::AlignLeft}});
+    TabSheetInstaller->layout()->addWidget(StatusBarInstaller);
+
     auto *folders = new QFileSystemModel(this);
     folders->setObjectName(QStringLiteral("ShellTreeView1Folders"));
     folders->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -108,30 +150,26 @@ void TForm1::buildBrowserControls()
         PopupMenuInstall->popup(ShellListView1->viewport()->mapToGlobal(pos));
     });
 
-    auto *N5 = PopupMenuInstall->addSeparator();
-    N5->setObjectName(QStringLiteral("N5"));
-    N5->setVisible(false);
-    QAction *openUninstalled =
-        PopupMenuInstall->addAction(QStringLiteral("Open Uninstalled Fonts Folder"));
-    openUninstalled->setObjectName(QStringLiteral("Openuninstalledfontsfolder1"));
-    openUninstalled->setVisible(false);
-    connect(PopupMenuInstall, &QMenu::aboutToShow, this, &TForm1::PopupMenuInstallPopup);
-    QAction *install = PopupMenuInstall->findChild<QAction *>(QStringLiteral("Install"));
-    QAction *selectAll = PopupMenuInstall->findChild<QAction *>(QStringLiteral("SelectAll"));
-    connect(install, &QAction::triggered, this, &TForm1::InstallClick);
-    connect(selectAll, &QAction::triggered, this, &TForm1::SelectAllClick);
     // The menu's keys work while the list has the focus, after the menu's own check.
     auto *insertKey = new QShortcut(QKeySequence(Qt::Key_Insert), ShellListView1);
     insertKey->setContext(Qt::WidgetShortcut);
-    connect(insertKey, &QShortcut::activated, this, [this, install] {
+    connect(insertKey, &QShortcut::activated, this, [this] {
         PopupMenuInstallPopup();
-        if (install->isEnabled())
+        if (InstallItem->isEnabled())
             InstallClick();
     });
     auto *selectAllKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), ShellListView1);
     selectAllKey->setContext(Qt::WidgetShortcut);
     connect(selectAllKey, &QShortcut::activated, this, &TForm1::SelectAllClick);
 
-    connect(findChild<QToolButton *>(QStringLiteral("ToolButtonInstall")), &QToolButton::clicked,
-            this, &TForm1::ToolButtonInstallClick);
+    PageEntry page;
+    page.toolBar = ToolBar5;
+    page.flag = &Settings::ShowBrowserTab;
+    page.menuItem = addPageMenuItem(QStringLiteral("Browser1"), QStringLiteral("Browser"));
+    connect(page.menuItem, &QAction::triggered, this, &TForm1::Browser1Click);
+    page.shown = [this] { TabSheetInstallerShow(); };
+    // The preview is rebuilt for a new style or text.
+    page.restyle = [this] { ShellListView1Click(); };
+    page.sampleTextChanged = [this] { ShellListView1Click(); };
+    registerPage(PageInstaller, std::move(page));
 }

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class TFontCorrespondenceColTest : public QObject
+class TstTFontCorrespondenceCol : public QObject
 {
     Q_OBJECT
 
@@ -14,7 +14,7 @@ private slots:
     void settersStoreOnlyNewValues();
 };
 
-void TFontCorrespondenceColTest::ownsItemsInOrder()
+void TstTFontCorrespondenceCol::ownsItemsInOrder()
 {
     TFontCorrespondenceCol index;
     QCOMPARE(index.Count(), 0);
@@ -37,7 +37,7 @@ void TFontCorrespondenceColTest::ownsItemsInOrder()
     QCOMPARE(index.Items(0), nullptr);
 }
 
-void TFontCorrespondenceColTest::settersStoreOnlyNewValues()
+void TstTFontCorrespondenceCol::settersStoreOnlyNewValues()
 {
     TFontCorrespondenceCol index;
     TFontCorrespondence *item = index.Add();
@@ -74,5 +74,5 @@ void TFontCorrespondenceColTest::settersStoreOnlyNewValues()
     }
 }
 
-QTEST_GUILESS_MAIN(TFontCorrespondenceColTest)
-#include "tfontcorrespondencecoltest.moc"
+QTEST_GUILESS_MAIN(TstTFontCorrespondenceCol)
+#include "tst_tfontcorrespondencecol.moc"

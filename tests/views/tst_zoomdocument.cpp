@@ -40,7 +40,7 @@ QStringList lines(const QTextDocument &document)
 }
 } // namespace
 
-class TestZoomDocument : public QObject
+class TstZoomDocument : public QObject
 {
     Q_OBJECT
 
@@ -55,21 +55,21 @@ private:
     QTextDocument m_document;
 };
 
-void TestZoomDocument::init()
+void TstZoomDocument::init()
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(8);
     m_document.setDefaultFont(font);
 }
 
-void TestZoomDocument::linesAndLabels_data()
+void TstZoomDocument::linesAndLabels_data()
 {
     QTest::addColumn<QString>("sample");
     QTest::newRow("sample") << Sample;
     QTest::newRow("empty sample") << QString();
 }
 
-void TestZoomDocument::linesAndLabels()
+void TstZoomDocument::linesAndLabels()
 {
     QFETCH(QString, sample);
     // Whatever the document held before is replaced.
@@ -83,7 +83,7 @@ void TestZoomDocument::linesAndLabels()
     QCOMPARE(m_document.blockCount(), 18);
 }
 
-void TestZoomDocument::characterFormats()
+void TstZoomDocument::characterFormats()
 {
     const quint8 style = 1 | 4; // bold, underline
     rebuildZoomDocument(m_document, Family, style, TextValue, BackgroundValue, Sample);
@@ -122,7 +122,7 @@ void TestZoomDocument::characterFormats()
     }
 }
 
-void TestZoomDocument::documentDefaults()
+void TstZoomDocument::documentDefaults()
 {
     rebuildZoomDocument(m_document, Family, 2 | 8, TextValue, BackgroundValue, Sample);
     const QFont font = m_document.defaultFont();
@@ -137,5 +137,5 @@ void TestZoomDocument::documentDefaults()
     QVERIFY(!last.charFormat().hasProperty(QTextFormat::FontPointSize));
 }
 
-QUILLORY_TEST_GUILESS_MAIN(TestZoomDocument)
-#include "testzoomdocument.moc"
+QUILLORY_TEST_GUILESS_MAIN(TstZoomDocument)
+#include "tst_zoomdocument.moc"

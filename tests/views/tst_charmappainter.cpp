@@ -67,7 +67,7 @@ QList<QPoint> differences(const QImage &a, const QImage &b, QRect area)
 }
 } // namespace
 
-class TestCharMapPainter : public QObject
+class TstCharMapPainter : public QObject
 {
     Q_OBJECT
 
@@ -86,7 +86,7 @@ private:
     CharMapPainter m_charMap;
 };
 
-void TestCharMapPainter::sizesFollowTheBox_data()
+void TstCharMapPainter::sizesFollowTheBox_data()
 {
     QTest::addColumn<QSize>("changed");
     QTest::addColumn<int>("labelChange"); // sign of the change against 1200 x 700
@@ -96,7 +96,7 @@ void TestCharMapPainter::sizesFollowTheBox_data()
     QTest::newRow("narrower alone") << QSize(150, 700) << 0 << -1;
 }
 
-void TestCharMapPainter::sizesFollowTheBox()
+void TstCharMapPainter::sizesFollowTheBox()
 {
     QFETCH(QSize, changed);
     QFETCH(int, labelChange);
@@ -108,7 +108,7 @@ void TestCharMapPainter::sizesFollowTheBox()
     QCOMPARE(sign(other.glyph - base.glyph), glyphChange);
 }
 
-void TestCharMapPainter::sizesAreTheFirstThatOverflow_data()
+void TstCharMapPainter::sizesAreTheFirstThatOverflow_data()
 {
     QTest::addColumn<QSize>("box");
     QTest::newRow("small") << QSize(100, 100);
@@ -117,7 +117,7 @@ void TestCharMapPainter::sizesAreTheFirstThatOverflow_data()
     QTest::newRow("full screen") << QSize(1920, 1080);
 }
 
-void TestCharMapPainter::sizesAreTheFirstThatOverflow()
+void TstCharMapPainter::sizesAreTheFirstThatOverflow()
 {
     QFETCH(QSize, box);
     const auto sizes = m_charMap.fontSizes(m_device, stateOf(box, 'W'));
@@ -154,7 +154,7 @@ void TestCharMapPainter::sizesAreTheFirstThatOverflow()
             !overflows(family, sizes.preview - 2, "W", previewBound, previewBound));
 }
 
-void TestCharMapPainter::invertsTheChosenCell()
+void TstCharMapPainter::invertsTheChosenCell()
 {
     // 640 x 560: cells of 40 x 40; 65 is row 2, column 1.
     const QImage image = render(m_charMap, stateOf(QSize(640, 560), 65));
@@ -185,7 +185,7 @@ void TestCharMapPainter::invertsTheChosenCell()
     QCOMPARE(pixel(none, 42, 82), background);
 }
 
-void TestCharMapPainter::previewIsCentredOnTheBox()
+void TstCharMapPainter::previewIsCentredOnTheBox()
 {
     // The preview is what a chosen character adds outside its own cell.
     const QSize box(640, 560);
@@ -211,7 +211,7 @@ void TestCharMapPainter::previewIsCentredOnTheBox()
     QVERIFY(bounds.height() > box.height() / 2);
 }
 
-void TestCharMapPainter::labelsOfChosenAndOtherCells()
+void TstCharMapPainter::labelsOfChosenAndOtherCells()
 {
     const QSize box(640, 560);
     const CharMapState state = stateOf(box, 65, 3);
@@ -241,7 +241,7 @@ void TestCharMapPainter::labelsOfChosenAndOtherCells()
     QVERIFY2(other > 0.05 && other < 0.6, qPrintable(QString::number(other)));
 }
 
-void TestCharMapPainter::repeatedPaintsAreIdentical()
+void TstCharMapPainter::repeatedPaintsAreIdentical()
 {
     // The second paint takes its sizes from the cache; it must draw the same picture, also
     // after another box and family came between.
@@ -257,5 +257,5 @@ void TestCharMapPainter::repeatedPaintsAreIdentical()
     QCOMPARE(render(fresh, state), first);
 }
 
-QUILLORY_TEST_GUILESS_MAIN(TestCharMapPainter)
-#include "testcharmappainter.moc"
+QUILLORY_TEST_GUILESS_MAIN(TstCharMapPainter)
+#include "tst_charmappainter.moc"

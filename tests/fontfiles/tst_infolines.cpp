@@ -1,5 +1,5 @@
-#include "fontfiles/infolines.h"
 #include "fontfiles/fontfolderscanner.h"
+#include "fontfiles/infolines.h"
 #include "fontfiles/tfontcorrespondencecol.h"
 #include "sfntbuilder.h"
 
@@ -76,7 +76,7 @@ QStringList entriesAfterFileSize(const QStringList &rendered)
 
 } // namespace
 
-class InfoLinesTest : public QObject
+class TstInfoLines : public QObject
 {
     Q_OBJECT
 
@@ -91,7 +91,7 @@ private slots:
     void notAvailable();
 };
 
-void InfoLinesTest::kilobytes_data()
+void TstInfoLines::kilobytes_data()
 {
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("text");
@@ -109,14 +109,14 @@ void InfoLinesTest::kilobytes_data()
     QTest::newRow("-2.5 goes to -2") << qint64(-2560) << "-2 Kb";
 }
 
-void InfoLinesTest::kilobytes()
+void TstInfoLines::kilobytes()
 {
     QFETCH(qint64, bytes);
     QFETCH(QString, text);
     QCOMPARE(InfoPage::kilobytesText(bytes), text);
 }
 
-void InfoLinesTest::familyOfOneFile()
+void TstInfoLines::familyOfOneFile()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -160,7 +160,7 @@ void InfoLinesTest::familyOfOneFile()
     QCOMPARE(render(InfoPage::buildInfoLines(index, "Solo", folder.path())), expected);
 }
 
-void InfoLinesTest::nameEntries_data()
+void TstInfoLines::nameEntries_data()
 {
     QTest::addColumn<QList<Record>>("records");
     QTest::addColumn<QStringList>("entries");
@@ -193,7 +193,7 @@ void InfoLinesTest::nameEntries_data()
                        ""};
 }
 
-void InfoLinesTest::nameEntries()
+void TstInfoLines::nameEntries()
 {
     QFETCH(QList<Record>, records);
     QFETCH(QStringList, entries);
@@ -207,7 +207,7 @@ void InfoLinesTest::nameEntries()
              entries);
 }
 
-void InfoLinesTest::listsAtMostTwentyFilesInIndexOrder()
+void TstInfoLines::listsAtMostTwentyFilesInIndexOrder()
 {
     // Files of other families in between; the listed names do not exist, so the blocks have no
     // name entries.
@@ -240,7 +240,7 @@ void InfoLinesTest::listsAtMostTwentyFilesInIndexOrder()
                           "many-05.ttf", "", "[black] File size", "1 Kb", ""}));
 }
 
-void InfoLinesTest::notAvailable_data()
+void TstInfoLines::notAvailable_data()
 {
     QTest::addColumn<QString>("family");
     QTest::newRow("differs only in case") << "solo sans";
@@ -249,7 +249,7 @@ void InfoLinesTest::notAvailable_data()
     QTest::newRow("empty name") << "";
 }
 
-void InfoLinesTest::notAvailable()
+void TstInfoLines::notAvailable()
 {
     QFETCH(QString, family);
     TFontCorrespondenceCol index;
@@ -267,5 +267,5 @@ void InfoLinesTest::notAvailable()
     QCOMPARE(render(InfoPage::buildInfoLines(index, family, folder.path())), expected);
 }
 
-QTEST_GUILESS_MAIN(InfoLinesTest)
-#include "infolinestest.moc"
+QTEST_GUILESS_MAIN(TstInfoLines)
+#include "tst_infolines.moc"

@@ -1,4 +1,4 @@
-#include "lists/fontstyle.h"
+#include "platform/fontstyle.h"
 
 void applyFontStyle(QFont &font, quint8 style)
 {

@@ -6,7 +6,7 @@
 #include <QTest>
 
 // The character map's arithmetic and texts, without fonts.
-class TestCharMapGeometry : public QObject
+class TstCharMapGeometry : public QObject
 {
     Q_OBJECT
 
@@ -24,7 +24,7 @@ private slots:
     void codePage1252();
 };
 
-void TestCharMapGeometry::codeAt_data()
+void TstCharMapGeometry::codeAt_data()
 {
     QTest::addColumn<QSize>("box");
     QTest::addColumn<QPointF>("point");
@@ -55,7 +55,7 @@ void TestCharMapGeometry::codeAt_data()
     QTest::newRow("fractional: last cell") << odd << QPointF(99, 99) << 255;
 }
 
-void TestCharMapGeometry::codeAt()
+void TstCharMapGeometry::codeAt()
 {
     QFETCH(QSize, box);
     QFETCH(QPointF, point);
@@ -63,7 +63,7 @@ void TestCharMapGeometry::codeAt()
     QCOMPARE(CharMapGeometry(box).codeAt(point.x(), point.y()), code);
 }
 
-void TestCharMapGeometry::positionsTruncateTowardZero()
+void TstCharMapGeometry::positionsTruncateTowardZero()
 {
     const CharMapGeometry g(QSize(100, 100)); // cw 6.25, rh 7.142857...
     QCOMPARE(g.verticalLineX(1), 6);
@@ -81,7 +81,7 @@ void TestCharMapGeometry::positionsTruncateTowardZero()
     QCOMPARE(g.previewPosition(QSizeF(41, 59)), QPoint(29, 20));
 }
 
-void TestCharMapGeometry::cellInterior_data()
+void TstCharMapGeometry::cellInterior_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QRect>("interior");
@@ -93,14 +93,14 @@ void TestCharMapGeometry::cellInterior_data()
     QTest::newRow("bottom-right cell") << 255 << QRect(QPoint(601, 521), QPoint(639, 559));
 }
 
-void TestCharMapGeometry::cellInterior()
+void TstCharMapGeometry::cellInterior()
 {
     QFETCH(int, code);
     QFETCH(QRect, interior);
     QCOMPARE(CharMapGeometry(QSize(640, 560)).cellInterior(code), interior);
 }
 
-void TestCharMapGeometry::keyText_data()
+void TstCharMapGeometry::keyText_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
@@ -112,14 +112,14 @@ void TestCharMapGeometry::keyText_data()
     QTest::newRow("-1, none") << -1 << " ";
 }
 
-void TestCharMapGeometry::keyText()
+void TstCharMapGeometry::keyText()
 {
     QFETCH(int, code);
     QFETCH(QString, text);
     QCOMPARE(charMapKeyText(code), text);
 }
 
-void TestCharMapGeometry::labelText_data()
+void TstCharMapGeometry::labelText_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("code");
@@ -136,7 +136,7 @@ void TestCharMapGeometry::labelText_data()
     QTest::newRow("unknown mode") << 4 << 65 << "";
 }
 
-void TestCharMapGeometry::labelText()
+void TstCharMapGeometry::labelText()
 {
     QFETCH(int, mode);
     QFETCH(int, code);
@@ -144,14 +144,14 @@ void TestCharMapGeometry::labelText()
     QCOMPARE(charMapLabelText(quint8(mode), code), text);
 }
 
-void TestCharMapGeometry::numberingCycle()
+void TstCharMapGeometry::numberingCycle()
 {
     const QList<QPair<int, int>> steps{{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 4}, {255, 255}};
     for (const auto &[from, to] : steps)
         QCOMPARE(int(nextCharNumbering(quint8(from))), to);
 }
 
-void TestCharMapGeometry::codePage1252()
+void TstCharMapGeometry::codePage1252()
 {
     QCOMPARE(charFromCodePage1252(128), QChar(0x20AC));
     QCOMPARE(charFromCodePage1252(129), QChar(0x0081));
@@ -171,5 +171,5 @@ void TestCharMapGeometry::codePage1252()
         QCOMPARE(charFromCodePage1252(quint8(code)), expected.at(code));
 }
 
-QTEST_APPLESS_MAIN(TestCharMapGeometry)
-#include "testcharmapgeometry.moc"
+QTEST_APPLESS_MAIN(TstCharMapGeometry)
+#include "tst_charmapgeometry.moc"

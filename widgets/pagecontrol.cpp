@@ -1,4 +1,4 @@
-#include "lists/pagecontrol.h"
+#include "widgets/pagecontrol.h"
 
 #include <QKeyEvent>
 #include <QStackedWidget>

@@ -1,12 +1,10 @@
-#include "platform/shellfolders.h"
+#include "platform/userfontfolder.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
-QString specialFolderPath(int folderId)
+QString userFontFolder()
 {
-    if (folderId != CSIDL_FONTS)
-        return {};
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (base.isEmpty())
         return {};

@@ -31,7 +31,7 @@ QStringList fileNames(const TFontCorrespondenceCol &index)
 
 } // namespace
 
-class FontFolderScannerTest : public QObject
+class TstFontFolderScanner : public QObject
 {
     Q_OBJECT
 
@@ -41,7 +41,7 @@ private slots:
     void whichFilesCount();
 };
 
-void FontFolderScannerTest::indexesTtfFilesInFolderOrder()
+void TstFontFolderScanner::indexesTtfFilesInFolderOrder()
 {
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
@@ -107,7 +107,7 @@ void FontFolderScannerTest::indexesTtfFilesInFolderOrder()
     QCOMPARE(index.Count(), 0);
 }
 
-void FontFolderScannerTest::whichFilesCount_data()
+void TstFontFolderScanner::whichFilesCount_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("indexed");
@@ -117,7 +117,7 @@ void FontFolderScannerTest::whichFilesCount_data()
     QTest::newRow("empty folder") << QStringList{} << QStringList{};
 }
 
-void FontFolderScannerTest::whichFilesCount()
+void TstFontFolderScanner::whichFilesCount()
 {
     QFETCH(QStringList, files);
     QFETCH(QStringList, indexed);
@@ -133,5 +133,5 @@ void FontFolderScannerTest::whichFilesCount()
         QCOMPARE(index.Items(0)->FontFamily(), QStringLiteral("Some"));
 }
 
-QTEST_GUILESS_MAIN(FontFolderScannerTest)
-#include "fontfolderscannertest.moc"
+QTEST_GUILESS_MAIN(TstFontFolderScanner)
+#include "tst_fontfolderscanner.moc"

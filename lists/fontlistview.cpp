@@ -1,0 +1,50 @@
+// The table view both font lists are made of.
+#include "app/mainwindow.h"
+
+#include "app/colorvalue.h"
+#include "lists/fontlistmodel.h"
+#include "lists/samplecelldelegate.h"
+#include "platform/fonttable.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableView>
+
+QTableView *TForm1::createFontList(const QString &name, FontListModel *model, QMenu *menu)
+{
+    auto *list = new QTableView;
+    list->setObjectName(name);
+    list->setModel(model);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setShowGrid(true);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setWordWrap(false);
+    list->setTabKeyNavigation(false);
+    list->verticalHeader()->hide();
+    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView *header = list->horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setMinimumSectionSize(50);
+    header->resizeSection(0, 200);
+    header->setStretchLastSection(true);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QWidget::customContextMenuRequested, menu,
+            [list, menu](const QPoint &pos) { menu->popup(list->viewport()->mapToGlobal(pos)); });
+
+    auto *delegate = new SampleCellDelegate(
+        [this](const QString &family) {
+            return m_fontTable->sampleFont(family, Settings.FontStyle, Settings.FontSize);
+        },
+        [this] {
+            return SampleCellDelegate::Appearance{colorFromValue(Settings.TextColor),
+                                                  colorFromValue(Settings.BackgroundColor),
+                                                  Settings.TextAlignment};
+        },
+        list);
+    list->setItemDelegate(delegate);
+    return list;
+}
