@@ -1,4 +1,5 @@
 #include "fontfiles/installplan.h"
+#include "fontfiles/readnametable.h"
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"
 #include "testenvironment.h"
@@ -56,7 +57,7 @@ private slots:
 
 void TstFontTableResources::resourceChangesTheFamiliesAtOnce()
 {
-    FontTable table;
+    FontTable table(&ReadFamilyName);
     QVERIFY(!table.families().contains(Mono));
     QVERIFY(!table.families().contains(SerifCondensed));
 
@@ -98,7 +99,7 @@ void TstFontTableResources::resourceChangesTheFamiliesAtOnce()
 
 void TstFontTableResources::folderRefreshReachesOtherProcesses()
 {
-    FontTable table;
+    FontTable table(&ReadFamilyName);
     QVERIFY(!table.families().contains(Mono));
     QVERIFY(!otherProcessFamilies().contains(Mono));
 
@@ -122,7 +123,7 @@ void TstFontTableResources::folderRefreshReachesOtherProcesses()
 
 void TstFontTableResources::installedTestKnowsTheKeyAndTheFontFolders()
 {
-    FontTable table;
+    FontTable table(&ReadFamilyName);
     QTemporaryDir config;
     FontsRegistry key(config.filePath(QStringLiteral("fonts.json")));
     QCOMPARE(key.open(), QString());

@@ -25,7 +25,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 }
 } // namespace
 
-class FontFileCopyTest : public QObject
+class TstFontFileCopy : public QObject
 {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ private slots:
     void copyStoppedByTheDiskNamesTheReason();
 };
 
-void FontFileCopyTest::copyReplacesTheTarget()
+void TstFontFileCopy::copyReplacesTheTarget()
 {
     QTemporaryDir dir;
     // Larger than one read, so the copy goes in pieces.
@@ -49,7 +49,7 @@ void FontFileCopyTest::copyReplacesTheTarget()
     QCOMPARE(readFile(dir.filePath("target.ttf")), content);
 }
 
-void FontFileCopyTest::failedCopyLeavesTheTarget_data()
+void TstFontFileCopy::failedCopyLeavesTheTarget_data()
 {
     QTest::addColumn<QString>("source"); // inside the temporary folder
     QTest::addColumn<QString>("target");
@@ -71,7 +71,7 @@ void FontFileCopyTest::failedCopyLeavesTheTarget_data()
                                       << "No such file or directory";
 }
 
-void FontFileCopyTest::failedCopyLeavesTheTarget()
+void TstFontFileCopy::failedCopyLeavesTheTarget()
 {
     QFETCH(QString, source);
     QFETCH(QString, target);
@@ -89,7 +89,7 @@ void FontFileCopyTest::failedCopyLeavesTheTarget()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), 4); // no temporary
 }
 
-void FontFileCopyTest::copyStoppedByTheDiskNamesTheReason()
+void TstFontFileCopy::copyStoppedByTheDiskNamesTheReason()
 {
     QTemporaryDir dir;
     QVERIFY(writeFile(dir.filePath("source.ttf"), QByteArray(2 * 1024 * 1024, 'x')));
@@ -110,5 +110,5 @@ void FontFileCopyTest::copyStoppedByTheDiskNamesTheReason()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
-QTEST_APPLESS_MAIN(FontFileCopyTest)
-#include "fontfilecopytest.moc"
+QTEST_APPLESS_MAIN(TstFontFileCopy)
+#include "tst_fontfilecopy.moc"

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-class InstallPlanTest : public QObject
+class TstInstallPlan : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
     void uninstallNeverMovesFilesElsewhere();
 };
 
-void InstallPlanTest::fontFileTest_data()
+void TstInstallPlan::fontFileTest_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("font");
@@ -31,14 +31,14 @@ void InstallPlanTest::fontFileTest_data()
     QTest::newRow("folder") << "/f/fonts" << false;
 }
 
-void InstallPlanTest::fontFileTest()
+void TstInstallPlan::fontFileTest()
 {
     QFETCH(QString, path);
     QFETCH(bool, font);
     QCOMPARE(isFontFile(path), font);
 }
 
-void InstallPlanTest::plainFileName_data()
+void TstInstallPlan::plainFileName_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
@@ -56,14 +56,14 @@ void InstallPlanTest::plainFileName_data()
                                     << "..a.ttf";
 }
 
-void InstallPlanTest::plainFileName()
+void TstInstallPlan::plainFileName()
 {
     QFETCH(QString, path);
     QFETCH(QString, name);
     QCOMPARE(plainFontFileName(path), name);
 }
 
-void InstallPlanTest::installTakesSelectedUninstalledFontFiles()
+void TstInstallPlan::installTakesSelectedUninstalledFontFiles()
 {
     const QList<BrowserItem> items = {
         {"/b/fonts", true},          // a folder
@@ -100,7 +100,7 @@ void InstallPlanTest::installTakesSelectedUninstalledFontFiles()
     QVERIFY(!asked.contains("/b/beta.ttf") && !asked.contains("/b/face.otf"));
 }
 
-void InstallPlanTest::installWithNothingSelectedDoesNothing()
+void TstInstallPlan::installWithNothingSelectedDoesNothing()
 {
     const QList<BrowserItem> items = {{"/b/a.ttf", false}, {"/b/b.ttf", false}};
     const auto steps = planInstall(
@@ -109,7 +109,7 @@ void InstallPlanTest::installWithNothingSelectedDoesNothing()
     QVERIFY(steps.isEmpty());
 }
 
-void InstallPlanTest::uninstallMovesEveryFileOfTheFamilyInTheUserFolder()
+void TstInstallPlan::uninstallMovesEveryFileOfTheFamilyInTheUserFolder()
 {
     const QString fonts = QStringLiteral("/u/.local/share/fonts/");
     QList<IndexedFontFile> index;
@@ -135,7 +135,7 @@ void InstallPlanTest::uninstallMovesEveryFileOfTheFamilyInTheUserFolder()
     QVERIFY(!none.familyHasFiles());
 }
 
-void InstallPlanTest::uninstallNeverMovesFilesElsewhere()
+void TstInstallPlan::uninstallNeverMovesFilesElsewhere()
 {
     const QString fonts = QStringLiteral("/u/.local/share/fonts/");
     const QList<IndexedFontFile> index = {
@@ -158,5 +158,5 @@ void InstallPlanTest::uninstallNeverMovesFilesElsewhere()
     QCOMPARE(mine.otherFolders, QStringList{fonts + "nested/"});
 }
 
-QTEST_APPLESS_MAIN(InstallPlanTest)
-#include "installplantest.moc"
+QTEST_APPLESS_MAIN(TstInstallPlan)
+#include "tst_installplan.moc"
