@@ -10,9 +10,9 @@
 #include "app/mainwindow.h"
 #include "export/tprogressform.h"
 #include "fontfiles/browserlistmodel.h"
-#include "lists/pagecontrol.h"
 #include "platform/fonttable.h"
 #include "platform/messageboxes.h"
+#include "widgets/pagecontrol.h"
 
 #include <QApplication>
 #include <QDir>

@@ -102,6 +102,7 @@ private slots:
     void failedMoveKeepsTheFontInstalled();
     void uninstallFolderThatCannotBeMade();
     void secondUninstallReplacesTheCopy();
+    void unreadableKeyIsReportedAndKept();
 
 private:
     QString uninstallFolder() const { return f.programFile("Uninstalled Fonts/"); }
@@ -353,6 +354,31 @@ void TstInstallUninstall::secondUninstallReplacesTheCopy()
     QVERIFY(f.messages.errors.isEmpty());
     QCOMPARE(readFile(uninstallFolder() + "LiberationMono-Regular.ttf"),
              readFile(BrowserFonts::Mono));
+}
+
+void TstInstallUninstall::unreadableKeyIsReportedAndKept()
+{
+    installMonoFamily();
+    const QByteArray broken = "Liberation Mono (True Type)=LiberationMono-Regular.ttf\n";
+    writeFile(keyFile(), broken);
+    TForm1 &form = f.openBrowser(m_browse->path());
+    form.Settings.ConfirmUninstall = 0;
+
+    // Nothing is installed that the key could not record...
+    f.select({"serif.ttf"});
+    form.ToolButtonInstallClick();
+    QCOMPARE(f.messages.errors.size(), 1);
+    QVERIFY2(f.messages.errors.first().contains("is not a fonts registry file"),
+             qPrintable(f.messages.errors.first()));
+    QVERIFY(!QFile::exists(fontFolder() + "serif.ttf"));
+
+    // ...nor uninstalled while its values cannot be removed; the file stays as it was.
+    form.PageControl1->setActivePage(TForm1::PageAll);
+    pressDelOn(form, Mono);
+    QCOMPARE(f.messages.errors.size(), 2);
+    for (const QString &file : MonoFiles)
+        QVERIFY(QFile::exists(fontFolder() + file));
+    QCOMPARE(readFile(keyFile()), broken);
 }
 
 QUILLORY_TEST_MAIN(TstInstallUninstall)
