@@ -144,7 +144,12 @@ public:
     int ListView1DataFind(const QString &findString, int startIndex);
 
     // Font files.
+    // Rebuilds FontIndex from every font folder.
     void ScanFontFolder();
+    // At start-up: indexes the user's font folder now and every other one after the first paint.
+    void startFontIndex();
+    // Completes FontIndex at once when the scan after the first paint has not run yet.
+    void completeFontIndex();
     void UnloadPreviewFont();
     void TabSheetInfoShow();
     void TabSheetInstallerShow();
@@ -280,6 +285,7 @@ private:
     FormEnvironment m_env;
     std::unique_ptr<FontTable> m_fontTable;
     bool m_selectedListLoaded = false;
+    bool m_fontIndexComplete = false;
     bool m_afterConstructionDone = false;
     bool m_closed = false;
 

@@ -54,8 +54,8 @@ void TForm1::FormCreate()
     // 3. Collections.
     FontIndex = std::make_unique<TFontCorrespondenceCol>();
     SelectedFonts = std::make_unique<TFontSelectedCol>();
-    // 4. Index of the font folder.
-    ScanFontFolder();
+    // 4. Index of the font folders.
+    startFontIndex();
     // 5-6. Settings: defaults, then the file. A file that cannot be read leaves the defaults.
     Settings = ::Settings::defaults(ProgramFolder);
     if (const QString error =

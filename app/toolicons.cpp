@@ -49,3 +49,15 @@ QIcon pageStateIcon(bool shown)
     painter.drawRect(QRectF(2.5, 3.5, 11, 9));
     return QIcon(pixmap);
 }
+
+QIcon themeIcon(const QString &name)
+{
+    return QIcon::fromTheme(name,
+                            QIcon(QStringLiteral(":/icons/") + name + QStringLiteral(".svg")));
+}
+
+QIcon applicationIcon()
+{
+    return QIcon::fromTheme(QStringLiteral("org.quillory.Quillory"),
+                            QIcon(QStringLiteral(":/icons/org.quillory.Quillory.svg")));
+}

@@ -5,6 +5,7 @@
 #include "paintclock.h"
 
 #include "app/mainwindow.h"
+#include "fontfiles/tfontcorrespondencecol.h"
 #include "platform/fonttable.h"
 #include "platform/messageboxes.h"
 
@@ -59,6 +60,9 @@ double prefixSearchMicroseconds(TForm1 &form, const QString &text)
 
 void measure(TForm1 &form)
 {
+    // The work the first paint queued (the index of the system's font folders) has run by now.
+    PaintClock::printFigure("first_paint_work_done_ms", PaintClock::msSinceProcessStart(), 1);
+    std::printf("# font index: %d files\n", form.FontIndex->Count());
     QTableView *view = form.ListView1;
     QScrollBar *bar = view->verticalScrollBar();
     bar->setValue(bar->value() + bar->pageStep());
@@ -93,6 +97,8 @@ void measure(TForm1 &form)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // --first-paint-only stops after the first paint, for profiling the start alone.
+    const bool firstPaintOnly = app.arguments().contains(QStringLiteral("--first-paint-only"));
     QApplication::setFont(resolvedApplicationFont()); // as the program does
     QTemporaryDir programFolder;
     PrintedMessages messages;
@@ -104,7 +110,8 @@ int main(int argc, char *argv[])
     new PaintClock::FirstPaintRecorder(form.ListView1->viewport(), [&](double ms) {
         PaintClock::printFigure("first_paint_ms", ms, 1);
         QTimer::singleShot(0, &form, [&] {
-            measure(form);
+            if (!firstPaintOnly)
+                measure(form);
             form.close();
             QCoreApplication::quit();
         });

@@ -1,11 +1,16 @@
 // Times the font folder scan over a folder of about 3,000 real fonts, against the least any scan
-// must do (open, read the directory, read the naming table, close) and against fc-scan.
+// must do (open, read the directory, read the naming table, close) and against fc-scan; then the
+// scan the program makes, over every folder fontconfig reads plus the user's font folder, against
+// the same floor.
 //
 // usage: scan_bench [FOLDER] [--runs N]
 // Without a folder, one is built in a temporary directory from ten copies of every .ttf file of
-// Debian's DejaVu, Liberation 2 and Noto packages, and removed at the end.
+// Debian's DejaVu, Liberation 2 and Noto packages, and removed at the end. FONTCONFIG_FILE chooses
+// the folders of the second part.
 #include "fontfiles/fontfolderscanner.h"
 #include "fontfiles/tfontcorrespondencecol.h"
+#include "platform/fontfolders.h"
+#include "platform/shellfolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -183,5 +188,29 @@ int main(int argc, char **argv)
                 fcScanRan ? "" : "  [fc-scan failed]");
     std::printf("scan / floor      %.2fx\n", scan.median / floor.median);
     std::printf("fc-scan / scan    %.1fx\n", fcScan.median / scan.median);
+
+    // The program's own scan. fontconfig loads its configuration and cache first, as Qt has done
+    // by the time the window scans.
+    const QString userFolder = specialFolderPath(CSIDL_FONTS);
+    const int fontconfigFolders = int(fontconfigFontFolders().size());
+    QStringList folders = fontIndexFolders(userFolder);
+    TFontCorrespondenceCol all;
+    scanFontFolders(folders, all);
+    QList<QByteArray> allPaths;
+    for (int i = 0; i < all.Count(); ++i)
+        allPaths.append(QFile::encodeName(all.Items(i)->Folder() + all.Items(i)->FileName()));
+    const QList<Timing> allTimings = measure(runs, {[&] { folders = fontIndexFolders(userFolder); },
+                                                    [&] { scanFontFolders(folders, all); },
+                                                    [&] { floorTables = floorScan(allPaths); }});
+    std::printf("font folders: %lld searched (the user's first), of %d that fontconfig lists\n",
+                static_cast<long long>(folders.size()), fontconfigFolders);
+    for (const QString &f : folders)
+        std::printf("  %s\n", qPrintable(f));
+    std::printf("files: %d .ttf indexed, %d naming tables read by the floor\n", all.Count(),
+                floorTables);
+    std::printf("  fontIndexFolders %9.2f ms  (%.2f)\n", allTimings[0].median, allTimings[0].best);
+    std::printf("  scanFontFolders %10.1f ms  (%.1f)\n", allTimings[1].median, allTimings[1].best);
+    std::printf("  floor           %10.1f ms  (%.1f)\n", allTimings[2].median, allTimings[2].best);
+    std::printf("scan / floor      %.2fx\n", allTimings[1].median / allTimings[2].median);
     return 0;
 }

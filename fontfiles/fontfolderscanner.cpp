@@ -4,8 +4,12 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -44,57 +48,164 @@ private:
     int m_fd;
 };
 
-// The size of a regular file of the folder, or -1 for anything else. A file the folder lists as
-// regular is measured by seeking to its end, which costs the least.
-qint64 fileSize(int folderFd, const dirent &entry, int fd)
+struct FoundFile
 {
-    if (fd >= 0 && entry.d_type == DT_REG) {
-        const off_t end = lseek(fd, 0, SEEK_END);
-        if (end >= 0)
-            return end;
+    QString folder;
+    QString fileName;
+    qint32 size = 0;
+    QString family;
+    QString subFamily;
+    QString fullName;
+};
+
+class Scanner
+{
+public:
+    void scan(const QString &folder)
+    {
+        // Subfolders are searched after their folder is closed, so that a deep tree holds one
+        // folder open at a time.
+        std::vector<QString> pending{folder};
+        while (!pending.empty()) {
+            const QString next = std::move(pending.back());
+            pending.pop_back();
+            scanOne(next, pending);
+        }
     }
-    struct stat info;
-    const int status = fd >= 0 ? fstat(fd, &info) : fstatat(folderFd, entry.d_name, &info, 0);
-    return status == 0 && S_ISREG(info.st_mode) ? qint64(info.st_size) : -1;
+
+    std::vector<FoundFile> take() { return std::move(m_files); }
+
+private:
+    // True the first time a folder is met, by whichever path.
+    bool firstVisit(int folderFd)
+    {
+        struct stat info;
+        if (fstat(folderFd, &info) != 0)
+            return false;
+        return m_visited.insert({info.st_dev, info.st_ino}).second;
+    }
+
+    void scanOne(const QString &prefix, std::vector<QString> &pending)
+    {
+        const std::unique_ptr<DIR, DirCloser> dir(opendir(QFile::encodeName(prefix).constData()));
+        if (!dir)
+            return;
+        const int folderFd = dirfd(dir.get());
+        // A link back up the tree, or a folder listed twice, is searched once.
+        if (!firstVisit(folderFd))
+            return;
+        while (const dirent *entry = readdir(dir.get())) {
+            const char *name = entry->d_name;
+            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+                continue;
+            if (hasTtfExtension(name))
+                indexFile(prefix, folderFd, *entry, pending);
+            else if (isFolder(folderFd, *entry))
+                addSubfolder(prefix, name, pending);
+        }
+    }
+
+    static bool isFolder(int folderFd, const dirent &entry)
+    {
+        if (entry.d_type == DT_DIR)
+            return true;
+        if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
+            return false;
+        struct stat info;
+        return fstatat(folderFd, entry.d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+    }
+
+    static void addSubfolder(const QString &prefix, const char *name, std::vector<QString> &pending)
+    {
+        if (name[0] == '.')
+            return; // hidden, as fontconfig leaves it
+        pending.push_back(prefix + QFile::decodeName(name) + QLatin1Char('/'));
+    }
+
+    void indexFile(const QString &prefix, int folderFd, const dirent &entry,
+                   std::vector<QString> &pending)
+    {
+        // Opened relative to the folder and measured through the open file, so that the path is
+        // looked up once. Non-blocking, as in the reader, so that a pipe cannot hang the scan.
+        const FileHandle file(
+            openat(folderFd, entry.d_name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+        qint64 size = -1;
+        if (file.fd() >= 0 && entry.d_type == DT_REG) {
+            // A file the folder lists as regular is measured by seeking to its end, which costs
+            // the least.
+            size = lseek(file.fd(), 0, SEEK_END);
+        }
+        if (size < 0) {
+            struct stat info;
+            const int status = file.fd() >= 0 ? fstat(file.fd(), &info)
+                                              : fstatat(folderFd, entry.d_name, &info, 0);
+            if (status != 0)
+                return;
+            if (S_ISDIR(info.st_mode)) {
+                addSubfolder(prefix, entry.d_name, pending);
+                return;
+            }
+            if (!S_ISREG(info.st_mode))
+                return;
+            size = info.st_size;
+        }
+
+        FoundFile found;
+        found.folder = prefix;
+        found.fileName = QFile::decodeName(entry.d_name);
+        found.size = qint32(quint32(quint64(size) & 0xffffffffu));
+        if (file.fd() >= 0) {
+            const NameTableStrings names =
+                ReadNameTable(file.fd(), NameTable::indexIds(), NameTable::IndexLargestString);
+            for (const NameTableString &name : names) {
+                if (name.nameId == 1)
+                    found.family = name.text;
+                else if (name.nameId == 2)
+                    found.subFamily = name.text;
+                else if (name.nameId == 4)
+                    found.fullName = name.text;
+            }
+        }
+        m_files.push_back(std::move(found));
+    }
+
+    std::vector<FoundFile> m_files;
+    std::set<std::pair<dev_t, ino_t>> m_visited;
+};
+
+bool inNameOrder(const FoundFile &a, const FoundFile &b)
+{
+    if (const int c = a.fileName.compare(b.fileName, Qt::CaseInsensitive))
+        return c < 0;
+    if (const int c = a.fileName.compare(b.fileName))
+        return c < 0;
+    return a.folder < b.folder;
 }
 
 } // namespace
 
-void scanFontFolder(const QString &folder, TFontCorrespondenceCol &index)
+void scanFontFolders(const QStringList &folders, TFontCorrespondenceCol &index)
 {
     index.Clear();
-    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    // A plain directory read keeps the folder's own order and asks nothing of files that do not
-    // end in ".ttf".
-    const std::unique_ptr<DIR, DirCloser> dir(opendir(QFile::encodeName(prefix).constData()));
-    if (!dir)
-        return;
-    const int folderFd = dirfd(dir.get());
-    while (const dirent *entry = readdir(dir.get())) {
-        if (!hasTtfExtension(entry->d_name))
-            continue;
-        // Opened relative to the folder and measured through the open file, so that the path is
-        // looked up once. Non-blocking, as in the reader, so that a pipe cannot hang the scan.
-        const FileHandle file(
-            openat(folderFd, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-        const qint64 size = fileSize(folderFd, *entry, file.fd());
-        if (size < 0)
-            continue;
-
-        TFontCorrespondence *item = index.Add();
-        item->setFileName(QFile::decodeName(entry->d_name));
-        item->setFileSize(qint32(quint32(quint64(size) & 0xffffffffu)));
-        if (file.fd() < 0)
-            continue; // indexed by name and size only
-        const NameTableStrings names =
-            ReadNameTable(file.fd(), NameTable::indexIds(), NameTable::IndexLargestString);
-        for (const NameTableString &name : names) {
-            if (name.nameId == 1)
-                item->setFontFamily(name.text);
-            else if (name.nameId == 2)
-                item->setFontSubFamily(name.text);
-            else if (name.nameId == 4)
-                item->setFullFontName(name.text);
-        }
+    Scanner scanner;
+    for (const QString &folder : folders) {
+        if (!folder.isEmpty())
+            scanner.scan(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
     }
+    std::vector<FoundFile> files = scanner.take();
+    std::sort(files.begin(), files.end(), inNameOrder);
+    for (const FoundFile &found : files) {
+        TFontCorrespondence *item = index.Add();
+        item->setFolder(found.folder);
+        item->setFileName(found.fileName);
+        item->setFileSize(found.size);
+        item->setFontFamily(found.family);
+        item->setFontSubFamily(found.subFamily);
+        item->setFullFontName(found.fullName);
+    }
+}
+
+void scanFontFolder(const QString &folder, TFontCorrespondenceCol &index)
+{
+    scanFontFolders({folder}, index);
 }

@@ -1,12 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class TFontCorrespondenceCol;
 
-// Rebuilds the index of a font folder: one item per file whose name ends in ".ttf" (any case), in
-// the order the folder lists them, with the file's name and size (low 32 bits) and the family,
-// subfamily and full name of its naming table (the later of two records with one ID wins). A file
-// that cannot be read is indexed with empty names; a folder that cannot be read leaves the index
-// empty. Subfolders are not searched.
+// Rebuilds the font folder index from folders and everything below them: one item per file whose
+// name ends in ".ttf" (any case), with the folder it was found in (with a trailing slash), the
+// file's name and size (low 32 bits) and the family, subfamily and full name of its naming table
+// (the later of two records with one ID wins). Items are sorted by file name without regard to
+// case, then with it, then by folder, so every caller sees one order whatever the file system's.
+// A folder is searched once however many paths lead to it; the first path given wins, so the
+// user's font folder goes first. Folders whose name begins with a dot are skipped, as fontconfig
+// skips them. A file that cannot be read is indexed with empty names; a folder that cannot be
+// read adds nothing.
+void scanFontFolders(const QStringList &folders, TFontCorrespondenceCol &index);
+
+// The same for one folder.
 void scanFontFolder(const QString &folder, TFontCorrespondenceCol &index);

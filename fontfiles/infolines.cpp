@@ -25,22 +25,26 @@ private:
     InfoLines m_lines;
 };
 
-void writeFileBlock(LineWriter &out, const TFontCorrespondence &file, const QString &fontsFolder)
+QString fullPath(const TFontCorrespondence &file)
+{
+    return file.Folder() + file.FileName();
+}
+
+void writeFileBlock(LineWriter &out, const TFontCorrespondence &file)
 {
     out.plain();
     out.plain();
     out.navy(QStringLiteral("Font Subfamily - ") + file.FontSubFamily());
     out.plain();
     out.black(QStringLiteral("File"));
-    out.plain(file.FileName());
+    out.plain(fullPath(file));
     out.plain();
     out.black(QStringLiteral("File size"));
     out.plain(kilobytesText(file.FileSize()));
     out.plain();
     // Every accepted record gets its entry, in the table's order, repeated IDs included.
     const NameTableStrings names =
-        ReadNameTable(fontsFolder + QLatin1Char('/') + file.FileName(), NameTable::infoIds(),
-                      NameTable::InfoLargestString);
+        ReadNameTable(fullPath(file), NameTable::infoIds(), NameTable::InfoLargestString);
     for (const NameTableString &name : names) {
         out.black(NameTable::infoLabel(name.nameId));
         out.plain(name.text);
@@ -81,8 +85,7 @@ QList<int> familyFiles(const TFontCorrespondenceCol &index, const QString &famil
     return files;
 }
 
-InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &family,
-                         const QString &fontsFolder)
+InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &family)
 {
     LineWriter out;
     const QList<int> files = familyFiles(index, family);
@@ -104,11 +107,11 @@ InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &fam
     out.plain(QStringLiteral("Family size - ") + kilobytesText(familySize));
     out.plain(QStringLiteral("Files:"));
     for (int i : files)
-        out.plain(QStringLiteral("    - ") + index.Items(i)->FileName());
+        out.plain(QStringLiteral("    - ") + fullPath(*index.Items(i)));
     out.plain();
 
     for (int i : files)
-        writeFileBlock(out, *index.Items(i), fontsFolder);
+        writeFileBlock(out, *index.Items(i));
     return out.take();
 }
 

@@ -36,8 +36,8 @@ QString kilobytesText(qint64 bytes);
 QList<int> familyFiles(const TFontCorrespondenceCol &index, const QString &family);
 
 // The whole text of the Info page for a family: a summary of its files and a block per file with
-// the strings of the file's naming table, read from fontsFolder + "/" + the file's name. A family
-// without files in the index gets the "not available" text.
-InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &family,
-                         const QString &fontsFolder);
+// the strings of the file's naming table. Files are named by their full paths, since a family's
+// files can lie in several folders. A family without files in the index gets the "not available"
+// text.
+InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &family);
 } // namespace InfoPage

@@ -81,9 +81,7 @@ void TForm1::InfoAllClick()
     ScanFontFolder();
     RichEditInfo->setUpdatesEnabled(false);
     RichEditInfo->clear();
-    // The folder is asked for afresh rather than taken from FontsFolder, fixed at start-up.
-    writeLines(RichEditInfo, InfoPage::buildInfoLines(*FontIndex, CurrentFontName,
-                                                      ShellGetFolderPath(ShellFolder::Fonts)));
+    writeLines(RichEditInfo, InfoPage::buildInfoLines(*FontIndex, CurrentFontName));
     RichEditInfo->setUpdatesEnabled(true);
     RichEditInfo->moveCursor(QTextCursor::Start);
     // The page takes the keyboard, so that the arrow and page keys scroll it at once.

@@ -153,10 +153,13 @@ void TForm1::UninstallExecute()
     if (!UninstallConfirmed)
         return;
 
+    // The index holds every font folder's files, so that a family installed for all users is
+    // told apart from one without font files.
+    completeFontIndex();
     QList<IndexedFontFile> index;
     for (int i = 0; i < FontIndex->Count(); ++i) {
         const TFontCorrespondence *item = FontIndex->Items(i);
-        index.append({item->FileName(), FontsFolder, item->FontFamily(), item->FullFontName()});
+        index.append({item->FileName(), item->Folder(), item->FontFamily(), item->FullFontName()});
     }
     const QString uninstallFolder = Settings.uninstallFolder();
     const UninstallPlan plan = planUninstall(CurrentFontName, index, FontsFolder, uninstallFolder);

@@ -11,6 +11,14 @@ void TFontCorrespondence::setFileName(const QString &value)
     changed();
 }
 
+void TFontCorrespondence::setFolder(const QString &value)
+{
+    if (m_folder == value)
+        return;
+    m_folder = value;
+    changed();
+}
+
 void TFontCorrespondence::setFontFamily(const QString &value)
 {
     if (m_fontFamily == value)

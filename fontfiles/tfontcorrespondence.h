@@ -4,8 +4,8 @@
 
 class TFontCorrespondenceCol;
 
-// One font file of the font folder index: its name, its size and three strings of its naming
-// table. Items belong to a TFontCorrespondenceCol, which creates them with Add().
+// One font file of the font folder index: its folder, its name, its size and three strings of its
+// naming table. Items belong to a TFontCorrespondenceCol, which creates them with Add().
 class TFontCorrespondence
 {
 public:
@@ -15,6 +15,10 @@ public:
     // The file's name inside the folder, without a path.
     QString FileName() const { return m_fileName; }
     void setFileName(const QString &value);
+
+    // The folder the file was found in, with a trailing slash: Folder() + FileName() is the file.
+    QString Folder() const { return m_folder; }
+    void setFolder(const QString &value);
 
     // Name IDs 1, 2 and 4 (Microsoft platform, English (United States)); empty when missing.
     QString FontFamily() const { return m_fontFamily; }
@@ -36,6 +40,7 @@ private:
 
     TFontCorrespondenceCol *m_collection;
     QString m_fileName;
+    QString m_folder;
     QString m_fontFamily;
     QString m_fontSubFamily;
     QString m_fullFontName;

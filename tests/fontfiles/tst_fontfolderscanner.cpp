@@ -29,6 +29,14 @@ QStringList fileNames(const TFontCorrespondenceCol &index)
     return names;
 }
 
+QStringList paths(const TFontCorrespondenceCol &index)
+{
+    QStringList names;
+    for (int i = 0; i < index.Count(); ++i)
+        names.append(index.Items(i)->Folder() + index.Items(i)->FileName());
+    return names;
+}
+
 } // namespace
 
 class TstFontFolderScanner : public QObject
@@ -36,12 +44,13 @@ class TstFontFolderScanner : public QObject
     Q_OBJECT
 
 private slots:
-    void indexesTtfFilesInFolderOrder();
+    void indexesTtfFilesInNameOrder();
+    void searchesEveryFolderOnce();
     void whichFilesCount_data();
     void whichFilesCount();
 };
 
-void TstFontFolderScanner::indexesTtfFilesInFolderOrder()
+void TstFontFolderScanner::indexesTtfFilesInNameOrder()
 {
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
@@ -53,8 +62,12 @@ void TstFontFolderScanner::indexesTtfFilesInFolderOrder()
     put(dir, "other.otf", font("Other", "Regular"));
     put(dir, "collection.ttc", font("Other", "Regular"));
     put(dir, "notes.txt", "text");
+    // A folder whose name ends in ".ttf" is searched like any other.
     QVERIFY(dir.mkdir("folder.ttf"));
     put(QDir(dir.filePath("folder.ttf")), "inner.ttf", font("Inner", "Regular"));
+    // Many names, so that the folder's own order is all but sure to differ from name order.
+    for (int i = 0; i < 40; ++i)
+        put(dir, QStringLiteral("m%1.ttf").arg((i * 17) % 40, 2, 10, QLatin1Char('0')), "x");
     // Over 4 GiB: only the low 32 bits are kept, as a signed number. Sparse, so it costs nothing.
     QFile huge(dir.filePath("huge.ttf"));
     QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(0x1C0000000LL));
@@ -64,10 +77,15 @@ void TstFontFolderScanner::indexesTtfFilesInFolderOrder()
     index.Add()->setFileName("stale.ttf");
     scanFontFolder(temp.path() + QLatin1Char('/'), index);
 
-    // The folder's own order, as an unsorted listing gives it.
-    QStringList expected = QDir(temp.path(), "*.ttf", QDir::Unsorted, QDir::Files).entryList();
-    QCOMPARE(expected.size(), 5);
+    // Name order without regard to case ('-' before '.'), whatever order the folder gives.
+    QStringList expected{"ALPHA-BOLD.TTF", "alpha.ttf", "garbage.ttf", "huge.ttf", "inner.ttf"};
+    for (int i = 0; i < 40; ++i)
+        expected << QStringLiteral("m%1.ttf").arg(i, 2, 10, QLatin1Char('0'));
+    expected << "twice.Ttf";
     QCOMPARE(fileNames(index), expected);
+    const QString prefix = temp.path() + QLatin1Char('/');
+    QCOMPARE(index.Items(0)->Folder(), prefix);
+    QCOMPARE(index.Items(expected.indexOf("inner.ttf"))->Folder(), prefix + "folder.ttf/");
 
     QHash<QString, const TFontCorrespondence *> byName;
     for (int i = 0; i < index.Count(); ++i)
@@ -89,6 +107,7 @@ void TstFontFolderScanner::indexesTtfFilesInFolderOrder()
         {"twice.Ttf", "Twice Full", "Book", "", qint32(NameFixtures::sameIdTwice().size())},
         {"garbage.ttf", "", "", "", qint32(NameFixtures::notAFont().size())},
         {"huge.ttf", "", "", "", qint32(0xC0000000u)},
+        {"inner.ttf", "Inner", "Regular", "Inner Regular", qint32(font("Inner", "Regular").size())},
     };
     for (const Expected &e : items) {
         const TFontCorrespondence *item = byName.value(QString::fromLatin1(e.file));
@@ -131,6 +150,40 @@ void TstFontFolderScanner::whichFilesCount()
     QCOMPARE(fileNames(index), indexed);
     if (!indexed.isEmpty())
         QCOMPARE(index.Items(0)->FontFamily(), QStringLiteral("Some"));
+}
+
+void TstFontFolderScanner::searchesEveryFolderOnce()
+{
+    // system/ holds the same file name as user/, a subfolder with a link back up, a hidden folder
+    // and a link to user/.
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QDir root(temp.path());
+    for (const char *folder : {"user", "system/b", "system/.hidden"})
+        QVERIFY(root.mkpath(folder));
+    const QString user = root.filePath("user") + QLatin1Char('/');
+    const QString system = root.filePath("system") + QLatin1Char('/');
+    put(QDir(user), "Same.ttf", font("Same", "Bold"));
+    put(QDir(system), "same.ttf", font("Same", "Regular"));
+    put(QDir(system), "Same.ttf", font("Same", "Regular"));
+    put(QDir(system + "b"), "a.ttf", font("A", "Regular"));
+    put(QDir(system + ".hidden"), "hidden.ttf", font("Hidden", "Regular"));
+    QVERIFY(QFile::link(system, system + "b/loop"));
+    QVERIFY(QFile::link(user, system + "user-link"));
+
+    // The user's folder first: its file is indexed there and not again through the link, and the
+    // system folder listed twice adds nothing. A missing folder is passed over. One name in two
+    // folders sorts by folder.
+    TFontCorrespondenceCol index;
+    scanFontFolders({user, root.filePath("missing"), system, root.filePath("system")}, index);
+    QCOMPARE(paths(index), (QStringList{system + "b/a.ttf", system + "Same.ttf", user + "Same.ttf",
+                                        system + "same.ttf"}));
+    QCOMPARE(index.Items(2)->FontSubFamily(), QStringLiteral("Bold"));
+
+    // Given the other way round, the user's folder is reached through the system's link.
+    scanFontFolders({system, user}, index);
+    QCOMPARE(paths(index), (QStringList{system + "b/a.ttf", system + "Same.ttf",
+                                        system + "user-link/Same.ttf", system + "same.ttf"}));
 }
 
 QTEST_GUILESS_MAIN(TstFontFolderScanner)

@@ -57,9 +57,11 @@ Record french(quint16 nameId, const QString &text)
     return record;
 }
 
-void addItem(TFontCorrespondenceCol &index, const QString &file, const QString &family, qint32 size)
+void addItem(TFontCorrespondenceCol &index, const QString &folder, const QString &file,
+             const QString &family, qint32 size)
 {
     TFontCorrespondence *item = index.Add();
+    item->setFolder(folder);
     item->setFileName(file);
     item->setFontFamily(family);
     item->setFontSubFamily(QStringLiteral("Regular"));
@@ -84,6 +86,7 @@ private slots:
     void kilobytes_data();
     void kilobytes();
     void familyOfOneFile();
+    void familyAcrossFolders();
     void nameEntries_data();
     void nameEntries();
     void listsAtMostTwentyFilesInIndexOrder();
@@ -131,6 +134,7 @@ void TstInfoLines::familyOfOneFile()
     TFontCorrespondenceCol index;
     scanFontFolder(folder.path(), index);
     QCOMPARE(index.Count(), 2);
+    const QString path = folder.filePath("solo.ttf");
 
     const QStringList expected = {
         "[navy] Summary of \"Solo\" Font Family",
@@ -138,14 +142,14 @@ void TstInfoLines::familyOfOneFile()
         "Quantity of font subfamilys - 1",
         "Family size - 2 Kb",
         "Files:",
-        "    - solo.ttf",
+        "    - " + path,
         "",
         "",
         "",
         "[navy] Font Subfamily - Book",
         "",
         "[black] File",
-        "solo.ttf",
+        path,
         "",
         "[black] File size",
         "2 Kb",
@@ -157,7 +161,48 @@ void TstInfoLines::familyOfOneFile()
         "Version 2.0",
         "",
     };
-    QCOMPARE(render(InfoPage::buildInfoLines(index, "Solo", folder.path())), expected);
+    QCOMPARE(render(InfoPage::buildInfoLines(index, "Solo")), expected);
+}
+
+void InfoLinesTest::familyAcrossFolders()
+{
+    // One family with a file in the user's folder and two in a system folder, one of those in a
+    // subfolder: every file is named by its full path and read from its own folder.
+    QTemporaryDir user, system;
+    QVERIFY(user.isValid() && system.isValid());
+    QVERIFY(QDir(system.path()).mkdir("sub"));
+    const QString bold = user.filePath("Duo-Bold.ttf");
+    const QString regular = system.filePath("Duo.ttf");
+    const QString italic = system.filePath("sub/duo-italic.ttf");
+    QVERIFY(SfntBuilder::write(
+        bold, fontOfSize({SfntBuilder::english(1, "Duo"), SfntBuilder::english(2, "Bold"),
+                          SfntBuilder::english(5, "Bold 1.0")},
+                         1024)));
+    QVERIFY(SfntBuilder::write(
+        regular, fontOfSize({SfntBuilder::english(1, "Duo"), SfntBuilder::english(2, "Regular"),
+                             SfntBuilder::english(5, "Regular 1.0")},
+                            2048)));
+    QVERIFY(SfntBuilder::write(
+        italic, fontOfSize({SfntBuilder::english(1, "Duo"), SfntBuilder::english(2, "Italic"),
+                            SfntBuilder::english(5, "Italic 1.0")},
+                           1024)));
+    TFontCorrespondenceCol index;
+    scanFontFolders({user.path(), system.path()}, index);
+
+    const QStringList page = render(InfoPage::buildInfoLines(index, "Duo"));
+    // Name order without regard to case: "Duo-Bold", "Duo.ttf", "duo-italic" ('-' before '.').
+    QCOMPARE(page.mid(0, 9),
+             (QStringList{"[navy] Summary of \"Duo\" Font Family", "",
+                          "Quantity of font subfamilys - 3", "Family size - 4 Kb",
+                          "Files:", "    - " + bold, "    - " + italic, "    - " + regular, ""}));
+    for (const auto &[path, version] :
+         {std::pair{bold, "Bold 1.0"}, std::pair{italic, "Italic 1.0"},
+          std::pair{regular, "Regular 1.0"}}) {
+        const qsizetype file = page.indexOf(path, 9);
+        QVERIFY2(file > 9, qPrintable(path));
+        QCOMPARE(page.at(file - 1), QStringLiteral("[black] File"));
+        QCOMPARE(page.mid(file + 5, 2), (QStringList{"[black] Version", version}));
+    }
 }
 
 void TstInfoLines::nameEntries_data()
@@ -203,29 +248,30 @@ void TstInfoLines::nameEntries()
     TFontCorrespondenceCol index;
     scanFontFolder(folder.path(), index);
 
-    QCOMPARE(entriesAfterFileSize(render(InfoPage::buildInfoLines(index, "Fam", folder.path()))),
-             entries);
+    QCOMPARE(entriesAfterFileSize(render(InfoPage::buildInfoLines(index, "Fam"))), entries);
 }
 
 void TstInfoLines::listsAtMostTwentyFilesInIndexOrder()
 {
-    // Files of other families in between; the listed names do not exist, so the blocks have no
+    // Files of other families in between; the listed files do not exist, so the blocks have no
     // name entries.
-    TFontCorrespondenceCol index;
-    for (int i = 0; i < 25; ++i) {
-        addItem(index, QStringLiteral("many-%1.ttf").arg(24 - i, 2, 10, QLatin1Char('0')),
-                QStringLiteral("Many"), 1024);
-        if (i % 5 == 0)
-            addItem(index, QStringLiteral("other-%1.ttf").arg(i), QStringLiteral("Many Other"),
-                    4096);
-    }
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QStringList page = render(InfoPage::buildInfoLines(index, "Many", folder.path()));
+    const QString prefix = folder.path() + QLatin1Char('/');
+    TFontCorrespondenceCol index;
+    for (int i = 0; i < 25; ++i) {
+        addItem(index, prefix, QStringLiteral("many-%1.ttf").arg(24 - i, 2, 10, QLatin1Char('0')),
+                QStringLiteral("Many"), 1024);
+        if (i % 5 == 0)
+            addItem(index, prefix, QStringLiteral("other-%1.ttf").arg(i),
+                    QStringLiteral("Many Other"), 4096);
+    }
+    const QStringList page = render(InfoPage::buildInfoLines(index, "Many"));
 
     QStringList listed;
     for (int i = 0; i < 20; ++i)
-        listed << QStringLiteral("    - many-%1.ttf").arg(24 - i, 2, 10, QLatin1Char('0'));
+        listed << QStringLiteral("    - ") + prefix +
+                      QStringLiteral("many-%1.ttf").arg(24 - i, 2, 10, QLatin1Char('0'));
     QCOMPARE(page.mid(0, 5),
              (QStringList{"[navy] Summary of \"Many\" Font Family", "",
                           "Quantity of font subfamilys - 20", "Family size - 20 Kb", "Files:"}));
@@ -237,7 +283,7 @@ void TstInfoLines::listsAtMostTwentyFilesInIndexOrder()
     QCOMPARE(page.count(QStringLiteral("[navy] Font Subfamily - Regular")), 20);
     QCOMPARE(page.mid(page.size() - 10),
              (QStringList{"", "", "[navy] Font Subfamily - Regular", "", "[black] File",
-                          "many-05.ttf", "", "[black] File size", "1 Kb", ""}));
+                          prefix + "many-05.ttf", "", "[black] File size", "1 Kb", ""}));
 }
 
 void TstInfoLines::notAvailable_data()
@@ -253,10 +299,9 @@ void TstInfoLines::notAvailable()
 {
     QFETCH(QString, family);
     TFontCorrespondenceCol index;
-    addItem(index, QStringLiteral("solo.ttf"), QStringLiteral("Solo Sans"), 2048);
-    addItem(index, QStringLiteral("broken.ttf"), QString(), 100);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
+    addItem(index, QStringLiteral("/fonts/"), QStringLiteral("solo.ttf"),
+            QStringLiteral("Solo Sans"), 2048);
+    addItem(index, QStringLiteral("/fonts/"), QStringLiteral("broken.ttf"), QString(), 100);
 
     const QStringList expected = {
         QStringLiteral("[navy] Info about \"%1\" font family is not available").arg(family),
@@ -264,7 +309,7 @@ void TstInfoLines::notAvailable()
         "[black] Font info available only for TrueType & OpenType files.",
         "",
     };
-    QCOMPARE(render(InfoPage::buildInfoLines(index, family, folder.path())), expected);
+    QCOMPARE(render(InfoPage::buildInfoLines(index, family)), expected);
 }
 
 QTEST_GUILESS_MAIN(TstInfoLines)

@@ -1,10 +1,10 @@
-#include "fontfiles/infolines.h"
 #include "fontfiles/tfontcorrespondencecol.h"
 #include "formfixture.h"
-#include "platform/fonttable.h"
-#include "widgets/pagecontrol.h"
+#include "lists/pagecontrol.h"
+#include "sfntbuilder.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QTabBar>
@@ -15,9 +15,6 @@
 #include <QtTest>
 
 namespace {
-
-const QColor navy(0, 0, 128);
-const QColor black(0, 0, 0);
 
 QList<QTextBlock> blocks(const QTextEdit *edit)
 {
@@ -53,24 +50,103 @@ QString describe(const QTextBlock &block)
              format.foreground().color().name(), block.text());
 }
 
-// How the page shows a line: one line per line break of its text, all in the line's form.
-QStringList describe(const InfoLine &line)
+QStringList shownLines(const QTextEdit *edit)
 {
-    QString form = QStringLiteral("regular #000000: ");
-    if (line.emphasis == InfoLine::Emphasis::Navy)
-        form = QStringLiteral("bold #000080: ");
-    else if (line.emphasis == InfoLine::Emphasis::Black)
-        form = QStringLiteral("bold #000000: ");
     QStringList shown;
-    for (const QString &part : QString(line.text).replace("\r\n", "\n").split(QLatin1Char('\n')))
-        shown << form + part;
+    for (const QTextBlock &block : blocks(edit))
+        shown << describe(block);
     return shown;
 }
 
-int blockNumber(const QTextEdit *edit, const QString &text)
+// A file of exactly `size` bytes holding these name records.
+void writeFixture(const QString &path, const QList<SfntBuilder::NameRecord> &records, int size)
 {
-    const QTextBlock found = edit->document()->find(text).block();
-    return found.isValid() && found.text() == text ? found.blockNumber() : -1;
+    QByteArray bytes = SfntBuilder::font(records);
+    QVERIFY(bytes.size() <= size);
+    bytes.resize(size, '\0');
+    QVERIFY(SfntBuilder::write(path, bytes));
+}
+
+// The fixture family: a bold face in the user's font folder and a regular one in a subfolder of
+// the system's, named so that the folder's order and the name order are not bound to agree.
+struct Fixture
+{
+    QString bold = TestEnvironment::instance()->fontFolder() + "QuillFixture-Bold.ttf";
+    QString regular = TestEnvironment::instance()->systemFontFolder() + "quill/QuillFixture.ttf";
+
+    void write() const
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(regular).path()));
+        writeFixture(bold,
+                     {SfntBuilder::english(0, "(c) Quill"),
+                      SfntBuilder::english(1, "Quill Fixture"), SfntBuilder::english(2, "Bold"),
+                      SfntBuilder::english(4, "Quill Fixture Bold")},
+                     1536);
+        writeFixture(regular,
+                     {SfntBuilder::english(1, "Quill Fixture"), SfntBuilder::english(2, "Regular"),
+                      SfntBuilder::english(5, "Version 1.000")},
+                     2560);
+    }
+
+    void remove() const
+    {
+        QFile::remove(bold);
+        QFile::remove(regular);
+    }
+
+    QStringList expectedPage() const
+    {
+        const QString plain = QStringLiteral("regular #000000: ");
+        const QString navy = QStringLiteral("bold #000080: ");
+        const QString black = QStringLiteral("bold #000000: ");
+        return {
+            navy + "Summary of \"Quill Fixture\" Font Family",
+            plain,
+            plain + "Quantity of font subfamilys - 2",
+            plain + "Family size - 4 Kb",
+            plain + "Files:",
+            plain + "    - " + bold,
+            plain + "    - " + regular,
+            plain,
+            plain,
+            plain,
+            navy + "Font Subfamily - Bold",
+            plain,
+            black + "File",
+            plain + bold,
+            plain,
+            black + "File size",
+            plain + "2 Kb",
+            plain,
+            black + "Copyright",
+            plain + "(c) Quill",
+            plain,
+            black + "Full font name",
+            plain + "Quill Fixture Bold",
+            plain,
+            plain,
+            plain,
+            navy + "Font Subfamily - Regular",
+            plain,
+            black + "File",
+            plain + regular,
+            plain,
+            black + "File size",
+            plain + "2 Kb",
+            plain,
+            black + "Version",
+            plain + "Version 1.000",
+            plain,
+        };
+    }
+};
+
+bool indexHolds(const TFontCorrespondenceCol &index, const QString &path)
+{
+    for (int i = 0; i < index.Count(); ++i)
+        if (index.Items(i)->Folder() + index.Items(i)->FileName() == path)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -85,16 +161,17 @@ private slots:
     void cleanup() { f.finish(); }
 
     void infoTabDescribesTheCurrentFamilysFiles();
+    void systemFoldersAreIndexedAfterTheFirstPaint();
+    void infoBeforeTheSystemFoldersAreIndexed();
     void familyWithoutFilesIsNotAvailable();
 };
 
 void TstInfoPage::infoTabDescribesTheCurrentFamilysFiles()
 {
+    const Fixture fixture;
+    fixture.write();
     TForm1 &form = f.start();
-    const int row = form.fontTable().families().indexOf(QStringLiteral("DejaVu Sans"));
-    QVERIFY(row >= 0);
-    form.selectRow(form.ListView1, row);
-    QCOMPARE(form.CurrentFontName, QStringLiteral("DejaVu Sans"));
+    form.CurrentFontName = QStringLiteral("Quill Fixture");
 
     QTabBar *tabs = form.PageControl1->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm1::PageInfo).center());
@@ -104,58 +181,9 @@ void TstInfoPage::infoTabDescribesTheCurrentFamilysFiles()
     QVERIFY(edit->updatesEnabled());
     QCOMPARE(form.focusWidget(), edit);
 
-    // The summary: the two files of the test font folder.
-    const QString folder = TestEnvironment::instance()->fontFolder();
-    const qint64 regular = QFileInfo(folder + "DejaVuSans.ttf").size();
-    const qint64 bold = QFileInfo(folder + "DejaVuSans-Bold.ttf").size();
-    const QStringList text = edit->toPlainText().split(QLatin1Char('\n'));
-    QCOMPARE(text.mid(0, 5),
-             (QStringList{"Summary of \"DejaVu Sans\" Font Family", "",
-                          "Quantity of font subfamilys - 2",
-                          "Family size - " + InfoPage::kilobytesText(regular + bold), "Files:"}));
-    QStringList files = text.mid(5, 2);
-    files.sort();
-    QCOMPARE(files, (QStringList{"    - DejaVuSans-Bold.ttf", "    - DejaVuSans.ttf"}));
-    QCOMPARE(text.at(7), QString());
-
-    // Each file's block: its subfamily, name, size and naming-table strings.
-    for (const auto &[subfamily, fileName, size, fullName] :
-         {std::tuple{"Book", "DejaVuSans.ttf", regular, "DejaVu Sans"},
-          std::tuple{"Bold", "DejaVuSans-Bold.ttf", bold, "DejaVu Sans Bold"}}) {
-        const int heading = text.indexOf(QStringLiteral("Font Subfamily - ") + subfamily);
-        QVERIFY2(heading > 7, subfamily);
-        QCOMPARE(text.mid(heading, 7),
-                 (QStringList{QStringLiteral("Font Subfamily - ") + subfamily, "", "File", fileName,
-                              "", "File size", InfoPage::kilobytesText(size)}));
-        const int label = text.indexOf(QStringLiteral("Full font name"), heading);
-        QVERIFY2(label > heading, subfamily);
-        QCOMPARE(text.at(label + 1), QString::fromLatin1(fullName));
-    }
-
-    // Every line in its form: the emphasised ones bold in navy or black, the others regular
-    // black, whatever stood before them.
-    const int title = 0;
-    const int copyright = blockNumber(edit, QStringLiteral("Copyright"));
-    QVERIFY(copyright > 0);
-    const QList<QTextBlock> lines = blocks(edit);
-    for (const auto &[number, weight, colour] :
-         {std::tuple{title, QFont::Bold, navy}, std::tuple{copyright, QFont::Bold, black},
-          std::tuple{copyright + 1, QFont::Normal, black}, std::tuple{2, QFont::Normal, black}}) {
-        QTextCharFormat format;
-        QVERIFY(lineFormat(lines.at(number), format));
-        QCOMPARE(format.fontWeight(), int(weight));
-        QCOMPARE(format.foreground().color(), colour);
-    }
-    const InfoLines expected =
-        InfoPage::buildInfoLines(*form.FontIndex, QStringLiteral("DejaVu Sans"),
-                                 form.ShellGetFolderPath(TForm1::ShellFolder::Fonts));
-    QStringList shown, wanted;
-    for (const QTextBlock &block : lines)
-        shown << describe(block);
-    for (const InfoLine &line : expected)
-        wanted << describe(line);
-    QCOMPARE(shown, wanted);
-
+    // Every line in its form, whatever stood before it; the files in name order with their full
+    // paths, each read from its own folder.
+    QCOMPARE(shownLines(edit), fixture.expectedPage());
     f.saveScreenshot(QStringLiteral("info-page"));
 
     // Coming back to the page after reading further down starts at the top again, the caret
@@ -164,11 +192,40 @@ void TstInfoPage::infoTabDescribesTheCurrentFamilysFiles()
     QVERIFY(scroll->maximum() > 0);
     scroll->setValue(scroll->maximum());
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm1::PageAll).center());
+    // The fixture family is not in the installed list, whose page made its row current again.
+    form.CurrentFontName = QStringLiteral("Quill Fixture");
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm1::PageInfo).center());
     QCOMPARE(scroll->value(), scroll->minimum());
     QCOMPARE(edit->textCursor().position(), 0);
     QVERIFY(!edit->textCursor().hasSelection());
-    QCOMPARE(blocks(edit).size(), lines.size());
+    QCOMPARE(shownLines(edit), fixture.expectedPage());
+    fixture.remove();
+}
+
+void TstInfoPage::systemFoldersAreIndexedAfterTheFirstPaint()
+{
+    const Fixture fixture;
+    fixture.write();
+    TForm1 &form = f.start();
+    // Before the window has painted, the index holds the user's folder only.
+    QVERIFY(indexHolds(*form.FontIndex, fixture.bold));
+    QVERIFY(!indexHolds(*form.FontIndex, fixture.regular));
+    QTRY_VERIFY(indexHolds(*form.FontIndex, fixture.regular));
+    QVERIFY(indexHolds(*form.FontIndex, fixture.bold));
+    fixture.remove();
+}
+
+void TstInfoPage::infoBeforeTheSystemFoldersAreIndexed()
+{
+    // Shown before the window has painted: the page searches every folder there and then.
+    const Fixture fixture;
+    fixture.write();
+    TForm1 &form = f.start();
+    QVERIFY(!indexHolds(*form.FontIndex, fixture.regular));
+    form.CurrentFontName = QStringLiteral("Quill Fixture");
+    form.findChild<QAction *>(QStringLiteral("InfoAll"))->trigger();
+    QCOMPARE(shownLines(form.RichEditInfo), fixture.expectedPage());
+    fixture.remove();
 }
 
 void TstInfoPage::familyWithoutFilesIsNotAvailable()
@@ -189,10 +246,7 @@ void TstInfoPage::familyWithoutFilesIsNotAvailable()
         "bold #000000: Font info available only for TrueType & OpenType files.",
         "regular #000000: ",
     };
-    QStringList shown;
-    for (const QTextBlock &block : blocks(form.RichEditInfo))
-        shown << describe(block);
-    QCOMPARE(shown, expected);
+    QCOMPARE(shownLines(form.RichEditInfo), expected);
 }
 
 QUILLORY_TEST_MAIN(TstInfoPage)

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -103,6 +104,7 @@ private slots:
     void uninstallFolderThatCannotBeMade();
     void secondUninstallReplacesTheCopy();
     void unreadableKeyIsReportedAndKept();
+    void familyInstalledForAllUsersIsLeftAlone();
 
 private:
     QString uninstallFolder() const { return f.programFile("Uninstalled Fonts/"); }
@@ -379,6 +381,35 @@ void TstInstallUninstall::unreadableKeyIsReportedAndKept()
     for (const QString &file : MonoFiles)
         QVERIFY(QFile::exists(fontFolder() + file));
     QCOMPARE(readFile(keyFile()), broken);
+}
+
+void TstInstallUninstall::familyInstalledForAllUsersIsLeftAlone()
+{
+    // A second font folder beside the user's, as the system's own folders are.
+    QTemporaryDir system;
+    copyFile(BrowserFonts::Mono, system.filePath("LiberationMono-Regular.ttf"));
+    const QString conf = TestEnvironment::instance()->root() + "/fonts.conf";
+    const QByteArray original = readFile(conf);
+    QByteArray extended = original;
+    extended.replace("</fontconfig>", "  <dir>" + system.path().toUtf8() + "</dir>\n</fontconfig>");
+    writeFile(conf, extended);
+    FcInitReinitialize();
+    const auto restore = qScopeGuard([&] {
+        writeFile(conf, original);
+        FcInitReinitialize();
+    });
+
+    TForm1 &form = f.start();
+    form.Settings.ConfirmUninstall = 0;
+    QVERIFY(installedRows(form).contains(Mono));
+    pressDelOn(form, Mono);
+    QCOMPARE(f.messages.informations.size(), 1);
+    const QString told = f.messages.informations.first();
+    QVERIFY2(told.contains(system.path() + "/") && told.contains(fontFolder()), qPrintable(told));
+    QVERIFY(f.messages.errors.isEmpty());
+    QVERIFY(QFile::exists(system.filePath("LiberationMono-Regular.ttf")));
+    QVERIFY(installedRows(form).contains(Mono));
+    QVERIFY(!QDir(uninstallFolder()).exists());
 }
 
 QUILLORY_TEST_MAIN(TstInstallUninstall)

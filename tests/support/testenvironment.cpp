@@ -32,14 +32,15 @@ TestEnvironment::TestEnvironment(const QStringList &fontFiles)
     if (!m_dir.isValid())
         qFatal("test environment: no temporary folder");
     QDir root(m_dir.path());
-    for (const char *sub : {"program", "data/fonts", "config", "cache"})
+    for (const char *sub : {"program", "data/fonts", "system-fonts", "config", "cache"})
         root.mkpath(QString::fromLatin1(sub));
 
     // Only the test fonts, plus the system's alias rules (so "Arial" finds Liberation Sans).
     const QByteArray conf =
         "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
         "<fontconfig>\n  <dir>" +
-        fontFolder().toUtf8() + "</dir>\n  <cachedir>" + root.filePath("cache").toUtf8() +
+        fontFolder().toUtf8() + "</dir>\n  <dir>" + systemFontFolder().toUtf8() +
+        "</dir>\n  <cachedir>" + root.filePath("cache").toUtf8() +
         "</cachedir>\n  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
         "</fontconfig>\n";
     writeFile(root.filePath("fonts.conf"), conf);
@@ -62,6 +63,11 @@ QString TestEnvironment::programFolder() const
 QString TestEnvironment::fontFolder() const
 {
     return m_dir.filePath(QStringLiteral("data/fonts")) + QLatin1Char('/');
+}
+
+QString TestEnvironment::systemFontFolder() const
+{
+    return m_dir.filePath(QStringLiteral("system-fonts")) + QLatin1Char('/');
 }
 
 QString TestEnvironment::installFont(const QString &sourcePath, const QString &targetName) const

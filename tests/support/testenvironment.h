@@ -5,8 +5,9 @@
 #include <QTemporaryDir>
 
 // A private world for one test program: a program folder, a user font folder holding copies of
-// a few real fonts, and a fontconfig configuration that sees only that folder. It must be set up
-// before the QGuiApplication exists, because fontconfig and Qt read their configuration once.
+// a few real fonts, an empty system font folder, and a fontconfig configuration that sees only
+// those two folders. It must be set up before the QGuiApplication exists, because fontconfig and
+// Qt read their configuration once.
 class TestEnvironment
 {
 public:
@@ -18,6 +19,8 @@ public:
     QString root() const { return m_dir.path(); }
     QString programFolder() const; // with a trailing slash
     QString fontFolder() const;    // with a trailing slash
+    // A second folder fontconfig reads, standing for the system's (with a trailing slash).
+    QString systemFontFolder() const;
     // Copies a font file into the user font folder, under a new name when given.
     QString installFont(const QString &sourcePath, const QString &targetName = QString()) const;
 
