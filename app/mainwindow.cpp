@@ -197,6 +197,12 @@ void TForm1::showToolBarOf(int page)
         shown->show();
 }
 
+void TForm1::focusPage(int page)
+{
+    if (QWidget *control = m_pages.value(page).mainControl)
+        control->setFocus(Qt::OtherFocusReason);
+}
+
 void TForm1::togglePageFlag(int page)
 {
     quint8 &flag = Settings.*(m_pages[page].flag);

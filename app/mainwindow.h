@@ -228,6 +228,8 @@ private:
     // The page menu's item of a page whose tab can be hidden.
     QAction *addPageMenuItem(const QString &name, const QString &caption);
     void showToolBarOf(int page);
+    // Gives the page's main control the keyboard focus, so that its keys work at once.
+    void focusPage(int page);
     void togglePageFlag(int page);
 
     // Pieces of the tool bars, shared by every page's band (app/toolbands.cpp).

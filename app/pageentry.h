@@ -18,6 +18,8 @@ struct PageEntry
     // is always shown.
     quint8 ::Settings::*flag = nullptr;
     QAction *menuItem = nullptr;
+    // The control that takes the keyboard when the program shows the page.
+    QWidget *mainControl = nullptr;
     // Runs each time the page becomes active, however that came about.
     std::function<void()> shown;
     // Runs when the user chooses the page on the tab strip.

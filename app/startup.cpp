@@ -117,6 +117,8 @@ void TForm1::FormCreate()
     // 22. Optional pages.
     applyTabVisibility();
     TabSheetAllShow();
+    // The installed list takes the keys from the first moment.
+    focusPage(PageAll);
 }
 
 void TForm1::AfterConstruction()

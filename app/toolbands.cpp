@@ -33,6 +33,8 @@ QToolButton *TForm1::addActionButton(QToolBar *bar, QAction *action, const QStri
     button->setFixedSize(40, 38);
     button->setIconSize(QSize(28, 28));
     button->setAutoRaise(true);
+    // The keyboard stays with the sample box, the tabs and the page's controls.
+    button->setFocusPolicy(Qt::NoFocus);
     bar->addWidget(button);
     return button;
 }
@@ -47,6 +49,8 @@ QToolButton *TForm1::addButton(QToolBar *bar, const QString &name, const QString
     button->setFixedSize(40, 38);
     button->setIconSize(QSize(28, 28));
     button->setAutoRaise(true);
+    // The keyboard stays with the sample box, the tabs and the page's controls.
+    button->setFocusPolicy(Qt::NoFocus);
     bar->addWidget(button);
     return button;
 }

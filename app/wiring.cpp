@@ -76,6 +76,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (watched == ListView1)
         return ListView1KeyPress(text.at(0));
+    // The selected list finds nothing by typing: its own type-ahead would change the family.
+    if (watched == ListViewSel1)
+        return text.at(0).isPrint();
     if (watched == Edit1)
         return Edit1KeyPress(text.at(0));
     return false;

@@ -10,7 +10,7 @@
 #include "fontfiles/fontfolderscanner.h"
 #include "fontfiles/tfontcorrespondencecol.h"
 #include "platform/fontfolders.h"
-#include "platform/shellfolders.h"
+#include "platform/userfontfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -191,7 +191,7 @@ int main(int argc, char **argv)
 
     // The program's own scan. fontconfig loads its configuration and cache first, as Qt has done
     // by the time the window scans.
-    const QString userFolder = specialFolderPath(CSIDL_FONTS);
+    const QString userFolder = userFontFolder();
     const int fontconfigFolders = int(fontconfigFontFolders().size());
     QStringList folders = fontIndexFolders(userFolder);
     TFontCorrespondenceCol all;

@@ -62,6 +62,7 @@ void TForm1::buildInfoPage()
 
     PageEntry page;
     page.toolBar = ToolBar3;
+    page.mainControl = RichEditInfo;
     page.flag = &Settings::ShowInfoTab;
     page.menuItem = addPageMenuItem(QStringLiteral("Info1"), QStringLiteral("Info"));
     connect(page.menuItem, &QAction::triggered, this, &TForm1::Info1Click);

@@ -97,6 +97,7 @@ void TForm1::buildInstalledPage()
 
     PageEntry page;
     page.toolBar = ToolBar1;
+    page.mainControl = ListView1;
     page.shown = [this] { TabSheetAllShow(); };
     page.chosen = [this] { installedPageChosen(); };
     page.repaint = [this] { ListView1Data->refreshAll(); };

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTabBar>
 #include <QTableView>
 
 void TForm1::clampCurrentFontIndex()
@@ -26,6 +27,8 @@ void TForm1::PageControl1Change(int index)
     UnloadPreviewFont();
     if (const auto &chosen = m_pages.value(index).chosen)
         chosen();
+    // The arrow keys go on moving between the tabs.
+    PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
     const QString list =
         CurrentListIsAll ? QStringLiteral(" List: All") : QStringLiteral(" List: Selected");
     StatusBarScal->setPanelText(0, list);
@@ -41,16 +44,19 @@ void TForm1::FormKeyDown(int key)
     clampCurrentFontIndex();
     CurrentFontName = m_fontTable->family(CurrentFontIndex);
     selectRow(ListView1, CurrentFontIndex);
+    focusPage(PageAll);
 }
 
 void TForm1::ZoomAllClick()
 {
     PageControl1->setActivePage(PageScal);
+    focusPage(PageScal);
 }
 
 void TForm1::ZoomSelClick()
 {
     PageControl1->setActivePage(PageScal);
+    focusPage(PageScal);
 }
 
 void TForm1::PopupMenuPagesPopup()

@@ -21,7 +21,9 @@ void TForm1::SearchDialogExecute()
 
 bool TForm1::ListView1KeyPress(QChar key)
 {
-    if (key == QChar(27))
+    // Printable characters and Backspace and Enter start a search; Esc and Del (which the X
+    // server sends as the character 0x7F) do not.
+    if (!key.isPrint() && key != QChar(8) && key != QChar(13))
         return false;
     GroupBoxSearchAll->show();
     GroupBoxSearchAll->raise();

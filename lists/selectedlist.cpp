@@ -62,6 +62,7 @@ void TForm1::buildSelectedPage()
 
     PageEntry page;
     page.toolBar = ToolBar1;
+    page.mainControl = ListViewSel1;
     page.flag = &Settings::ShowSelectedTab;
     page.menuItem =
         addPageMenuItem(QStringLiteral("Selectedlist1"), QStringLiteral("Selected List"));

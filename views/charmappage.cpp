@@ -75,6 +75,7 @@ void TForm1::buildCharMapPage()
 
     PageEntry page;
     page.toolBar = ToolBar2;
+    page.mainControl = PaintBox1;
     page.flag = &Settings::ShowCharMapTab;
     page.menuItem = addPageMenuItem(QStringLiteral("CharMap1"), QStringLiteral("CharMap"));
     connect(page.menuItem, &QAction::triggered, this, &TForm1::CharMap1Click);
@@ -92,6 +93,7 @@ void TForm1::TabSheetCharMapShow()
 void TForm1::CharMapAllClick()
 {
     PageControl1->setActivePage(PageCharMap);
+    focusPage(PageCharMap);
 }
 
 void TForm1::PaintBox1Paint(QPainter &canvas)

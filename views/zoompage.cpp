@@ -51,6 +51,7 @@ void TForm1::buildZoomPage()
 
     PageEntry page;
     page.toolBar = ToolBar4;
+    page.mainControl = RichEditScal;
     page.flag = &Settings::ShowZoomTab;
     page.menuItem = addPageMenuItem(QStringLiteral("Zoom1"), QStringLiteral("Zoom"));
     connect(page.menuItem, &QAction::triggered, this, &TForm1::Zoom1Click);
@@ -76,8 +77,10 @@ bool TForm1::stepCurrentFont(int step)
     // The list views keep their rows: the row follows the index when the user returns to the
     // list's page.
     if (CurrentListIsAll) {
+        // The installed list may have shrunk since the family was chosen.
+        clampCurrentFontIndex();
         const int next = CurrentFontIndex + step;
-        if (next < 0 || next >= ListView1->model()->rowCount())
+        if (next < 0 || next >= m_fontTable->count())
             return false;
         CurrentFontIndex = next;
         CurrentFontName = m_fontTable->family(CurrentFontIndex);

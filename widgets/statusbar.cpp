@@ -23,6 +23,7 @@ StatusBar::StatusBar(const QString &name, const QList<Panel> &panels, QWidget *p
             label->setFixedWidth(panels[i].width);
         layout->addWidget(label, last ? 1 : 0);
         m_labels << label;
+        m_widths << panels[i].width;
     }
 }
 
@@ -33,6 +34,16 @@ QString StatusBar::panelText(int panel) const
 
 void StatusBar::setPanelText(int panel, const QString &text)
 {
-    if (QLabel *label = m_labels.value(panel))
-        label->setText(text);
+    QLabel *label = m_labels.value(panel);
+    if (!label)
+        return;
+    label->setText(text);
+    // The design width is the least a panel takes; a longer text in the interface font widens
+    // it, so that nothing is cut. The last panel stretches over the rest anyway.
+    if (panel < m_labels.size() - 1) {
+        // The label's hint counts its present minimum in: measure it free of the old width.
+        label->setMinimumWidth(0);
+        label->setMaximumWidth(QWIDGETSIZE_MAX);
+        label->setFixedWidth(qMax(m_widths[panel], label->sizeHint().width()));
+    }
 }

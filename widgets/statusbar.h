@@ -5,8 +5,8 @@
 
 class QLabel;
 
-// A status bar of fixed panels, each a text with an alignment and a width; the last panel
-// stretches.
+// A status bar of panels, each a text with an alignment and a width; a panel grows when its
+// text needs more room, and the last panel stretches.
 class StatusBar : public QFrame
 {
     Q_OBJECT
@@ -24,4 +24,5 @@ public:
 
 private:
     QList<QLabel *> m_labels;
+    QList<int> m_widths;
 };

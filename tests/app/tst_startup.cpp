@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -41,6 +42,7 @@ private slots:
     void selectedListOfThreeLinesIsLoadedAndWrittenBack();
     void closeFailureKeepsTheWindowOpenAndTheFile();
     void truncatedSettingsFileIsReportedAndLosesNothing();
+    void applySettingsReachesEveryPage();
 };
 
 void TstStartup::firstRunStartState()
@@ -200,6 +202,37 @@ void TstStartup::truncatedSettingsFileIsReportedAndLosesNothing()
     QCOMPARE(f.readProgramFile("QLV.cfg").size(), 536);
     QCOMPARE(f.readProgramFile("Selected.cfg"), QByteArray("DejaVu Sans\r\nLiberation Sans\r\n"));
     QCOMPARE(f.readProgramFile("TestText.txt"), QByteArray("Mine\r\n"));
+}
+
+void TstStartup::applySettingsReachesEveryPage()
+{
+    TForm1 &form = f.start();
+    form.PopupMenuAll->findChild<QAction *>(QStringLiteral("ZoomAll"))->trigger();
+    form.RichEditScal->setPlainText(QStringLiteral("typed by the user"));
+
+    // As the options dialog leaves them: new settings in memory, new sample texts on disk.
+    form.Settings.FontStyle = 2 | 8;
+    form.Settings.FontSize = 30;
+    form.Settings.ShowSelectedTab = 1;
+    form.Settings.ShowCharMapTab = 0;
+    f.writeProgramFile("TestText.txt", "Applied text\r\nSecond\r\n");
+    form.applySettings();
+
+    QCOMPARE(checkedButtons(form),
+             QStringList({"ToolButtonItalic1", "ToolButtonItalic2", "ToolButtonItalic4",
+                          "ToolButtonItalic5", "ToolButtonStrikeOut1", "ToolButtonStrikeOut2",
+                          "ToolButtonStrikeOut4", "ToolButtonStrikeOut5"}));
+    QCOMPARE(form.StatusBarAll->panelText(1), QStringLiteral("Size 30"));
+    QCOMPARE(form.StatusBarSel->panelText(1), QStringLiteral("Size 30"));
+    QCOMPARE(form.ListView1->font().pointSize(), 30);
+    QCOMPARE(form.ListViewSel1->font().pointSize(), 30);
+    QVERIFY(form.PageControl1->isTabVisible(TForm1::PageSel));
+    QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageCharMap));
+    for (QComboBox *box : {form.ComboBox1, form.ComboBox4, form.ComboBox5})
+        QCOMPARE(box->currentText(), QStringLiteral("Applied text"));
+    QCOMPARE(form.TestText, QStringLiteral("Applied text"));
+    // The active Zoom page is rebuilt in the new style and text.
+    QVERIFY(form.RichEditScal->toPlainText().contains(QStringLiteral("Applied text")));
 }
 
 QUILLORY_TEST_MAIN(TstStartup)

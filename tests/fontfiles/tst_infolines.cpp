@@ -164,7 +164,7 @@ void TstInfoLines::familyOfOneFile()
     QCOMPARE(render(InfoPage::buildInfoLines(index, "Solo")), expected);
 }
 
-void InfoLinesTest::familyAcrossFolders()
+void TstInfoLines::familyAcrossFolders()
 {
     // One family with a file in the user's folder and two in a system folder, one of those in a
     // subfolder: every file is named by its full path and read from its own folder.

@@ -1,6 +1,6 @@
 #include "fontfiles/tfontcorrespondencecol.h"
 #include "formfixture.h"
-#include "lists/pagecontrol.h"
+#include "widgets/pagecontrol.h"
 #include "sfntbuilder.h"
 
 #include <QAction>
@@ -179,7 +179,8 @@ void TstInfoPage::infoTabDescribesTheCurrentFamilysFiles()
     QTextEdit *edit = form.RichEditInfo;
     QVERIFY(edit->isVisible());
     QVERIFY(edit->updatesEnabled());
-    QCOMPARE(form.focusWidget(), edit);
+    // Chosen on the tab strip, the page leaves the keys there for the arrows.
+    QCOMPARE(form.focusWidget(), static_cast<QWidget *>(tabs));
 
     // Every line in its form, whatever stood before it; the files in name order with their full
     // paths, each read from its own folder.

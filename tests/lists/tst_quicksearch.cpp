@@ -3,6 +3,7 @@
 #include "widgets/pagecontrol.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTextEdit>
@@ -25,6 +26,8 @@ private slots:
     void typingInTheListSearchesByPrefix();
     void searchBoxOpensOnlyOnTheInstalledPage();
     void escAndControlCharacters();
+    void keysAsTheServerSendsThem_data();
+    void keysAsTheServerSendsThem();
     void leavingTheBoxClosesIt();
 };
 
@@ -87,6 +90,38 @@ void TstQuickSearch::escAndControlCharacters()
     QCOMPARE(selectedRow(form), 4);
 }
 
+void TstQuickSearch::keysAsTheServerSendsThem_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("opens");
+    // On X11, Delete carries the character 0x7F; Backspace and Enter carry their control
+    // characters.
+    QTest::newRow("Del") << int(Qt::Key_Delete) << QStringLiteral("\x7f") << false;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << QStringLiteral("\x1b") << false;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << QStringLiteral("\b") << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << QStringLiteral("\r") << true;
+    QTest::newRow("letter") << int(Qt::Key_D) << QStringLiteral("d") << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << QStringLiteral(" ") << true;
+    QTest::newRow("accented") << int(Qt::Key_Eacute) << QStringLiteral("\u00e9") << true;
+}
+
+void TstQuickSearch::keysAsTheServerSendsThem()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, opens);
+    TForm1 &form = f.start();
+    form.selectRow(form.ListView1, 2);
+    focusControl(form.ListView1);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(form.ListView1, &press);
+    QCOMPARE(form.GroupBoxSearchAll->isVisible(), opens);
+    QCOMPARE(form.Edit1->text(), opens ? text : QString());
+    if (!opens)
+        QCOMPARE(selectedRow(form), 2);
+}
+
 void TstQuickSearch::leavingTheBoxClosesIt()
 {
     TForm1 &form = f.start();
@@ -95,7 +130,7 @@ void TstQuickSearch::leavingTheBoxClosesIt()
     QVERIFY(form.GroupBoxSearchAll->isVisible());
     QTest::mouseClick(form.ListView1->viewport(), Qt::LeftButton, {},
                       form.ListView1->visualRect(form.ListView1->model()->index(0, 0)).center());
-    focusControl(form.ListView1); // the click moves the focus to the list
+    QCOMPARE(QApplication::focusWidget(), form.ListView1);
     QVERIFY(!form.GroupBoxSearchAll->isVisible());
 }
 

@@ -44,6 +44,7 @@ private slots:
     void deselect();
     void deselectingTheOnlyEntryEmptiesTheCurrentFamily();
     void emptySelectedPageDisablesItsMenu();
+    void typedLettersLeaveTheRowAlone();
 };
 
 void TstSelectedList::addingTwiceLeavesOneEntry()
@@ -134,6 +135,20 @@ void TstSelectedList::emptySelectedPageDisablesItsMenu()
     focusControl(form.ListViewSel1);
     QTest::keyClick(form.ListViewSel1, Qt::Key_Insert);
     QCOMPARE(form.StatusBarSel->panelText(2), QStringLiteral(" No selected fonts"));
+}
+
+void TstSelectedList::typedLettersLeaveTheRowAlone()
+{
+    TForm1 &form = startOnSelectedPage("DejaVu Serif\r\nLiberation Sans\r\nDejaVu Sans\r\n");
+    QCOMPARE(form.CurrentFontName, QStringLiteral("DejaVu Serif"));
+    focusControl(form.ListViewSel1);
+    // "L" would find "Liberation Sans" by the view's own type-ahead.
+    QTest::keyClicks(form.ListViewSel1, QStringLiteral("Lib"));
+    QCOMPARE(form.ListViewSel1->currentIndex().row(), 0);
+    QCOMPARE(form.CurrentSelectedIndex, 0);
+    QCOMPARE(form.CurrentFontName, QStringLiteral("DejaVu Serif"));
+    QTest::keyClick(form.ListViewSel1, Qt::Key_Down); // the arrows still move
+    QCOMPARE(form.CurrentFontName, QStringLiteral("Liberation Sans"));
 }
 
 QUILLORY_TEST_MAIN(TstSelectedList)

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestFontFolders : public QObject
+class TstFontFolders : public QObject
 {
     Q_OBJECT
 private slots:
@@ -19,7 +19,7 @@ private:
     QString m_root; // with a slash
 };
 
-void TestFontFolders::initTestCase()
+void TstFontFolders::initTestCase()
 {
     QVERIFY(m_temp.isValid());
     m_root = m_temp.path() + QLatin1Char('/');
@@ -43,7 +43,7 @@ void TestFontFolders::initTestCase()
     qputenv("FONTCONFIG_FILE", QFile::encodeName(file.fileName()));
 }
 
-void TestFontFolders::indexFolders_data()
+void TstFontFolders::indexFolders_data()
 {
     QTest::addColumn<QString>("user");
     QTest::addColumn<QStringList>("others");
@@ -75,7 +75,7 @@ void TestFontFolders::indexFolders_data()
         << QStringList{"user/fonts/", "home/.fonts/"};
 }
 
-void TestFontFolders::indexFolders()
+void TstFontFolders::indexFolders()
 {
     QFETCH(QString, user);
     QFETCH(QStringList, others);
@@ -88,7 +88,7 @@ void TestFontFolders::indexFolders()
     QCOMPARE(fontIndexFolders(m_root + user, others), folders);
 }
 
-void TestFontFolders::fontconfigListsItsFoldersAndTheirSubfolders()
+void TstFontFolders::fontconfigListsItsFoldersAndTheirSubfolders()
 {
     QStringList listed = fontconfigFontFolders();
     for (const char *folder :
@@ -98,5 +98,5 @@ void TestFontFolders::fontconfigListsItsFoldersAndTheirSubfolders()
              (QStringList{m_root + "user/fonts/", m_root + "usr/fonts/", m_root + "opt/fonts/"}));
 }
 
-QTEST_GUILESS_MAIN(TestFontFolders)
+QTEST_GUILESS_MAIN(TstFontFolders)
 #include "tst_fontfolders.moc"

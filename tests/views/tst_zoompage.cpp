@@ -71,6 +71,8 @@ private slots:
     void rebuildDiscardsTypingAndScrollsToTop();
     void previousAndNextWalkTheCurrentList_data();
     void previousAndNextWalkTheCurrentList();
+    void previousAndNextAfterTheListShrank_data();
+    void previousAndNextAfterTheListShrank();
 };
 
 void TstZoomPage::pageShowsTheLadderInTheFamily_data()
@@ -255,6 +257,38 @@ void TstZoomPage::previousAndNextWalkTheCurrentList()
         QTRY_COMPARE(form.StatusBarCharMap->panelText(2), shown);
         QCOMPARE(form.RichEditScal->toPlainText(), Marker);
     }
+}
+
+void TstZoomPage::previousAndNextAfterTheListShrank_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("step");
+    for (int page : {int(TForm1::PageScal), int(TForm1::PageCharMap)}) {
+        const char *name = page == TForm1::PageScal ? "Zoom" : "CharMap";
+        QTest::addRow("%s previous", name) << page << -1;
+        QTest::addRow("%s next", name) << page << 1;
+    }
+}
+
+void TstZoomPage::previousAndNextAfterTheListShrank()
+{
+    QFETCH(int, page);
+    QFETCH(int, step);
+    TForm1 &form = start(0);
+    clickTab(form, page);
+    const int count = form.fontTable().count();
+    form.CurrentFontIndex = count + 5; // the row chosen before the installed list shrank
+
+    form.findChild<QToolButton *>(QStringLiteral("ToolButton%1Font%2")
+                                      .arg(step < 0 ? "Previous" : "Next")
+                                      .arg(page == TForm1::PageScal ? 4 : 2))
+        ->click();
+    // Back to the last family first, then one step: before it, or nowhere past the end.
+    const int expected = step < 0 ? count - 2 : count - 1;
+    QCOMPARE(form.CurrentFontIndex, expected);
+    if (step < 0)
+        QCOMPARE(form.CurrentFontName, form.fontTable().family(expected));
+    QVERIFY(!form.CurrentFontName.isEmpty());
 }
 
 QUILLORY_TEST_MAIN(TstZoomPage)
