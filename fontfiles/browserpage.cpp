@@ -167,6 +167,7 @@ void TForm1::buildBrowserPage()
     page.flag = &Settings::ShowBrowserTab;
     page.menuItem = addPageMenuItem(QStringLiteral("Browser1"), QStringLiteral("Browser"));
     connect(page.menuItem, &QAction::triggered, this, &TForm1::Browser1Click);
+    page.mainControl = ShellListView1;
     page.shown = [this] { TabSheetInstallerShow(); };
     // The preview is rebuilt for a new style or text.
     page.restyle = [this] { ShellListView1Click(); };
