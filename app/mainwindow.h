@@ -27,6 +27,7 @@ class QTextEdit;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class QTreeView;
 class StatusBar;
 class TConfForm;
 class TFontCorrespondenceCol;
@@ -178,7 +179,22 @@ public:
     void ToolButtonNextFont2Click();
 
     void InfoAllClick();
+
+    // Font file browser, installing and uninstalling (fontfiles/).
+    QString BrowserPath, BrowserFamily, BrowserFullName, BrowserVersion, BrowserCopyright;
+    bool UninstallConfirmed = false;
     void ShellListView1Click();
+    void ShellListView1KeyUp();
+    void ShellTreeView1Change();
+    static bool ShellListView1AddFolder(const QString &path, bool isFolder);
+    void FileParserExecute();
+    void PopupMenuInstallPopup();
+    void SelectAllClick();
+    void ToolButtonInstallClick();
+    void InstallClick();
+    void UninstallExecute();
+    QTreeView *ShellTreeView1 = nullptr, *ShellListView1 = nullptr;
+    QAction *InstallItem = nullptr; // the list menu's "Install"
 
     // HTML font table. The export returns false when it failed (the error box has said why).
     bool SaveHTMLfileExecute();
@@ -280,6 +296,11 @@ private:
     // either end.
     bool stepCurrentFont(int step);
     void setCharNumbering(quint8 mode);
+    // Font file browser (fontfiles/).
+    // Connects a list's "Uninstall" menu item and its Del key.
+    void connectUninstall(QTableView *list, QAction *menuItem);
+    bool isBrowserFileInstalled() const;
+    void writeBrowserPreview(bool installed);
 
     QList<PageEntry> m_pages;
     // The style buttons of every band, by style bit 1, 2, 4, 8.

@@ -1,16 +1,25 @@
-// The font file browser's page.
+// The font file browser's page: the folder tree, the item list and the preview.
 #include "app/mainwindow.h"
 
+#include "fontfiles/browserlistmodel.h"
+#include "fontfiles/keyreleasefilter.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLayout>
 #include <QMenu>
+#include <QShortcut>
+#include <QSplitter>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 
 void TForm1::buildBrowserPage()
 {
@@ -20,19 +29,30 @@ void TForm1::buildBrowserPage()
     ComboBox5 = addSampleBox(ToolBar5, QStringLiteral("ComboBox5"));
     connect(ComboBox5, &QComboBox::editTextChanged, this, &TForm1::ComboBox5Change);
     addOptionsButton(ToolBar5, QStringLiteral("5"));
-    addButton(ToolBar5, QStringLiteral("ToolButtonInstall"), QStringLiteral("Install font"),
-              QStringLiteral("+"));
+    QToolButton *installButton =
+        addButton(ToolBar5, QStringLiteral("ToolButtonInstall"), QStringLiteral("Install font"),
+                  QStringLiteral("system-software-install"));
+    connect(installButton, &QToolButton::clicked, this, &TForm1::ToolButtonInstallClick);
 
     PopupMenuEmpty = newMenu(QStringLiteral("PopupMenuEmpty"));
     PopupMenuInstall = newMenu(QStringLiteral("PopupMenuInstall"));
-    addMenuItem(PopupMenuInstall, QStringLiteral("Install"), QStringLiteral("Install"),
-                QKeySequence(Qt::Key_Insert));
-    addMenuItem(PopupMenuInstall, QStringLiteral("SelectAll"), QStringLiteral("Select All Fonts"),
-                QKeySequence(Qt::CTRL | Qt::Key_A));
+    InstallItem = addMenuItem(PopupMenuInstall, QStringLiteral("Install"),
+                              QStringLiteral("Install"), QKeySequence(Qt::Key_Insert));
+    connect(InstallItem, &QAction::triggered, this, &TForm1::InstallClick);
+    QAction *selectAll =
+        addMenuItem(PopupMenuInstall, QStringLiteral("SelectAll"),
+                    QStringLiteral("Select All Fonts"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    connect(selectAll, &QAction::triggered, this, &TForm1::SelectAllClick);
+    QAction *N5 = PopupMenuInstall->addSeparator();
+    N5->setObjectName(QStringLiteral("N5"));
+    N5->setVisible(false);
+    addMenuItem(PopupMenuInstall, QStringLiteral("Openuninstalledfontsfolder1"),
+                QStringLiteral("Open Uninstalled Fonts Folder"))
+        ->setVisible(false);
+    connect(PopupMenuInstall, &QMenu::aboutToShow, this, &TForm1::PopupMenuInstallPopup);
 
     TabSheetInstaller =
         addPage(PageInstaller, QStringLiteral("TabSheetInstaller"), QStringLiteral("Browser"));
-    // Placeholder: the folder tree, the file list and the preview come with the browser.
     RichEdit2 = new QTextEdit;
     RichEdit2->setAccessibleName(QStringLiteral("Font preview"));
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
@@ -40,28 +60,119 @@ void TForm1::buildBrowserPage()
     RichEdit2->setLineWrapMode(QTextEdit::NoWrap);
     StatusBarInstaller =
         new StatusBar(QStringLiteral("StatusBarInstaller"), {{200, Qt::AlignLeft}});
-    TabSheetInstaller->layout()->addWidget(RichEdit2);
     TabSheetInstaller->layout()->addWidget(StatusBarInstaller);
+
+    auto *folders = new QFileSystemModel(this);
+    folders->setObjectName(QStringLiteral("ShellTreeView1Folders"));
+    folders->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot | QDir::Hidden);
+    folders->setOption(QFileSystemModel::DontWatchForChanges);
+    folders->setRootPath(QStringLiteral("/"));
+
+    ShellTreeView1 = new QTreeView;
+    ShellTreeView1->setObjectName(QStringLiteral("ShellTreeView1"));
+    ShellTreeView1->setModel(folders);
+    for (int column = 1; column < folders->columnCount(); ++column)
+        ShellTreeView1->hideColumn(column);
+    ShellTreeView1->setHeaderHidden(true);
+    ShellTreeView1->setRootIsDecorated(false);
+    ShellTreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ShellTreeView1->setMinimumWidth(80);
+
+    auto *entries = new QFileSystemModel(this);
+    entries->setObjectName(QStringLiteral("ShellListView1Entries"));
+    entries->setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden |
+                       QDir::System);
+    entries->setReadOnly(false); // renaming in place
+    auto *items = new BrowserListModel(entries, &TForm1::ShellListView1AddFolder, this);
+
+    ShellListView1 = new QTreeView;
+    ShellListView1->setObjectName(QStringLiteral("ShellListView1"));
+    ShellListView1->setModel(items);
+    ShellListView1->setRootIsDecorated(false);
+    ShellListView1->setItemsExpandable(false);
+    ShellListView1->setUniformRowHeights(true);
+    ShellListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ShellListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ShellListView1->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    ShellListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ShellListView1->header()->resizeSection(0, 260);
+    // The selection stays visible when the list loses the focus.
+    QPalette listPalette = ShellListView1->palette();
+    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        listPalette.setColor(QPalette::Inactive, role, listPalette.color(QPalette::Active, role));
+    ShellListView1->setPalette(listPalette);
+
+    RichEdit2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit2->setContextMenuPolicy(Qt::PreventContextMenu);
+    QFont previewFont = RichEdit2->font();
+    previewFont.setPixelSize(13);
+    RichEdit2->setFont(previewFont);
+
+    auto *Splitter2 = new QSplitter(Qt::Vertical);
+    Splitter2->setObjectName(QStringLiteral("Splitter2"));
+    Splitter2->addWidget(ShellListView1);
+    Splitter2->addWidget(RichEdit2);
+    Splitter2->setStretchFactor(1, 1);
+    Splitter2->setSizes({307, 400});
+    auto *Splitter1 = new QSplitter(Qt::Horizontal);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->addWidget(ShellTreeView1);
+    Splitter1->addWidget(Splitter2);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({225, 600});
+    static_cast<QBoxLayout *>(TabSheetInstaller->layout())->insertWidget(0, Splitter1, 1);
+
+    // The list shows the tree's folder; a folder opened in the list becomes the tree's.
+    connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, folders, items](const QModelIndex &current) {
+                const QString folder = folders->filePath(current);
+                items->files()->setRootPath(folder);
+                ShellListView1->setRootIndex(items->folderIndex(folder));
+                ShellTreeView1Change();
+            });
+    connect(ShellListView1, &QAbstractItemView::activated, this,
+            [this, folders, items](const QModelIndex &index) {
+                if (!items->isFolder(index))
+                    return;
+                const QModelIndex folder = folders->index(items->path(index));
+                ShellTreeView1->setCurrentIndex(folder);
+                ShellTreeView1->scrollTo(folder);
+            });
+    connect(ShellTreeView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        // A right click chooses the folder; the tree has no menu of its own.
+        const QModelIndex folder = ShellTreeView1->indexAt(pos);
+        if (folder.isValid())
+            ShellTreeView1->setCurrentIndex(folder);
+    });
+
+    connect(ShellListView1, &QAbstractItemView::clicked, this, &TForm1::ShellListView1Click);
+    new KeyReleaseFilter(ShellListView1, [this] { ShellListView1KeyUp(); });
+    connect(ShellListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        PopupMenuInstall->popup(ShellListView1->viewport()->mapToGlobal(pos));
+    });
+
+    // The menu's keys work while the list has the focus, after the menu's own check.
+    auto *insertKey = new QShortcut(QKeySequence(Qt::Key_Insert), ShellListView1);
+    insertKey->setContext(Qt::WidgetShortcut);
+    connect(insertKey, &QShortcut::activated, this, [this] {
+        PopupMenuInstallPopup();
+        if (InstallItem->isEnabled())
+            InstallClick();
+    });
+    auto *selectAllKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), ShellListView1);
+    selectAllKey->setContext(Qt::WidgetShortcut);
+    connect(selectAllKey, &QShortcut::activated, this, &TForm1::SelectAllClick);
 
     PageEntry page;
     page.toolBar = ToolBar5;
     page.flag = &Settings::ShowBrowserTab;
     page.menuItem = addPageMenuItem(QStringLiteral("Browser1"), QStringLiteral("Browser"));
     connect(page.menuItem, &QAction::triggered, this, &TForm1::Browser1Click);
+    page.mainControl = ShellListView1;
     page.shown = [this] { TabSheetInstallerShow(); };
     // The preview is rebuilt for a new style or text.
     page.restyle = [this] { ShellListView1Click(); };
     page.sampleTextChanged = [this] { ShellListView1Click(); };
     registerPage(PageInstaller, std::move(page));
 }
-
-void TForm1::TabSheetInstallerShow()
-{
-    showToolBarOf(PageInstaller);
-}
-
-// Placeholder: the browser's preview font is released here once the browser loads one.
-void TForm1::UnloadPreviewFont() {}
-
-// Placeholder: rebuilds the browser's preview once the browser has one.
-void TForm1::ShellListView1Click() {}

@@ -2,8 +2,104 @@
 
 #include "app/mainwindow.h"
 
+#include <QCheckBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
 TConfForm::TConfForm(TForm1 *mainWindow) : QDialog(mainWindow), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("ConfForm"));
     setWindowTitle(QStringLiteral("Quillory"));
+    // A dialog frame without title-bar buttons; the dialog is answered with its own buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(303, 111);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(16, 16, 32, 32);
+    const QIcon fallback(QStringLiteral(":/fontfiles/confremove.png"));
+    Image1->setPixmap(QIcon::fromTheme(QStringLiteral("dialog-question"), fallback)
+                          .pixmap(QSize(32, 32), devicePixelRatio()));
+    Image1->setAttribute(Qt::WA_TranslucentBackground);
+
+    Label1 = new QLabel(QStringLiteral("Do you really want to uninstall the font?"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont labelFont = Label1->font();
+    labelFont.setPixelSize(13);
+    Label1->setFont(labelFont);
+    Label1->setWordWrap(true); // the question keeps to the dialog's width in any face
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label1->setGeometry(60, 8, 235, 40);
+
+    BitBtnYes = new QPushButton(QStringLiteral("&Yes"), this);
+    BitBtnYes->setObjectName(QStringLiteral("BitBtnYes"));
+    BitBtnYes->setGeometry(60, 52, 75, 25);
+    BitBtnYes->setDefault(true);
+    BitBtnNo = new QPushButton(QStringLiteral("&No"), this);
+    BitBtnNo->setObjectName(QStringLiteral("BitBtnNo"));
+    BitBtnNo->setGeometry(145, 52, 75, 25);
+
+    CheckBoxNotShow = new QCheckBox(QStringLiteral("Don't show this message again"), this);
+    CheckBoxNotShow->setObjectName(QStringLiteral("CheckBoxNotShow"));
+    CheckBoxNotShow->setGeometry(60, 84, 235, 20);
+
+    for (QWidget *control :
+         {static_cast<QWidget *>(Label1), static_cast<QWidget *>(BitBtnYes),
+          static_cast<QWidget *>(BitBtnNo), static_cast<QWidget *>(CheckBoxNotShow)})
+        control->setAccessibleName(control->property("text").toString().remove(QLatin1Char('&')));
+    Image1->setAccessibleName(QStringLiteral("Uninstall"));
+
+    connect(BitBtnYes, &QPushButton::clicked, this, &TConfForm::BitBtnYesClick);
+    connect(BitBtnNo, &QPushButton::clicked, this, &TConfForm::BitBtnNoClick);
+    FormCreate();
+}
+
+void TConfForm::FormCreate()
+{
+    CheckBoxNotShow->setChecked(!m_mainWindow->Settings.ConfirmUninstall);
+    m_mainWindow->UninstallConfirmed = false;
+}
+
+void TConfForm::FormShow()
+{
+    CheckBoxNotShow->setChecked(!m_mainWindow->Settings.ConfirmUninstall);
+    BitBtnYes->setFocus();
+}
+
+void TConfForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TConfForm::keyPressEvent(QKeyEvent *event)
+{
+    // Esc is the No button; closing the window any other way answers nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        BitBtnNo->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TConfForm::BitBtnYesClick()
+{
+    answer(true);
+}
+
+void TConfForm::BitBtnNoClick()
+{
+    answer(false);
+}
+
+void TConfForm::answer(bool confirmed)
+{
+    m_mainWindow->UninstallConfirmed = confirmed;
+    m_mainWindow->Settings.ConfirmUninstall = CheckBoxNotShow->isChecked() ? 0 : 1;
+    if (confirmed)
+        accept();
+    else
+        reject();
 }

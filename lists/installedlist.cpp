@@ -47,8 +47,8 @@ void TForm1::buildInstalledPage()
                                    QStringLiteral("Add to Selected"), QKeySequence(Qt::Key_Insert));
     connect(AddtoselectedAll, &QAction::triggered, this, &TForm1::AddtoselectedAllClick);
     PopupMenuAll->addSeparator()->setObjectName(QStringLiteral("N3"));
-    addMenuItem(PopupMenuAll, QStringLiteral("UninstallAll"), QStringLiteral("Uninstall"),
-                QKeySequence(Qt::Key_Delete));
+    QAction *uninstall = addMenuItem(PopupMenuAll, QStringLiteral("UninstallAll"),
+                                     QStringLiteral("Uninstall"), QKeySequence(Qt::Key_Delete));
     connect(PopupMenuAll, &QMenu::aboutToShow, this, &TForm1::PopupMenuAllPopup);
 
     TabSheetAll = addPage(PageAll, QStringLiteral("TabSheetAll"), QStringLiteral("Installed"));
@@ -81,6 +81,8 @@ void TForm1::buildInstalledPage()
         if (AddtoselectedAll->isEnabled())
             AddtoselectedAllClick();
     });
+
+    connectUninstall(ListView1, uninstall);
 
     GroupBoxSearchAll = new QGroupBox(QStringLiteral("Search"), TabSheetAll);
     GroupBoxSearchAll->setObjectName(QStringLiteral("GroupBoxSearchAll"));

@@ -59,6 +59,8 @@ void TForm1::buildSelectedPage()
             DeselectClick();
     });
 
+    connectUninstall(ListViewSel1, uninstall);
+
     PageEntry page;
     page.toolBar = ToolBar1;
     page.mainControl = ListViewSel1;

@@ -3,6 +3,9 @@
 #include "platform/familylist.h"
 #include "platform/fontstyle.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -87,6 +90,7 @@ const QStringList &FontTable::families()
 
 void FontTable::build()
 {
+    syncResourceFonts();
     m_faces.clear();
     m_fontCache.clear();
     m_qtKnown.clear();
@@ -242,23 +246,81 @@ QFont FontTable::sampleFont(const QString &family, quint8 style, int pointSize)
 
 bool FontTable::addFontResource(const QString &path)
 {
-    if (m_applicationFonts.contains(path))
+    if (m_resources.contains(path))
         return true;
     const int id = QFontDatabase::addApplicationFont(path);
     if (id < 0)
         return false;
-    m_applicationFonts.insert(path, id);
+    m_resources.insert(path, id);
     return true;
 }
 
 bool FontTable::removeFontResource(const QString &path)
 {
-    const auto it = m_applicationFonts.constFind(path);
-    if (it == m_applicationFonts.constEnd())
-        return false;
-    const bool removed = QFontDatabase::removeApplicationFont(*it);
-    m_applicationFonts.erase(it);
+    bool removed = false;
+    if (const auto it = m_resources.constFind(path); it != m_resources.constEnd()) {
+        removed = QFontDatabase::removeApplicationFont(*it);
+        m_resources.erase(it);
+    }
+    // A face Qt loaded for drawing the list goes too: its file may be about to disappear.
+    if (const auto it = m_applicationFonts.constFind(path); it != m_applicationFonts.constEnd()) {
+        QFontDatabase::removeApplicationFont(*it);
+        m_applicationFonts.erase(it);
+    }
+    // fontconfig cannot drop one file from its application set: empty the set, and the next
+    // build puts back the files that stay.
+    FcConfigAppFontClear(nullptr);
+    m_qtKnown.clear();
+    m_fontCache.clear();
     return removed;
+}
+
+void FontTable::syncResourceFonts()
+{
+    if (m_resources.isEmpty())
+        return;
+    QSet<QString> present;
+    if (FcFontSet *set = FcConfigGetFonts(nullptr, FcSetApplication))
+        for (int i = 0; i < set->nfont; ++i)
+            present.insert(patternString(set->fonts[i], FC_FILE, 0));
+    for (auto it = m_resources.cbegin(); it != m_resources.cend(); ++it) {
+        if (present.contains(it.key()))
+            continue;
+        const QByteArray file = QFile::encodeName(it.key());
+        FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8 *>(file.constData()));
+    }
+}
+
+bool FontTable::isSystemFontFile(const QString &path) const
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    FcFontSet *set = FcConfigGetFonts(nullptr, FcSetSystem);
+    if (!set)
+        return false;
+    for (int i = 0; i < set->nfont; ++i) {
+        const QString file = patternString(set->fonts[i], FC_FILE, 0);
+        if (file == path || (!canonical.isEmpty() && file == canonical))
+            return true;
+    }
+    return false;
+}
+
+void FontTable::refreshFontFolder(const QString &folder)
+{
+    const QString clean = QDir::cleanPath(folder);
+    const QByteArray encoded = QFile::encodeName(clean);
+    // A cache that no longer matches the folder is rebuilt and written; a current one is only
+    // read.
+    if (FcCache *cache = FcDirCacheRead(reinterpret_cast<const FcChar8 *>(encoded.constData()),
+                                        FcFalse, nullptr))
+        FcDirCacheUnload(cache);
+    FcInitReinitialize();
+    // A new file may carry the name of a removed one.
+    const QString prefix = clean + QLatin1Char('/');
+    for (auto it = m_fileFamilies.begin(); it != m_fileFamilies.end();)
+        it = it.key().startsWith(prefix) ? m_fileFamilies.erase(it) : std::next(it);
+    m_qtKnown.clear();
+    broadcastFontChange();
 }
 
 QFont resolvedApplicationFont()

@@ -39,9 +39,21 @@ public:
     // configuration and the list is rebuilt on next use. Returns true on a change.
     bool pollSystemChanges();
 
-    // Makes a font file usable by its family name in this program at once, and forgets it again.
+    // Makes a font file usable by its family name in this program at once, and forgets it again:
+    // the file is one of Qt's application fonts and of fontconfig's application font set, so the
+    // next read of the list has its family, or no longer has it. False when the file cannot be
+    // loaded, or was not added.
     bool addFontResource(const QString &path);
     bool removeFontResource(const QString &path);
+
+    // True when fontconfig lists the file at `path` among the installed fonts (a font folder's
+    // file, not one added with addFontResource()).
+    bool isSystemFontFile(const QString &path) const;
+    // After files were added to or removed from a font folder: brings fontconfig's cache of the
+    // folder up to date, as fc-cache would, so that other programs see the change at once, and
+    // reloads fontconfig's view of the font folders for this program; the list is rebuilt on
+    // next use.
+    void refreshFontFolder(const QString &folder);
 
 private:
     struct Face
@@ -58,6 +70,9 @@ private:
     QString ensureQtKnows(const Face &face);
     void recordFolderTimes();
     QString familyName(const QString &file, int index, struct _FcPattern *pattern);
+    // Puts the files added with addFontResource() back into fontconfig's application font set
+    // when a reload or Qt emptied it.
+    void syncResourceFonts();
 
     FamilyNameReader m_readFamilyName;
     bool m_valid = false;
@@ -65,6 +80,7 @@ private:
     QHash<QString, QList<Face>> m_faces;
     QSet<QString> m_qtFamilies;
     QHash<QString, int> m_applicationFonts;        // file -> Qt's id, for files we loaded
+    QHash<QString, int> m_resources;               // file -> Qt's id, from addFontResource()
     QHash<QPair<QString, int>, QFont> m_fontCache; // (family, style and size) -> font
     QHash<QString, bool> m_qtKnown;                // "family\nstyle" -> Qt can draw that face
     QHash<QString, qint64> m_folderTimes;

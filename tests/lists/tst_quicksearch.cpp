@@ -1,3 +1,4 @@
+#include "fontfiles/tconfform.h"
 #include "formfixture.h"
 #include "platform/fonttable.h"
 #include "widgets/pagecontrol.h"
@@ -5,6 +6,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>
 #include <QtTest>
@@ -114,6 +116,9 @@ void TstQuickSearch::keysAsTheServerSendsThem()
     TForm1 &form = f.start();
     form.selectRow(form.ListView1, 2);
     focusControl(form.ListView1);
+    // Del asks whether to uninstall the family; the answer is No.
+    if (key == Qt::Key_Delete)
+        QTimer::singleShot(0, form.ConfForm, [&form] { form.ConfForm->BitBtnNo->click(); });
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(form.ListView1, &press);
     QCOMPARE(form.GroupBoxSearchAll->isVisible(), opens);

@@ -1,0 +1,152 @@
+// Installing a folder of font files at once from the Browser page: the time from Install to
+// the installed list showing every new family, and how the progress bar moved meanwhile.
+//
+//     python3 bench/make_font_farm.py /tmp/farm500 500
+//     QT_QPA_PLATFORM=offscreen build/bench/install_bench /tmp/farm500/fonts
+//
+// The program makes its own user font folder, configuration and fontconfig cache in a
+// temporary folder, so nothing of the machine's own fonts is touched.
+
+#include "app/mainwindow.h"
+#include "export/tprogressform.h"
+#include "fontfiles/browserlistmodel.h"
+#include "platform/fonttable.h"
+#include "platform/messageboxes.h"
+#include "widgets/pagecontrol.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileSystemModel>
+#include <QProgressBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace {
+class PrintedMessages : public MessageBoxes
+{
+public:
+    void showError(const QString &text) override
+    {
+        std::printf("# error: %s\n", qPrintable(text));
+        ++errors;
+    }
+    void showInformation(const QString &text) override { std::printf("# %s\n", qPrintable(text)); }
+    int errors = 0;
+};
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Runs the event loop until `done` holds or the time is up; false on time-out.
+template <typename Done> bool spinUntil(Done done, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: install_bench FOLDER_OF_TTF_FILES\n");
+        return 2;
+    }
+    const QString source = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("data/fonts");
+    QDir(root.path()).mkpath("config");
+    QDir(root.path()).mkpath("cache");
+    QDir(root.path()).mkpath("program");
+    const QString userFonts = root.filePath("data/fonts");
+    // One face for the window itself.
+    QFile::copy("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", userFonts + "/DejaVuSans.ttf");
+    const QByteArray conf = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                            "<fontconfig><dir>" +
+                            userFonts.toUtf8() + "</dir><cachedir>" +
+                            root.filePath("cache").toUtf8() +
+                            "</cachedir><include ignore_missing=\"yes\">/etc/fonts/conf.d"
+                            "</include></fontconfig>\n";
+    writeFile(root.filePath("fonts.conf"), conf);
+    qputenv("FONTCONFIG_FILE", root.filePath("fonts.conf").toUtf8());
+    qputenv("XDG_DATA_HOME", root.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
+    qputenv("XDG_CACHE_HOME", root.filePath("cache").toUtf8());
+
+    QApplication app(argc, argv);
+    PrintedMessages messages;
+    TForm1 form(FormEnvironment{root.filePath("program") + "/", &messages, nullptr});
+    form.show();
+    form.createSecondaryWindows();
+    form.Settings.ConfirmUninstall = 0;
+    form.PageControl1->setActivePage(TForm1::PageInstaller);
+
+    auto *folders = static_cast<QFileSystemModel *>(form.ShellTreeView1->model());
+    auto *items = static_cast<BrowserListModel *>(form.ShellListView1->model());
+    form.ShellTreeView1->setCurrentIndex(folders->index(source));
+    const int files = QDir(source).entryList({"*.ttf"}, QDir::Files).size();
+    if (!spinUntil([&] { return items->rowCount(form.ShellListView1->rootIndex()) >= files; },
+                   30000)) {
+        std::fprintf(stderr, "the list did not show the folder\n");
+        return 1;
+    }
+    form.SelectAllClick();
+    const int before = form.ListView1->model()->rowCount();
+
+    // Every move of the bar, with the time since Install.
+    QElapsedTimer clock;
+    std::vector<qint64> moves;
+    QProgressBar *bar = form.ProgressForm->ProgressBar1;
+    bool barShown = false;
+    QObject::connect(bar, &QProgressBar::valueChanged, bar, [&] {
+        moves.push_back(clock.nsecsElapsed());
+        barShown = barShown || form.ProgressForm->isVisible();
+    });
+
+    struct rusage startUsage;
+    getrusage(RUSAGE_SELF, &startUsage);
+    clock.start();
+    form.ToolButtonInstallClick();
+    const qint64 installReturned = clock.nsecsElapsed();
+    const bool listed =
+        spinUntil([&] { return form.ListView1->model()->rowCount() >= before + files; }, 60000);
+    const qint64 allListed = clock.nsecsElapsed();
+
+    struct rusage endUsage;
+    getrusage(RUSAGE_SELF, &endUsage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    const double cpu = seconds(endUsage.ru_utime) - seconds(startUsage.ru_utime) +
+                       seconds(endUsage.ru_stime) - seconds(startUsage.ru_stime);
+    qint64 longestStill = 0;
+    for (size_t i = 1; i < moves.size(); ++i)
+        longestStill = std::max(longestStill, moves[i] - moves[i - 1]);
+    std::printf("files selected            %d\n", files);
+    std::printf(
+        "files installed           %lld\n",
+        static_cast<long long>(QDir(userFonts).entryList({"*.ttf"}, QDir::Files).size() - 1));
+    std::printf("errors reported           %d\n", messages.errors);
+    std::printf("install returned          %.3f s\n", installReturned / 1e9);
+    std::printf("all families listed       %s %.3f s\n", listed ? "after" : "NOT within",
+                allListed / 1e9);
+    std::printf("processor time used       %.3f s\n", cpu);
+    std::printf("progress window shown     %s\n", barShown ? "yes" : "no");
+    std::printf("progress bar moves        %zu\n", moves.size());
+    std::printf("longest time bar still    %.3f s\n", longestStill / 1e9);
+    return listed ? 0 : 1;
+}

@@ -1,0 +1,239 @@
+// The font file browser: its list, its folder tree and the preview of a font file.
+#include "app/mainwindow.h"
+
+#include "app/colorvalue.h"
+#include "fontfiles/browserlistmodel.h"
+#include "fontfiles/installplan.h"
+#include "fontfiles/readnametable.h"
+#include "platform/fontsregistry.h"
+#include "platform/fonttable.h"
+#include "widgets/pagecontrol.h"
+#include "widgets/statusbar.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTreeView>
+
+namespace {
+BrowserListModel *listModel(QTreeView *list)
+{
+    return static_cast<BrowserListModel *>(list->model());
+}
+
+QModelIndexList selectedItems(QTreeView *list)
+{
+    return listModel(list)->selectedItems(list->rootIndex(), list->selectionModel());
+}
+
+QTextCharFormat regularFormat(const QColor &color, qreal pointSize)
+{
+    QTextCharFormat format;
+    format.setFontWeight(QFont::Normal);
+    format.setFontItalic(false);
+    format.setFontUnderline(false);
+    format.setFontStrikeOut(false);
+    format.setFontPointSize(pointSize);
+    format.setForeground(color);
+    return format;
+}
+} // namespace
+
+bool TForm1::ShellListView1AddFolder(const QString &path, bool isFolder)
+{
+    return isFolder || isFontFile(path);
+}
+
+void TForm1::FileParserExecute()
+{
+    BrowserCopyright.clear();
+    BrowserFamily.clear();
+    BrowserFullName.clear();
+    BrowserVersion.clear();
+    const NameTableStrings names =
+        ReadNameTable(BrowserPath, NameTable::browserIds(), NameTable::BrowserLargestString);
+    // A later record with the same ID wins.
+    for (const NameTableString &name : names) {
+        switch (name.nameId) {
+        case 0:
+            BrowserCopyright = name.text;
+            break;
+        case 1:
+            BrowserFamily = name.text;
+            break;
+        case 4:
+            BrowserFullName = name.text;
+            break;
+        case 5:
+            BrowserVersion = name.text;
+            break;
+        }
+    }
+}
+
+bool TForm1::isBrowserFileInstalled() const
+{
+    // A key that cannot be read makes the file count as not installed, unless fontconfig
+    // lists the file itself.
+    FontsRegistry key;
+    key.open();
+    return isInstalledFont(BrowserPath, BrowserFullName, key, *m_fontTable);
+}
+
+void TForm1::UnloadPreviewFont()
+{
+    if (!PreviewLoaded)
+        return;
+    m_fontTable->removeFontResource(PreviewFile);
+    m_fontTable->broadcastFontChange();
+    PreviewLoaded = false;
+    PreviewFile.clear();
+}
+
+void TForm1::TabSheetInstallerShow()
+{
+    showToolBarOf(PageInstaller);
+    if (!ShellTreeView1->currentIndex().isValid()) {
+        // At the first showing the tree opens at the user's home folder.
+        const auto *folders = static_cast<QFileSystemModel *>(ShellTreeView1->model());
+        const QModelIndex home = folders->index(QDir::homePath());
+        ShellTreeView1->setCurrentIndex(home);
+        ShellTreeView1->expand(home);
+        ShellTreeView1->scrollTo(home, QAbstractItemView::PositionAtTop);
+    }
+    ShellListView1Click();
+}
+
+void TForm1::ShellListView1Click()
+{
+    // The preview exists only on its page: a font loaded for it while another page is shown
+    // would stay in the installed list, even after its family was uninstalled.
+    if (!ShellListView1 || PageControl1->activePageIndex() != PageInstaller)
+        return;
+    const QModelIndexList selected = selectedItems(ShellListView1);
+    if (selected.isEmpty())
+        return;
+    BrowserPath = listModel(ShellListView1)->path(selected.first());
+    StatusBarInstaller->setPanelText(0, BrowserPath);
+    if (PreviewLoaded && PreviewFile != BrowserPath) {
+        UnloadPreviewFont();
+        RichEdit2->clear();
+    }
+    if (!isFontFile(BrowserPath)) {
+        RichEdit2->clear();
+        return;
+    }
+    FileParserExecute();
+    const bool installed = isBrowserFileInstalled();
+    if (!installed && !PreviewLoaded) {
+        PreviewLoaded = true;
+        PreviewFile = BrowserPath;
+        m_fontTable->addFontResource(BrowserPath);
+        m_fontTable->broadcastFontChange();
+    }
+    writeBrowserPreview(installed);
+}
+
+void TForm1::writeBrowserPreview(bool installed)
+{
+    const QColor textColor = colorFromValue(Settings.TextColor);
+    RichEdit2->clear();
+    QPalette palette = RichEdit2->palette();
+    palette.setColor(QPalette::Base, colorFromValue(Settings.BackgroundColor));
+    RichEdit2->setPalette(palette);
+
+    QTextCursor cursor(RichEdit2->document());
+    bool firstLine = true;
+    // Adds a line in the control's own format and returns the position where it starts.
+    const auto addLine = [&](const QString &text) {
+        if (!firstLine)
+            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        firstLine = false;
+        const int start = cursor.position();
+        cursor.insertText(text, QTextCharFormat());
+        return start;
+    };
+    const auto format = [&](int from, int to, const QTextCharFormat &charFormat) {
+        QTextCursor part(RichEdit2->document());
+        part.setPosition(from);
+        part.setPosition(to, QTextCursor::KeepAnchor);
+        part.mergeCharFormat(charFormat);
+    };
+    const auto addHeader = [&](const QString &text, const QColor &color, int pointSize) {
+        const int start = addLine(text);
+        format(start, cursor.position(), regularFormat(color, pointSize));
+    };
+
+    addHeader(QStringLiteral("Font: ") + BrowserFullName, textColor, 12);
+    if (installed)
+        addHeader(QStringLiteral("Status: Installed"), QColor(255, 0, 0), 12);
+    else
+        addHeader(QStringLiteral("Status: Not installed"), textColor, 12);
+    addHeader(QStringLiteral("Version: ") + BrowserVersion, textColor, 12);
+    addHeader(BrowserCopyright, textColor, 10);
+    addLine(QStringLiteral(" "));
+
+    QTextCharFormat label = regularFormat(textColor, 8);
+    label.setFontFamilies({QStringLiteral("Arial")});
+    for (const int size : {12, 18, 36, 60}) {
+        const int start = addLine(QString::number(size) + QStringLiteral("  ") + TestText);
+        format(start, start + 3, label);
+        // The sample in the file's own family and the list's style; the fourth character keeps
+        // the control's format.
+        QTextCharFormat sample;
+        sample.setFont(m_fontTable->sampleFont(BrowserFamily, Settings.FontStyle, size),
+                       QTextCharFormat::FontPropertiesAll);
+        sample.setForeground(textColor);
+        format(start + 4, cursor.position(), sample);
+        addLine(QString());
+    }
+    RichEdit2->moveCursor(QTextCursor::Start);
+    RichEdit2->verticalScrollBar()->setValue(0);
+}
+
+void TForm1::ShellListView1KeyUp()
+{
+    ShellListView1Click();
+}
+
+void TForm1::ShellTreeView1Change()
+{
+    RichEdit2->clear();
+    const auto *folders = static_cast<QFileSystemModel *>(ShellTreeView1->model());
+    BrowserPath = folders->filePath(ShellTreeView1->currentIndex());
+    StatusBarInstaller->setPanelText(0, BrowserPath);
+    UnloadPreviewFont();
+}
+
+void TForm1::PopupMenuInstallPopup()
+{
+    QAction *install = InstallItem;
+    install->setEnabled(true);
+    const QModelIndexList selected = selectedItems(ShellListView1);
+    if (!selected.isEmpty())
+        BrowserPath = listModel(ShellListView1)->path(selected.first());
+    if (!isFontFile(BrowserPath)) {
+        install->setEnabled(false);
+        return;
+    }
+    FileParserExecute();
+    if (isBrowserFileInstalled() && selected.size() == 1)
+        install->setEnabled(false);
+}
+
+void TForm1::SelectAllClick()
+{
+    BrowserListModel *model = listModel(ShellListView1);
+    const QModelIndex root = ShellListView1->rootIndex();
+    QItemSelection fonts;
+    for (int row = 0; row < model->rowCount(root); ++row) {
+        const QModelIndex item = model->index(row, 0, root);
+        if (isFontFile(model->path(item)))
+            fonts.select(item, model->index(row, model->columnCount(root) - 1, root));
+    }
+    ShellListView1->selectionModel()->select(fonts, QItemSelectionModel::ClearAndSelect);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "fontfiles/installplan.h"
+
+#include <QSortFilterProxyModel>
+
+class QFileSystemModel;
+class QItemSelectionModel;
+
+// The browser list's items: a folder's entries from a QFileSystemModel, in its order, with only
+// the entries the filter lets through. The filter gets an entry's path and whether it is a
+// folder.
+class BrowserListModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    using Filter = bool (*)(const QString &path, bool isFolder);
+    BrowserListModel(QFileSystemModel *files, Filter filter, QObject *parent = nullptr);
+
+    QFileSystemModel *files() const { return m_files; }
+    // The entry's full path.
+    QString path(const QModelIndex &index) const;
+    bool isFolder(const QModelIndex &index) const;
+    // The list's root for a folder.
+    QModelIndex folderIndex(const QString &folder) const;
+
+    // Every entry under `root` in list order, with whether it is selected.
+    QList<BrowserItem> items(const QModelIndex &root, const QItemSelectionModel *selection) const;
+    // The selected entries under `root`, in list order.
+    QModelIndexList selectedItems(const QModelIndex &root,
+                                  const QItemSelectionModel *selection) const;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    QFileSystemModel *m_files;
+    Filter m_filter;
+};

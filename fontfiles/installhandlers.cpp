@@ -1,0 +1,221 @@
+// Installing the browser's font files and uninstalling a family.
+#include "app/mainwindow.h"
+
+#include "export/tprogressform.h"
+#include "fontfiles/browserlistmodel.h"
+#include "fontfiles/fontfilecopy.h"
+#include "fontfiles/installplan.h"
+#include "fontfiles/tconfform.h"
+#include "fontfiles/tfontcorrespondencecol.h"
+#include "lists/tfontselectedcol.h"
+#include "platform/fontsregistry.h"
+#include "platform/fonttable.h"
+#include "platform/messageboxes.h"
+#include "widgets/pagecontrol.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+constexpr int ProgressThreshold = 25;
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+QString createFolder(const QString &folder)
+{
+    std::error_code code;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), code);
+    return code ? QString::fromLocal8Bit(code.message()) : QString();
+}
+} // namespace
+
+void TForm1::connectUninstall(QTableView *list, QAction *menuItem)
+{
+    connect(Uninstall, &QAction::triggered, this, &TForm1::UninstallExecute, Qt::UniqueConnection);
+    connect(menuItem, &QAction::triggered, this, &TForm1::UninstallExecute);
+    // Del works while the list has the focus.
+    auto *key = new QShortcut(QKeySequence(Qt::Key_Delete), list);
+    key->setContext(Qt::WidgetShortcut);
+    connect(key, &QShortcut::activated, this, &TForm1::UninstallExecute);
+}
+
+void TForm1::InstallClick()
+{
+    ShellListView1Click();
+    ToolButtonInstallClick();
+}
+
+void TForm1::ToolButtonInstallClick()
+{
+    UnloadPreviewFont();
+    // Nothing else of the window runs while files are installed.
+    const QSignalBlocker timerPaused(Timer2);
+
+    const auto *model = static_cast<BrowserListModel *>(ShellListView1->model());
+    const QList<BrowserItem> items =
+        model->items(ShellListView1->rootIndex(), ShellListView1->selectionModel());
+    QProgressBar *bar = ProgressForm->ProgressBar1;
+    if (items.size() > ProgressThreshold) {
+        bar->setRange(0, int(items.size()) - 1);
+        bar->setValue(0);
+        ProgressForm->show();
+        // Let the window appear before the work starts; the bar then redraws as it moves.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    FontsRegistry key;
+    const QString keyError = key.open();
+    QList<InstallStep> steps;
+    if (keyError.isEmpty()) {
+        steps = planInstall(
+            items,
+            [this](const QString &path) {
+                BrowserPath = path;
+                FileParserExecute();
+                return BrowserFullName;
+            },
+            [this, &key](const QString &path, const QString &valueName) {
+                return key.contains(valueName) || m_fontTable->isSystemFontFile(path);
+            });
+    } else if (std::any_of(items.cbegin(), items.cend(), [](const BrowserItem &item) {
+                   return item.selected && isFontFile(item.path);
+               })) {
+        reportError(keyError);
+    }
+
+    bool installedAny = false;
+    for (const InstallStep &step : steps) {
+        ProgressForm->setPosition(step.item);
+        BrowserPath = step.source;
+        const QString target = FontsFolder + step.fileName;
+        if (sameFile(step.source, target))
+            continue;
+        const bool targetExisted = QFileInfo::exists(target);
+        if (const QString error = copyFontFile(step.source, target); !error.isEmpty()) {
+            reportError(QStringLiteral("Cannot install \"%1\": %2").arg(step.source, error));
+            continue;
+        }
+        // The value is written only for a file that is in the font folder.
+        if (const QString error = key.setValue(step.valueName, step.fileName); !error.isEmpty()) {
+            if (!targetExisted)
+                QFile::remove(target);
+            reportError(error);
+            break;
+        }
+        m_fontTable->addFontResource(target);
+        m_fontTable->broadcastFontChange();
+        installedAny = true;
+    }
+    if (!items.isEmpty())
+        ProgressForm->setPosition(bar->maximum());
+
+    ScanFontFolder();
+    if (installedAny)
+        m_fontTable->refreshFontFolder(FontsFolder);
+    ShellListView1Click();
+    ProgressForm->hide();
+}
+
+void TForm1::UninstallExecute()
+{
+    const int page = PageControl1->activePageIndex();
+    if (page == PageAll || page == PageSel) {
+        QTableView *list = page == PageAll ? ListView1 : ListViewSel1;
+        const QModelIndexList rows = list->selectionModel()->selectedRows();
+        if (rows.isEmpty())
+            return;
+        CurrentFontName = page == PageAll ? m_fontTable->family(rows.first().row())
+                                          : selectedCaption(rows.first().row()).value_or(QString());
+    }
+
+    UninstallConfirmed = false;
+    if (!Settings.ConfirmUninstall)
+        UninstallConfirmed = true;
+    else if (!ConfForm->isVisible())
+        ConfForm->exec();
+    if (!UninstallConfirmed)
+        return;
+
+    // The index holds every font folder's files, so that a family installed for all users is
+    // told apart from one without font files.
+    completeFontIndex();
+    QList<IndexedFontFile> index;
+    for (int i = 0; i < FontIndex->Count(); ++i) {
+        const TFontCorrespondence *item = FontIndex->Items(i);
+        index.append({item->FileName(), item->Folder(), item->FontFamily(), item->FullFontName()});
+    }
+    const QString uninstallFolder = Settings.uninstallFolder();
+    const UninstallPlan plan = planUninstall(CurrentFontName, index, FontsFolder, uninstallFolder);
+    if (!plan.familyHasFiles()) {
+        m_env.messages->showInformation(
+            QStringLiteral("You can to uninstall only TrueType & OpenType files."));
+        return;
+    }
+    const QString elsewhere =
+        QStringLiteral("The font \"%1\" is installed for all users in %2. Only fonts in your "
+                       "own font folder, %3, can be uninstalled.")
+            .arg(CurrentFontName,
+                 QLatin1Char('"') + plan.otherFolders.join(QStringLiteral("\", \"")) +
+                     QLatin1Char('"'),
+                 QLatin1Char('"') + FontsFolder + QLatin1Char('"'));
+    if (plan.moves.isEmpty()) {
+        m_env.messages->showInformation(elsewhere);
+        return;
+    }
+    // The folder the files go to, with its parents.
+    if (const QString error = createFolder(uninstallFolder); !error.isEmpty()) {
+        reportError(
+            QStringLiteral("Cannot create the folder \"%1\": %2").arg(uninstallFolder, error));
+        return;
+    }
+    // A key that cannot be read cannot lose its values: nothing is moved.
+    FontsRegistry key;
+    if (const QString error = key.open(); !error.isEmpty()) {
+        reportError(error);
+        return;
+    }
+
+    for (const UninstallMove &move : plan.moves) {
+        // The font file leaves the font folder only once its copy is complete; otherwise it
+        // stays installed, registered and loaded.
+        if (const QString error = copyFontFile(move.source, move.target); !error.isEmpty()) {
+            reportError(QStringLiteral("Cannot move \"%1\" to \"%2\": %3")
+                            .arg(move.source, uninstallFolder, error));
+            continue;
+        }
+        QFile file(move.source);
+        if (!file.remove()) {
+            reportError(
+                QStringLiteral("Cannot remove \"%1\": %2").arg(move.source, file.errorString()));
+            continue;
+        }
+        m_fontTable->removeFontResource(move.source);
+        m_fontTable->broadcastFontChange();
+        if (const QString error = key.deleteValue(move.valueName); !error.isEmpty())
+            reportError(error);
+    }
+
+    ScanFontFolder();
+    m_fontTable->refreshFontFolder(FontsFolder);
+    ShellListView1Click();
+    RefreshExecute();
+    if (!plan.otherFolders.isEmpty())
+        m_env.messages->showInformation(elsewhere);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class FontTable;
+class FontsRegistry;
+
+// Font files are recognised by the extension ".ttf" alone, in any case.
+bool isFontFile(const QString &path);
+
+// The Fonts key's value name for a font: its full name and " (True Type)".
+QString registryValueName(const QString &fullName);
+
+// The name under which the file at `path` goes into the font folder: the last part of the path,
+// taken as a plain name. Empty when that is no usable name ("", ".", "..").
+QString plainFontFileName(const QString &path);
+
+// The installed test: the font's value is in the Fonts key, or fontconfig lists the file itself
+// among the installed fonts (a file of a font folder, whoever put it there).
+bool isInstalledFont(const QString &path, const QString &fullName, const FontsRegistry &key,
+                     const FontTable &table);
+
+// One entry of the browser's list, as installing sees it.
+struct BrowserItem
+{
+    QString path;
+    bool selected = false;
+};
+
+struct InstallStep
+{
+    int item = 0;      // position in the list
+    QString source;    // the chosen file
+    QString fileName;  // its plain name inside the font folder
+    QString valueName; // the Fonts key's value to write after the copy
+};
+
+// What an install does: the selected font files of the list, in list order, except those the
+// installed test finds installed (`installed` gets the path and the value name) and those whose
+// value an earlier step of the same install writes. `fullName` reads a file's full name.
+QList<InstallStep>
+planInstall(const QList<BrowserItem> &items,
+            const std::function<QString(const QString &)> &fullName,
+            const std::function<bool(const QString &, const QString &)> &installed);
+
+// One file of the font folder index, as uninstalling sees it.
+struct IndexedFontFile
+{
+    QString fileName;
+    QString folder; // with a trailing "/"
+    QString family;
+    QString fullName;
+};
+
+struct UninstallMove
+{
+    QString source;    // the file in the user's font folder
+    QString target;    // its place in the uninstall folder
+    QString valueName; // the Fonts key's value to delete
+};
+
+struct UninstallPlan
+{
+    // The family's files inside the user's font folder, in index order: the only files moved.
+    QList<UninstallMove> moves;
+    // Folders outside it that hold files of the family (installed for all users), each once.
+    QStringList otherFolders;
+
+    bool familyHasFiles() const { return !moves.isEmpty() || !otherFolders.isEmpty(); }
+};
+
+// What uninstalling `family` does: its files are the index entries whose family is exactly
+// `family` (case matters). Both folders are given with a trailing "/".
+UninstallPlan planUninstall(const QString &family, const QList<IndexedFontFile> &index,
+                            const QString &fontsFolder, const QString &uninstallFolder);

@@ -1,0 +1,242 @@
+#include "browserfixture.h"
+#include "platform/fonttable.h"
+#include "widgets/statusbar.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <fontconfig/fontconfig.h>
+
+namespace {
+QStringList lines(const QTextEdit *edit)
+{
+    QStringList out;
+    for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
+        out << b.text();
+    return out;
+}
+
+// The format of the character at `offset` in line `line`.
+QTextCharFormat formatAt(const QTextEdit *edit, int line, int offset)
+{
+    QTextCursor cursor(edit->document()->findBlockByNumber(line));
+    cursor.setPosition(cursor.block().position() + offset + 1);
+    return cursor.charFormat();
+}
+
+QString keyFile()
+{
+    return TestEnvironment::instance()->root() + QStringLiteral("/config/quillory/fonts.json");
+}
+} // namespace
+
+class TstBrowserPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void listShowsFoldersAndFontFiles();
+    void previewLoadsOneFileAtATime();
+    void installedFileIsNotLoaded();
+    void popupInstallState_data();
+    void popupInstallState();
+    void keysOfTheList();
+    void sampleTextRebuildsThePreview();
+
+private:
+    BrowserFixture f;
+    std::unique_ptr<QTemporaryDir> m_browse;
+    QString path(const QString &name) const { return m_browse->filePath(name); }
+};
+
+void TstBrowserPage::init()
+{
+    m_browse = std::make_unique<QTemporaryDir>();
+    QDir(m_browse->path()).mkdir(QStringLiteral("sub"));
+    copyFile(BrowserFonts::Mono, path("FONT.TTF"));
+    copyFile(BrowserFonts::SerifCondensed, path("serif.ttf"));
+    copyFile(BrowserFonts::SerifCondensed, path(".hidden.ttf"));
+    copyFile(BrowserFonts::Mono, path("font.otf"));
+    writeFile(path("notes.txt"), "not a font");
+}
+
+void TstBrowserPage::cleanup()
+{
+    f.finish();
+    QFile::remove(keyFile());
+    m_browse.reset();
+}
+
+void TstBrowserPage::listShowsFoldersAndFontFiles()
+{
+    TForm1 &form = f.start();
+    form.PageControl1->setActivePage(TForm1::PageInstaller);
+    // The first showing opens the tree at the home folder.
+    auto *folders = static_cast<QFileSystemModel *>(form.ShellTreeView1->model());
+    QCOMPARE(folders->filePath(form.ShellTreeView1->currentIndex()), QDir::homePath());
+    QVERIFY(form.ShellTreeView1->isExpanded(form.ShellTreeView1->currentIndex()));
+    QCOMPARE(form.StatusBarInstaller->panelText(0), QDir::homePath());
+
+    f.showFolder(m_browse->path());
+    QStringList names = f.names();
+    QCOMPARE(names.first(), QStringLiteral("sub")); // folders first
+    names.sort();
+    QCOMPARE(names, QStringList({".hidden.ttf", "FONT.TTF", "serif.ttf", "sub"}));
+    QCOMPARE(form.StatusBarInstaller->panelText(0), m_browse->path());
+    f.saveScreenshot(QStringLiteral("browserpage"));
+}
+
+void TstBrowserPage::previewLoadsOneFileAtATime()
+{
+    TForm1 &form = f.openBrowser(m_browse->path());
+    FontTable &table = form.fontTable();
+    const int families = table.count();
+
+    f.click("FONT.TTF");
+    QVERIFY(form.PreviewLoaded);
+    QCOMPARE(form.PreviewFile, path("FONT.TTF"));
+    QCOMPARE(form.StatusBarInstaller->panelText(0), path("FONT.TTF"));
+    QVERIFY(table.families().contains("Liberation Mono")); // usable at once
+    QStringList shown = lines(form.RichEdit2);
+    QCOMPARE(shown.mid(0, 3), QStringList({"Font: Liberation Mono", "Status: Not installed",
+                                           "Version: Version 2.1.5"}));
+    QVERIFY(shown.at(3).contains("copyright", Qt::CaseInsensitive));
+    const int sample = shown.indexOf(" ") + 1;
+    QCOMPARE(shown.mid(sample, 8),
+             QStringList({"12  " + form.TestText, "", "18  " + form.TestText, "",
+                          "36  " + form.TestText, "", "60  " + form.TestText, ""}));
+    // Header lines in the text colour at 12 points; the label in Arial 8; the sample in the
+    // file's own face at the line's size.
+    QCOMPARE(formatAt(form.RichEdit2, 0, 0).foreground().color(), QColor(0x00, 0x0C, 0x95));
+    QCOMPARE(formatAt(form.RichEdit2, 0, 0).fontPointSize(), 12.0);
+    const QTextCharFormat label = formatAt(form.RichEdit2, sample + 6, 0);
+    QCOMPARE(label.fontFamilies().toStringList(), QStringList{"Arial"});
+    QCOMPARE(label.fontPointSize(), 8.0);
+    const QTextCharFormat face = formatAt(form.RichEdit2, sample + 6, 5);
+    QCOMPARE(QFontInfo(face.font()).family(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(face.fontPointSize(), 60.0);
+
+    // The same file again: still the one file, loaded once.
+    f.click("FONT.TTF");
+    QCOMPARE(form.PreviewFile, path("FONT.TTF"));
+    QCOMPARE(table.count(), families + 1);
+
+    // Another file takes its place.
+    f.click("serif.ttf");
+    QCOMPARE(form.PreviewFile, path("serif.ttf"));
+    QVERIFY(!table.families().contains("Liberation Mono"));
+    QVERIFY(table.families().contains("DejaVu Serif Condensed"));
+    QCOMPARE(table.count(), families + 1);
+
+    // A folder releases it and clears the preview.
+    f.click("sub");
+    QVERIFY(!form.PreviewLoaded);
+    QVERIFY(form.PreviewFile.isEmpty());
+    QVERIFY(form.RichEdit2->toPlainText().isEmpty());
+    QCOMPARE(form.StatusBarInstaller->panelText(0), path("sub"));
+    QCOMPARE(table.count(), families);
+
+    // With nothing selected a click changes nothing.
+    f.click("FONT.TTF");
+    form.ShellListView1->selectionModel()->clearSelection();
+    form.ShellListView1Click();
+    QCOMPARE(form.PreviewFile, path("FONT.TTF"));
+
+    // Another folder in the tree releases it.
+    f.showFolder(path("sub"));
+    QVERIFY(!form.PreviewLoaded);
+    QVERIFY(form.RichEdit2->toPlainText().isEmpty());
+    QCOMPARE(form.StatusBarInstaller->panelText(0), path("sub"));
+
+    // So does the user's change of page.
+    f.showFolder(m_browse->path());
+    f.click("serif.ttf");
+    QVERIFY(form.PreviewLoaded);
+    QTabBar *tabs = form.PageControl1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageAll));
+    QVERIFY(!form.PreviewLoaded);
+    QVERIFY(!table.families().contains("DejaVu Serif Condensed"));
+}
+
+void TstBrowserPage::installedFileIsNotLoaded()
+{
+    // Installed by this program: its value is in the Fonts key.
+    QDir().mkpath(QFileInfo(keyFile()).path());
+    writeFile(keyFile(), "{\"Liberation Mono (True Type)\": \"FONT.TTF\"}");
+    TForm1 &form = f.openBrowser(m_browse->path());
+    f.click("FONT.TTF");
+    QVERIFY(!form.PreviewLoaded);
+    QCOMPARE(lines(form.RichEdit2).value(1), QStringLiteral("Status: Installed"));
+    QCOMPARE(formatAt(form.RichEdit2, 1, 0).foreground().color(), QColor(255, 0, 0));
+
+    // A file of the font folder itself, with no value.
+    f.showFolder(TestEnvironment::instance()->fontFolder());
+    f.click("DejaVuSerif.ttf");
+    QVERIFY(!form.PreviewLoaded);
+    QCOMPARE(lines(form.RichEdit2).value(1), QStringLiteral("Status: Installed"));
+}
+
+void TstBrowserPage::popupInstallState_data()
+{
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<bool>("monoRegistered");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("one file") << QStringList{"FONT.TTF"} << false << true;
+    QTest::newRow("one installed file") << QStringList{"FONT.TTF"} << true << false;
+    QTest::newRow("folder") << QStringList{"sub"} << false << false;
+    QTest::newRow("several, the first installed")
+        << QStringList{"FONT.TTF", "serif.ttf"} << true << true;
+}
+
+void TstBrowserPage::popupInstallState()
+{
+    QFETCH(QStringList, selected);
+    QFETCH(bool, monoRegistered);
+    QFETCH(bool, enabled);
+    if (monoRegistered) {
+        QDir().mkpath(QFileInfo(keyFile()).path());
+        writeFile(keyFile(), "{\"Liberation Mono (True Type)\": \"FONT.TTF\"}");
+    }
+    TForm1 &form = f.openBrowser(m_browse->path());
+    f.select(selected);
+    emit form.PopupMenuInstall->aboutToShow();
+    QCOMPARE(form.InstallItem->isEnabled(), enabled);
+}
+
+void TstBrowserPage::keysOfTheList()
+{
+    TForm1 &form = f.openBrowser(m_browse->path());
+    focusControl(form.ShellListView1);
+    f.click("FONT.TTF");
+    // Any key released in the list refreshes the preview: Down moves to the next file.
+    QTest::keyClick(form.ShellListView1, Qt::Key_Down);
+    QCOMPARE(form.PreviewFile, path("serif.ttf"));
+
+    QTest::keyClick(form.ShellListView1, Qt::Key_A, Qt::ControlModifier);
+    QStringList selected;
+    for (const QModelIndex &index : form.ShellListView1->selectionModel()->selectedRows())
+        selected << index.data().toString();
+    selected.sort();
+    QCOMPARE(selected, QStringList({".hidden.ttf", "FONT.TTF", "serif.ttf"}));
+}
+
+void TstBrowserPage::sampleTextRebuildsThePreview()
+{
+    TForm1 &form = f.openBrowser(m_browse->path());
+    f.click("serif.ttf");
+    form.ComboBox5->setEditText(QStringLiteral("Sphinx of black quartz"));
+    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Sphinx of black quartz"));
+    QVERIFY(lines(form.RichEdit2).contains(QStringLiteral("36  Sphinx of black quartz")));
+}
+
+QUILLORY_TEST_MAIN(TstBrowserPage)
+#include "tst_browserpage.moc"

@@ -1,0 +1,416 @@
+#include "browserfixture.h"
+#include "export/tprogressform.h"
+#include "fontfiles/tconfform.h"
+#include "fontfiles/tfontcorrespondencecol.h"
+#include "lists/fontlistmodel.h"
+#include "lists/tfontselectedcol.h"
+#include "platform/fontsregistry.h"
+#include "platform/fonttable.h"
+
+#include <QCheckBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <fontconfig/fontconfig.h>
+
+namespace {
+const QString Mono = QStringLiteral("Liberation Mono");
+
+QString fontFolder()
+{
+    return TestEnvironment::instance()->fontFolder();
+}
+
+QString keyFile()
+{
+    return FontsRegistry::defaultPath();
+}
+
+QJsonObject keyValues()
+{
+    return QJsonDocument::fromJson(readFile(keyFile())).object();
+}
+
+QStringList installedRows(TForm1 &form)
+{
+    form.RefreshExecute();
+    QStringList rows;
+    QAbstractItemModel *model = form.ListView1->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << model->index(row, 0).data().toString();
+    return rows;
+}
+
+QStringList indexedFamilyFiles(TForm1 &form, const QString &family)
+{
+    QStringList files;
+    for (int i = 0; i < form.FontIndex->Count(); ++i)
+        if (form.FontIndex->Items(i)->FontFamily() == family)
+            files << form.FontIndex->Items(i)->FileName();
+    return files;
+}
+
+QString otherProcessFamilies()
+{
+    QProcess fcList;
+    fcList.start(QStringLiteral("fc-list"), {QStringLiteral(":"), QStringLiteral("family")});
+    fcList.waitForFinished(30000);
+    return QString::fromUtf8(fcList.readAllStandardOutput());
+}
+
+// The three faces of Liberation Mono, installed in the user's font folder before the window
+// starts; the regular and the bold one registered in the Fonts key.
+void installMonoFamily()
+{
+    copyFile(BrowserFonts::Mono, fontFolder() + "LiberationMono-Regular.ttf");
+    copyFile(BrowserFonts::MonoBold, fontFolder() + "LiberationMono-Bold.ttf");
+    copyFile(BrowserFonts::MonoItalic, fontFolder() + "LiberationMono-Italic.ttf");
+    FontsRegistry key;
+    key.open();
+    key.setValue("Liberation Mono (True Type)", "LiberationMono-Regular.ttf");
+    key.setValue("Liberation Mono Bold (True Type)", "LiberationMono-Bold.ttf");
+    FcInitReinitialize();
+}
+
+const QStringList MonoFiles = {"LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf",
+                               "LiberationMono-Italic.ttf"};
+} // namespace
+
+class TstInstallUninstall : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void installCopiesRegistersAndLists();
+    void installWithNothingSelected();
+    void progressWindow_data();
+    void progressWindow();
+    void failedCopyIsReportedAndSkipped();
+    void uninstallMovesTheWholeFamily();
+    void confirmation_data();
+    void confirmation();
+    void familyWithoutFontFiles();
+    void failedMoveKeepsTheFontInstalled();
+    void uninstallFolderThatCannotBeMade();
+    void secondUninstallReplacesTheCopy();
+    void unreadableKeyIsReportedAndKept();
+    void familyInstalledForAllUsersIsLeftAlone();
+
+private:
+    QString uninstallFolder() const { return f.programFile("Uninstalled Fonts/"); }
+    // Selects the family's row on the Installed page and presses Del there.
+    void pressDelOn(TForm1 &form, const QString &family);
+
+    BrowserFixture f;
+    std::unique_ptr<QTemporaryDir> m_browse;
+    QStringList m_defaultFonts;
+};
+
+void TstInstallUninstall::init()
+{
+    if (m_defaultFonts.isEmpty())
+        m_defaultFonts = QDir(fontFolder()).entryList(QDir::Files);
+    m_browse = std::make_unique<QTemporaryDir>();
+    QDir(m_browse->path()).mkdir("sub");
+    copyFile(BrowserFonts::Mono, m_browse->filePath("FONT.TTF"));
+    copyFile(BrowserFonts::SerifCondensed, m_browse->filePath("serif.ttf"));
+    writeFile(m_browse->filePath("notes.txt"), "not a font");
+}
+
+void TstInstallUninstall::cleanup()
+{
+    f.finish();
+    f.clearProgramFolder(); // the settings the window saved
+    for (const QString &name : QDir(fontFolder()).entryList(QDir::Files))
+        if (!m_defaultFonts.contains(name))
+            QFile::remove(fontFolder() + name);
+    QFile::remove(keyFile());
+    QDir(uninstallFolder()).removeRecursively();
+    FcInitReinitialize();
+    m_browse.reset();
+}
+
+void TstInstallUninstall::pressDelOn(TForm1 &form, const QString &family)
+{
+    const int row = form.fontTable().families().indexOf(family);
+    QVERIFY(row >= 0);
+    form.selectRow(form.ListView1, row);
+    focusControl(form.ListView1);
+    QTest::keyClick(form.ListView1, Qt::Key_Delete);
+}
+
+void TstInstallUninstall::installCopiesRegistersAndLists()
+{
+    TForm1 &form = f.openBrowser(m_browse->path());
+    QVERIFY(!installedRows(form).contains(Mono));
+    // A folder and a font file in one selection: only the font file is installed.
+    f.select({"sub", "FONT.TTF"});
+    auto *install = form.findChild<QToolButton *>("ToolButtonInstall");
+    QTest::mouseClick(install, Qt::LeftButton);
+
+    QVERIFY2(f.messages.errors.isEmpty(), qPrintable(f.messages.errors.join('\n')));
+    QCOMPARE(readFile(fontFolder() + "FONT.TTF"), readFile(BrowserFonts::Mono));
+    QVERIFY(!QFile::exists(fontFolder() + "notes.txt"));
+    QCOMPARE(keyValues(), QJsonObject({{"Liberation Mono (True Type)", "FONT.TTF"}}));
+    QCOMPARE(indexedFamilyFiles(form, Mono), QStringList{"FONT.TTF"});
+    QVERIFY(installedRows(form).contains(Mono));
+    QCOMPARE(QFontInfo(form.fontTable().sampleFont(Mono, 0, 16)).family(), Mono);
+    QVERIFY(otherProcessFamilies().contains(Mono));
+
+    // Installing it again copies and writes nothing.
+    const QDateTime copied = QFileInfo(fontFolder() + "FONT.TTF").lastModified();
+    const QDateTime written = QFileInfo(keyFile()).lastModified();
+    QTest::qWait(20);
+    QTest::mouseClick(install, Qt::LeftButton);
+    QCOMPARE(QFileInfo(fontFolder() + "FONT.TTF").lastModified(), copied);
+    QCOMPARE(QFileInfo(keyFile()).lastModified(), written);
+    QVERIFY(f.messages.errors.isEmpty());
+}
+
+void TstInstallUninstall::installWithNothingSelected()
+{
+    TForm1 &form = f.openBrowser(m_browse->path());
+    const QStringList before = QDir(fontFolder()).entryList(QDir::Files);
+    form.FontIndex->Clear();
+    form.ToolButtonInstallClick();
+    QCOMPARE(QDir(fontFolder()).entryList(QDir::Files), before);
+    QVERIFY(!QFile::exists(keyFile()));
+    QCOMPARE(form.FontIndex->Count(), before.size()); // the folder was indexed again
+}
+
+void TstInstallUninstall::progressWindow_data()
+{
+    QTest::addColumn<int>("items");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("25 items") << 25 << false;
+    QTest::newRow("26 items") << 26 << true;
+}
+
+void TstInstallUninstall::progressWindow()
+{
+    QFETCH(int, items);
+    QFETCH(bool, shown);
+    // FONT.TTF, serif.ttf and folders up to the count; one file selected.
+    for (int i = 0; i < items - 3; ++i)
+        QDir(m_browse->path()).mkdir(QStringLiteral("folder%1").arg(i));
+    QFile::remove(m_browse->filePath("notes.txt"));
+    TForm1 &form = f.openBrowser(m_browse->path());
+    QCOMPARE(f.names().size(), items);
+    f.select({"FONT.TTF"});
+
+    bool seen = false;
+    QProgressBar *bar = form.ProgressForm->ProgressBar1;
+    QObject::connect(bar, &QProgressBar::valueChanged, bar,
+                     [&] { seen = seen || form.ProgressForm->isVisible(); });
+    form.ToolButtonInstallClick();
+    QCOMPARE(seen, shown);
+    if (shown)
+        QCOMPARE(bar->maximum(), items - 1);
+    QVERIFY(!form.ProgressForm->isVisible());
+    QVERIFY(QFile::exists(fontFolder() + "FONT.TTF"));
+}
+
+void TstInstallUninstall::failedCopyIsReportedAndSkipped()
+{
+    // A file that cannot be read: a link to nothing.
+    QVERIFY(QFile::link(m_browse->filePath("gone.ttf"), m_browse->filePath("broken.ttf")));
+    TForm1 &form = f.openBrowser(m_browse->path());
+    f.select({"broken.ttf", "FONT.TTF"});
+    form.ToolButtonInstallClick();
+    QCOMPARE(f.messages.errors.size(), 1);
+    QVERIFY2(f.messages.errors.first().contains("broken.ttf") &&
+                 f.messages.errors.first().contains("No such file or directory"),
+             qPrintable(f.messages.errors.first()));
+    // Nothing of the broken file is registered or left in the folder; the next file went on.
+    QVERIFY(!QFile::exists(fontFolder() + "broken.ttf"));
+    QCOMPARE(keyValues(), QJsonObject({{"Liberation Mono (True Type)", "FONT.TTF"}}));
+}
+
+void TstInstallUninstall::uninstallMovesTheWholeFamily()
+{
+    installMonoFamily();
+    TForm1 &form = f.start();
+    form.Settings.ConfirmUninstall = 0;
+    QCOMPARE(indexedFamilyFiles(form, Mono).size(), 3);
+    QVERIFY(installedRows(form).contains(Mono));
+    form.SelectedFonts->Add()->setFontFamily(Mono);
+    form.ListViewSel1Data->setRowCount(form.SelectedFonts->Count());
+
+    pressDelOn(form, Mono);
+    QVERIFY(f.messages.errors.isEmpty());
+    QVERIFY(f.messages.informations.isEmpty());
+    for (const QString &file : MonoFiles) {
+        QVERIFY(!QFile::exists(fontFolder() + file));
+        QVERIFY(QFile::exists(uninstallFolder() + file));
+    }
+    QCOMPARE(readFile(uninstallFolder() + "LiberationMono-Bold.ttf"),
+             readFile(BrowserFonts::MonoBold));
+    QVERIFY(indexedFamilyFiles(form, Mono).isEmpty());
+    QCOMPARE(keyValues(), QJsonObject());
+    QVERIFY(!installedRows(form).contains(Mono));
+    QCOMPARE(form.SelectedFonts->Count(), 0); // gone from the selected list too
+    QVERIFY(!otherProcessFamilies().contains(Mono));
+}
+
+void TstInstallUninstall::confirmation_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("tick");
+    QTest::newRow("yes") << true << false;
+    QTest::newRow("no") << false << false;
+    QTest::newRow("no, not again") << false << true;
+    QTest::newRow("yes, not again") << true << true;
+}
+
+void TstInstallUninstall::confirmation()
+{
+    QFETCH(bool, yes);
+    QFETCH(bool, tick);
+    installMonoFamily();
+    TForm1 &form = f.start();
+    QVERIFY(form.Settings.ConfirmUninstall);
+    form.selectRow(form.ListView1, form.fontTable().families().indexOf(Mono));
+    focusControl(form.ListView1);
+    bool asked = false;
+    QTimer::singleShot(0, &form, [&] {
+        TConfForm *dialog = form.ConfForm;
+        asked = dialog->isVisible() && !dialog->CheckBoxNotShow->isChecked();
+        dialog->CheckBoxNotShow->setChecked(tick);
+        QTest::mouseClick(yes ? dialog->BitBtnYes : dialog->BitBtnNo, Qt::LeftButton);
+    });
+    QTest::keyClick(form.ListView1, Qt::Key_Delete);
+    QVERIFY(asked);
+    QCOMPARE(QFile::exists(fontFolder() + "LiberationMono-Regular.ttf"), !yes);
+    QCOMPARE(bool(form.Settings.ConfirmUninstall), !tick);
+}
+
+void TstInstallUninstall::familyWithoutFontFiles()
+{
+    TForm1 &form = f.start();
+    form.Settings.ConfirmUninstall = 0;
+    const QStringList before = installedRows(form);
+    pressDelOn(form, "Default");
+    QCOMPARE(f.messages.informations,
+             QStringList{"You can to uninstall only TrueType & OpenType files."});
+    QCOMPARE(installedRows(form), before);
+    QVERIFY(!QDir(uninstallFolder()).exists());
+}
+
+void TstInstallUninstall::failedMoveKeepsTheFontInstalled()
+{
+    installMonoFamily();
+    // The regular face's copy cannot be written: a folder has its name.
+    QVERIFY(QDir().mkpath(uninstallFolder() + "LiberationMono-Regular.ttf"));
+    TForm1 &form = f.start();
+    form.Settings.ConfirmUninstall = 0;
+    pressDelOn(form, Mono);
+
+    QCOMPARE(f.messages.errors.size(), 1);
+    QVERIFY2(f.messages.errors.first().contains("LiberationMono-Regular.ttf"),
+             qPrintable(f.messages.errors.first()));
+    // That file stays in place, registered, indexed and listed; the others moved.
+    QVERIFY(QFile::exists(fontFolder() + "LiberationMono-Regular.ttf"));
+    QVERIFY(keyValues().contains("Liberation Mono (True Type)"));
+    QVERIFY(!keyValues().contains("Liberation Mono Bold (True Type)"));
+    QCOMPARE(indexedFamilyFiles(form, Mono), QStringList{"LiberationMono-Regular.ttf"});
+    QVERIFY(installedRows(form).contains(Mono));
+    QVERIFY(QFile::exists(uninstallFolder() + "LiberationMono-Bold.ttf"));
+    QVERIFY(!QFile::exists(fontFolder() + "LiberationMono-Bold.ttf"));
+}
+
+void TstInstallUninstall::uninstallFolderThatCannotBeMade()
+{
+    installMonoFamily();
+    writeFile(f.programFile("blocker"), "a file where a folder should be");
+    TForm1 &form = f.start();
+    form.Settings.ConfirmUninstall = 0;
+    form.Settings.setUninstallFolder(f.programFile("blocker/Uninstalled Fonts/"));
+    pressDelOn(form, Mono);
+    QCOMPARE(f.messages.errors.size(), 1);
+    QVERIFY2(f.messages.errors.first().contains("Not a directory"),
+             qPrintable(f.messages.errors.first()));
+    for (const QString &file : MonoFiles)
+        QVERIFY(QFile::exists(fontFolder() + file));
+    QCOMPARE(keyValues().size(), 2);
+    QFile::remove(f.programFile("blocker"));
+}
+
+void TstInstallUninstall::secondUninstallReplacesTheCopy()
+{
+    installMonoFamily();
+    QVERIFY(QDir().mkpath(uninstallFolder()));
+    writeFile(uninstallFolder() + "LiberationMono-Regular.ttf", "an earlier uninstall");
+    TForm1 &form = f.start();
+    form.Settings.ConfirmUninstall = 0;
+    pressDelOn(form, Mono);
+    QVERIFY(f.messages.errors.isEmpty());
+    QCOMPARE(readFile(uninstallFolder() + "LiberationMono-Regular.ttf"),
+             readFile(BrowserFonts::Mono));
+}
+
+void TstInstallUninstall::unreadableKeyIsReportedAndKept()
+{
+    installMonoFamily();
+    const QByteArray broken = "Liberation Mono (True Type)=LiberationMono-Regular.ttf\n";
+    writeFile(keyFile(), broken);
+    TForm1 &form = f.openBrowser(m_browse->path());
+    form.Settings.ConfirmUninstall = 0;
+
+    // Nothing is installed that the key could not record...
+    f.select({"serif.ttf"});
+    form.ToolButtonInstallClick();
+    QCOMPARE(f.messages.errors.size(), 1);
+    QVERIFY2(f.messages.errors.first().contains("is not a fonts registry file"),
+             qPrintable(f.messages.errors.first()));
+    QVERIFY(!QFile::exists(fontFolder() + "serif.ttf"));
+
+    // ...nor uninstalled while its values cannot be removed; the file stays as it was.
+    form.PageControl1->setActivePage(TForm1::PageAll);
+    pressDelOn(form, Mono);
+    QCOMPARE(f.messages.errors.size(), 2);
+    for (const QString &file : MonoFiles)
+        QVERIFY(QFile::exists(fontFolder() + file));
+    QCOMPARE(readFile(keyFile()), broken);
+}
+
+void TstInstallUninstall::familyInstalledForAllUsersIsLeftAlone()
+{
+    // A second font folder beside the user's, as the system's own folders are.
+    QTemporaryDir system;
+    copyFile(BrowserFonts::Mono, system.filePath("LiberationMono-Regular.ttf"));
+    const QString conf = TestEnvironment::instance()->root() + "/fonts.conf";
+    const QByteArray original = readFile(conf);
+    QByteArray extended = original;
+    extended.replace("</fontconfig>", "  <dir>" + system.path().toUtf8() + "</dir>\n</fontconfig>");
+    writeFile(conf, extended);
+    FcInitReinitialize();
+    const auto restore = qScopeGuard([&] {
+        writeFile(conf, original);
+        FcInitReinitialize();
+    });
+
+    TForm1 &form = f.start();
+    form.Settings.ConfirmUninstall = 0;
+    QVERIFY(installedRows(form).contains(Mono));
+    pressDelOn(form, Mono);
+    QCOMPARE(f.messages.informations.size(), 1);
+    const QString told = f.messages.informations.first();
+    QVERIFY2(told.contains(system.path() + "/") && told.contains(fontFolder()), qPrintable(told));
+    QVERIFY(f.messages.errors.isEmpty());
+    QVERIFY(QFile::exists(system.filePath("LiberationMono-Regular.ttf")));
+    QVERIFY(installedRows(form).contains(Mono));
+    QVERIFY(!QDir(uninstallFolder()).exists());
+}
+
+QUILLORY_TEST_MAIN(TstInstallUninstall)
+#include "tst_installuninstall.moc"

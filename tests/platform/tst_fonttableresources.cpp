@@ -1,0 +1,151 @@
+#include "fontfiles/installplan.h"
+#include "fontfiles/readnametable.h"
+#include "platform/fontsregistry.h"
+#include "platform/fonttable.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString MonoFile =
+    QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf");
+const QString SerifCondensedFile =
+    QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed.ttf");
+const QString Mono = QStringLiteral("Liberation Mono");
+const QString SerifCondensed = QStringLiteral("DejaVu Serif Condensed");
+
+// The families another process finds through fontconfig.
+QString otherProcessFamilies()
+{
+    QProcess fcList;
+    fcList.start(QStringLiteral("fc-list"), {QStringLiteral(":"), QStringLiteral("family")});
+    if (!fcList.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(fcList.readAllStandardOutput());
+}
+
+// True when one of fontconfig's cache files names the file.
+bool cacheMentions(const QString &fileName)
+{
+    QDirIterator it(TestEnvironment::instance()->root() + QStringLiteral("/cache"), QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile cache(it.next());
+        if (cache.open(QIODevice::ReadOnly) && cache.readAll().contains(fileName.toUtf8()))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+class TstFontTableResources : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void resourceChangesTheFamiliesAtOnce();
+    void folderRefreshReachesOtherProcesses();
+    void installedTestKnowsTheKeyAndTheFontFolders();
+};
+
+void TstFontTableResources::resourceChangesTheFamiliesAtOnce()
+{
+    FontTable table(&ReadFamilyName);
+    QVERIFY(!table.families().contains(Mono));
+    QVERIFY(!table.families().contains(SerifCondensed));
+
+    // Files outside every font folder, as the browser previews them.
+    QTemporaryDir outside;
+    const QString mono = outside.filePath(QStringLiteral("mono.ttf"));
+    const QString serif = outside.filePath(QStringLiteral("serif.TTF"));
+    QVERIFY(QFile::copy(MonoFile, mono) && QFile::copy(SerifCondensedFile, serif));
+
+    QVERIFY(table.addFontResource(mono));
+    QVERIFY(table.addFontResource(serif));
+    table.broadcastFontChange();
+    QVERIFY(table.families().contains(Mono));
+    QVERIFY(table.families().contains(SerifCondensed));
+    QVERIFY(QFontDatabase::families().contains(Mono)); // Qt can draw it by its name
+    QVERIFY(!table.isSystemFontFile(mono));            // usable, but not installed
+
+    // Removing one file keeps the other.
+    QVERIFY(table.removeFontResource(mono));
+    table.broadcastFontChange();
+    QVERIFY(!table.families().contains(Mono));
+    QVERIFY(table.families().contains(SerifCondensed));
+    QVERIFY(!QFontDatabase::families().contains(Mono));
+
+    QVERIFY(table.removeFontResource(serif));
+    QVERIFY(!table.removeFontResource(serif));
+    table.broadcastFontChange();
+    QVERIFY(!table.families().contains(SerifCondensed));
+
+    const QString notAFont = outside.filePath(QStringLiteral("text.ttf"));
+    QFile text(notAFont);
+    QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a font") > 0);
+    text.close();
+    const int count = table.count();
+    QVERIFY(!table.addFontResource(notAFont));
+    table.broadcastFontChange();
+    QCOMPARE(table.count(), count);
+}
+
+void TstFontTableResources::folderRefreshReachesOtherProcesses()
+{
+    FontTable table(&ReadFamilyName);
+    QVERIFY(!table.families().contains(Mono));
+    QVERIFY(!otherProcessFamilies().contains(Mono));
+
+    const QString folder = TestEnvironment::instance()->fontFolder();
+    const QString path = TestEnvironment::instance()->installFont(MonoFile);
+    table.refreshFontFolder(folder);
+    QVERIFY(table.families().contains(Mono));
+    QVERIFY(table.isSystemFontFile(path));
+    QVERIFY(table.isSystemFontFile(folder + QStringLiteral("/./LiberationMono-Regular.ttf")));
+    QVERIFY(otherProcessFamilies().contains(Mono));
+    // The folder's cache itself is current, so no other program has to scan the folder again.
+    QVERIFY(cacheMentions(QStringLiteral("LiberationMono-Regular.ttf")));
+
+    QVERIFY(QFile::remove(path));
+    table.refreshFontFolder(folder);
+    QVERIFY(!table.families().contains(Mono));
+    QVERIFY(!table.isSystemFontFile(path));
+    QVERIFY(!otherProcessFamilies().contains(Mono));
+    QVERIFY(!cacheMentions(QStringLiteral("LiberationMono-Regular.ttf")));
+}
+
+void TstFontTableResources::installedTestKnowsTheKeyAndTheFontFolders()
+{
+    FontTable table(&ReadFamilyName);
+    QTemporaryDir config;
+    FontsRegistry key(config.filePath(QStringLiteral("fonts.json")));
+    QCOMPARE(key.open(), QString());
+
+    QTemporaryDir outside;
+    const QString browsed = outside.filePath(QStringLiteral("mono.ttf"));
+    QVERIFY(QFile::copy(MonoFile, browsed));
+    QVERIFY(!isInstalledFont(browsed, Mono, key, table));
+    // Loaded for a preview it is still not installed.
+    QVERIFY(table.addFontResource(browsed));
+    QVERIFY(!isInstalledFont(browsed, Mono, key, table));
+    QVERIFY(table.removeFontResource(browsed));
+
+    QCOMPARE(key.setValue(registryValueName(Mono), QStringLiteral("mono.ttf")), QString());
+    QVERIFY(isInstalledFont(browsed, Mono, key, table));
+    QVERIFY(!isInstalledFont(browsed, QStringLiteral("Liberation Mono Bold"), key, table));
+
+    // A file of a font folder is installed without any value in the key.
+    const QString inFolder =
+        TestEnvironment::instance()->fontFolder() + QStringLiteral("DejaVuSans.ttf");
+    QVERIFY(isInstalledFont(inFolder, QStringLiteral("DejaVu Sans"), FontsRegistry(), table));
+}
+
+QUILLORY_TEST_GUILESS_MAIN(TstFontTableResources)
+#include "tst_fonttableresources.moc"
