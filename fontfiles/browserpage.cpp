@@ -69,6 +69,7 @@ void TForm1::buildBrowserPage()
     folders->setRootPath(QStringLiteral("/"));
 
     ShellTreeView1 = new QTreeView;
+    ShellTreeView1->setAccessibleName(QStringLiteral("Folders"));
     ShellTreeView1->setObjectName(QStringLiteral("ShellTreeView1"));
     ShellTreeView1->setModel(folders);
     for (int column = 1; column < folders->columnCount(); ++column)
@@ -86,6 +87,7 @@ void TForm1::buildBrowserPage()
     auto *items = new BrowserListModel(entries, &TForm1::ShellListView1AddFolder, this);
 
     ShellListView1 = new QTreeView;
+    ShellListView1->setAccessibleName(QStringLiteral("Folders and font files"));
     ShellListView1->setObjectName(QStringLiteral("ShellListView1"));
     ShellListView1->setModel(items);
     ShellListView1->setRootIsDecorated(false);
