@@ -315,6 +315,7 @@ private:
     std::unique_ptr<FontTable> m_fontTable;
     bool m_selectedListLoaded = false;
     bool m_fontIndexComplete = false;
+    bool m_browserOpened = false; // the Browser page was shown before
     bool m_afterConstructionDone = false;
     bool m_closed = false;
     // The window's state before its last minimise, and whether it is hidden in the tray.

@@ -97,12 +97,15 @@ void TForm1::UnloadPreviewFont()
 void TForm1::TabSheetInstallerShow()
 {
     showToolBarOf(PageInstaller);
-    if (!ShellTreeView1->currentIndex().isValid()) {
-        // At the first showing the tree opens at the user's home folder.
+    if (!m_browserOpened) {
+        // At the first showing the tree opens at the user's home folder. The tree may already
+        // have a current row: a view that takes the keyboard focus makes its first row current.
+        m_browserOpened = true;
         const auto *folders = static_cast<QFileSystemModel *>(ShellTreeView1->model());
         const QModelIndex home = folders->index(QDir::homePath());
         ShellTreeView1->setCurrentIndex(home);
-        ShellTreeView1->expand(home);
+        for (QModelIndex folder = home; folder.isValid(); folder = folder.parent())
+            ShellTreeView1->expand(folder);
         ShellTreeView1->scrollTo(home, QAbstractItemView::PositionAtTop);
     }
     ShellListView1Click();
