@@ -27,15 +27,8 @@ QToolBar *TForm1::addToolBand(int number)
 
 QToolButton *TForm1::addActionButton(QToolBar *bar, QAction *action, const QString &name)
 {
-    auto *button = new QToolButton(bar);
-    button->setObjectName(name);
+    QToolButton *button = addButton(bar, name, QString(), QString());
     button->setDefaultAction(action);
-    button->setFixedSize(40, 38);
-    button->setIconSize(QSize(28, 28));
-    button->setAutoRaise(true);
-    // The keyboard stays with the sample box, the tabs and the page's controls.
-    button->setFocusPolicy(Qt::NoFocus);
-    bar->addWidget(button);
     return button;
 }
 

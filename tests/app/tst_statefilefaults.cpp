@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "app/statefiles.h"
 #include "platform/checkedsave.h"
+#include "testfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,19 +18,6 @@
 #include <functional>
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(data), data.size());
-}
 
 // Files may grow to `bytes` only while it lives, as on a disk that is nearly full. The process
 // gets EFBIG instead of SIGXFSZ.
