@@ -27,5 +27,8 @@ int main(int argc, char *argv[])
     messages.setParentWidget(&form);
     form.show();
     form.createSecondaryWindows();
+    // "Open With" in a file manager passes one path: a font file or a folder.
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+        form.openInBrowser(arguments.at(1));
     return app.exec();
 }

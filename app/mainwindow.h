@@ -184,6 +184,9 @@ public:
     QString BrowserPath, BrowserFamily, BrowserFullName, BrowserVersion, BrowserCopyright;
     bool UninstallConfirmed = false;
     void ShellListView1Click();
+    // Opens the Browser page on a path given to the program: a folder, or a file's folder with
+    // the file chosen. A path that cannot be opened is reported and nothing changes.
+    void openInBrowser(const QString &argument);
     void ShellListView1KeyUp();
     void ShellTreeView1Change();
     static bool ShellListView1AddFolder(const QString &path, bool isFolder);
@@ -316,6 +319,9 @@ private:
     bool m_selectedListLoaded = false;
     bool m_fontIndexComplete = false;
     bool m_browserOpened = false; // the Browser page was shown before
+    QString m_browserFileToChoose; // chosen in the list once its folder has been read
+    void showBrowserFolder(const QString &folder);
+    void chooseBrowserFileWhenListed();
     bool m_afterConstructionDone = false;
     bool m_closed = false;
     // The window's state before its last minimise, and whether it is hidden in the tray.

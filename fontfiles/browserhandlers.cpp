@@ -3,15 +3,18 @@
 
 #include "app/colorvalue.h"
 #include "fontfiles/browserlistmodel.h"
+#include "fontfiles/browsertarget.h"
 #include "fontfiles/installplan.h"
 #include "fontfiles/readnametable.h"
 #include "platform/fontsregistry.h"
+#include "platform/messageboxes.h"
 #include "platform/fonttable.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QMenu>
 #include <QScrollBar>
@@ -101,13 +104,63 @@ void TForm1::TabSheetInstallerShow()
         // At the first showing the tree opens at the user's home folder. The tree may already
         // have a current row: a view that takes the keyboard focus makes its first row current.
         m_browserOpened = true;
-        const auto *folders = static_cast<QFileSystemModel *>(ShellTreeView1->model());
-        const QModelIndex home = folders->index(QDir::homePath());
-        ShellTreeView1->setCurrentIndex(home);
-        for (QModelIndex folder = home; folder.isValid(); folder = folder.parent())
-            ShellTreeView1->expand(folder);
-        ShellTreeView1->scrollTo(home, QAbstractItemView::PositionAtTop);
+        showBrowserFolder(QDir::homePath());
     }
+    ShellListView1Click();
+}
+
+void TForm1::showBrowserFolder(const QString &folder)
+{
+    const auto *folders = static_cast<QFileSystemModel *>(ShellTreeView1->model());
+    const QModelIndex index = folders->index(folder);
+    ShellTreeView1->setCurrentIndex(index);
+    for (QModelIndex open = index; open.isValid(); open = open.parent())
+        ShellTreeView1->expand(open);
+    ShellTreeView1->scrollTo(index, QAbstractItemView::PositionAtTop);
+}
+
+void TForm1::openInBrowser(const QString &argument)
+{
+    const BrowserTarget target = resolveBrowserTarget(argument, QDir::currentPath());
+    if (!target.error.isEmpty()) {
+        reportError(target.error);
+        return;
+    }
+    if (!Settings.ShowBrowserTab)
+        togglePageFlag(PageInstaller);
+    m_browserOpened = true; // the folder asked for, not the home folder
+    PageControl1->setActivePage(PageInstaller);
+    showBrowserFolder(target.folder);
+    focusPage(PageInstaller);
+    if (!target.listed) {
+        if (m_env.messages)
+            m_env.messages->showInformation(
+                QStringLiteral("\"%1\" is not a TrueType font file (.ttf); the Browser lists "
+                               "only those.")
+                    .arg(target.file));
+        return;
+    }
+    m_browserFileToChoose = target.file;
+    chooseBrowserFileWhenListed();
+}
+
+void TForm1::chooseBrowserFileWhenListed()
+{
+    if (m_browserFileToChoose.isEmpty())
+        return;
+    BrowserListModel *model = listModel(ShellListView1);
+    const QString folder = QFileInfo(m_browserFileToChoose).absolutePath();
+    if (model->path(ShellListView1->rootIndex()) != folder) {
+        m_browserFileToChoose.clear(); // the user went elsewhere first
+        return;
+    }
+    const QModelIndex item = model->mapFromSource(model->files()->index(m_browserFileToChoose));
+    if (!item.isValid() || item.parent() != ShellListView1->rootIndex())
+        return; // not read yet
+    m_browserFileToChoose.clear();
+    ShellListView1->selectionModel()->setCurrentIndex(
+        item, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ShellListView1->scrollTo(item);
     ShellListView1Click();
 }
 

@@ -149,6 +149,10 @@ void TForm1::buildBrowserPage()
     });
 
     connect(ShellListView1, &QAbstractItemView::clicked, this, &TForm1::ShellListView1Click);
+    // A file given to the program is chosen as soon as the list has read its folder.
+    connect(entries, &QFileSystemModel::directoryLoaded, this,
+            &TForm1::chooseBrowserFileWhenListed);
+    connect(items, &QAbstractItemModel::rowsInserted, this, &TForm1::chooseBrowserFileWhenListed);
     new KeyReleaseFilter(ShellListView1, [this] { ShellListView1KeyUp(); });
     connect(ShellListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         PopupMenuInstall->popup(ShellListView1->viewport()->mapToGlobal(pos));

@@ -50,6 +50,8 @@ private slots:
     void popupInstallState();
     void keysOfTheList();
     void sampleTextRebuildsThePreview();
+    void pathGivenToTheProgram();
+    void pathThatCannotBeOpened();
 
 private:
     BrowserFixture f;
@@ -236,6 +238,55 @@ void TstBrowserPage::sampleTextRebuildsThePreview()
     form.ComboBox5->setEditText(QStringLiteral("Sphinx of black quartz"));
     QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Sphinx of black quartz"));
     QVERIFY(lines(form.RichEdit2).contains(QStringLiteral("36  Sphinx of black quartz")));
+}
+
+void TstBrowserPage::pathGivenToTheProgram()
+{
+    // The Browser tab was hidden: opening a file shows it.
+    ::Settings settings = ::Settings::defaults(TestEnvironment::instance()->programFolder());
+    settings.ShowBrowserTab = 0;
+    TForm1 &form = f.start(settings);
+    QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageInstaller));
+
+    form.openInBrowser(path("serif.ttf"));
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageInstaller));
+    QVERIFY(form.PageControl1->isTabVisible(TForm1::PageInstaller));
+    QCOMPARE(form.Settings.ShowBrowserTab, quint8(1));
+    auto *folders = static_cast<QFileSystemModel *>(form.ShellTreeView1->model());
+    QCOMPARE(folders->filePath(form.ShellTreeView1->currentIndex()), m_browse->path());
+    // Chosen once the list has read the folder, with its preview.
+    QTRY_COMPARE_WITH_TIMEOUT(form.PreviewFile, path("serif.ttf"), 5000);
+    QCOMPARE(form.ShellListView1->currentIndex().data().toString(), QStringLiteral("serif.ttf"));
+    QCOMPARE(f.list()->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(lines(form.RichEdit2).value(0), QStringLiteral("Font: DejaVu Serif Condensed"));
+    QCOMPARE(form.StatusBarInstaller->panelText(0), path("serif.ttf"));
+    QVERIFY(f.messages.errors.isEmpty());
+    QVERIFY(f.messages.informations.isEmpty());
+
+    // A folder opens in the tree and the list, with nothing chosen.
+    form.openInBrowser(path("sub"));
+    QCOMPARE(folders->filePath(form.ShellTreeView1->currentIndex()), path("sub"));
+    QCOMPARE(f.model()->path(f.list()->rootIndex()), path("sub"));
+    QVERIFY(!form.PreviewLoaded);
+
+    // A file the list does not show: its folder, and the reason nothing is chosen.
+    form.openInBrowser(path("font.otf"));
+    QCOMPARE(f.model()->path(f.list()->rootIndex()), m_browse->path());
+    QCOMPARE(f.messages.informations.size(), 1);
+    QVERIFY(f.messages.informations.first().contains(path("font.otf")));
+    QVERIFY(!form.PreviewLoaded);
+}
+
+void TstBrowserPage::pathThatCannotBeOpened()
+{
+    TForm1 &form = f.start();
+    form.openInBrowser(path("missing.ttf"));
+    QCOMPARE(f.messages.errors,
+             QStringList{QStringLiteral("Cannot open \"%1\": No such file or directory")
+                             .arg(path("missing.ttf"))});
+    // The program goes on as started.
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageAll));
+    QVERIFY(form.isVisible());
 }
 
 QUILLORY_TEST_MAIN(TstBrowserPage)
