@@ -90,6 +90,16 @@ void measure(TForm1 &form)
     PaintClock::printFigure("prefix_search_none_us",
                             prefixSearchMicroseconds(form, QStringLiteral("zzzz no such family")),
                             2);
+
+    // The once-a-second refresh while nothing changes.
+    std::vector<double> ticks;
+    for (int i = 0; i < 101; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        form.RefreshExecute();
+        ticks.push_back(timer.nsecsElapsed() / 1000.0);
+    }
+    PaintClock::printFigure("refresh_tick_us", PaintClock::median(ticks), 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/fonttable.h"
 
+#include "platform/directfontmatch.h"
 #include "platform/familylist.h"
 #include "platform/fontstyle.h"
 
@@ -66,6 +67,9 @@ FontTable::FontTable(FamilyNameReader readFamilyName, QObject *parent)
     : QObject(parent), m_readFamilyName(std::move(readFamilyName))
 {
     FcInit();
+    // Qt draws each row in a new font engine; let its fontconfig match skip the search
+    // through every installed face.
+    enableDirectFontMatch();
 }
 
 FontTable::~FontTable() = default;

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Runs the program's installed list at several farm sizes (2000 and 10000 families by default)
+# and prints its figures beside the enumeration floor, `fc-list : family file` on the same
+# farm, as ratios of medians taken in one run. The floor and the list run in turn, so that the
+# load of the machine falls on both alike. See bench/README.md.
+set -euo pipefail
+
+usage() {
+    cat <<EOF
+usage: $0 [--runs N] [--sizes "N1 N2 ..."] [--build DIR]
+  --runs N       runs of each program at each size (default 5)
+  --sizes LIST   farm sizes in families (default "2000 10000"); each farm goes to
+                 \${TMPDIR:-/tmp}/quillory-font-farm-N and is made when missing
+  --build DIR    build folder (default build/ in the source tree)
+EOF
+}
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+runs=5
+sizes="2000 10000"
+build="$root/build"
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --runs) runs="$2"; shift 2 ;;
+    --sizes) sizes="$2"; shift 2 ;;
+    --build) build="$2"; shift 2 ;;
+    -h | --help) usage; exit 0 ;;
+    *) usage >&2; exit 2 ;;
+    esac
+done
+
+quillory="$build/bench/bench_quillory_list"
+if [ ! -x "$quillory" ]; then
+    echo "$quillory is missing; build it with:" >&2
+    echo "  cmake -S . -B build -DQUILLORY_BENCH=ON && cmake --build build -j2 --target bench_quillory_list" >&2
+    exit 1
+fi
+
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+for n in $sizes; do
+    farm="${TMPDIR:-/tmp}/quillory-font-farm-$n"
+    count="$(find "$farm/fonts" -maxdepth 1 -name '*.ttf' 2>/dev/null | wc -l)"
+    if [ ! -f "$farm/fonts.conf" ] || [ "$count" -ne "$n" ]; then
+        echo "Making a farm of $n families in $farm" >&2
+        python3 "$root/bench/make_font_farm.py" "$farm" "$n" >&2
+    fi
+    for ((i = 1; i <= runs; i++)); do
+        echo "size $n, run $i/$runs" >&2
+        start=$(date +%s%N)
+        FONTCONFIG_FILE="$farm/fonts.conf" fc-list : family file >/dev/null
+        end=$(date +%s%N)
+        echo "floor_ms $(((end - start) / 1000)e-3" >"$out/floor.$n.$i"
+        if ! FONTCONFIG_FILE="$farm/fonts.conf" "$quillory" >"$out/quillory.$n.$i" 2>"$out/err"; then
+            echo "bench_quillory_list failed at $n families, run $i:" >&2
+            cat "$out/quillory.$n.$i" "$out/err" >&2
+            exit 1
+        fi
+    done
+done
+
+echo "# $runs runs at each size, platform offscreen, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+python3 - "$out" "$runs" $sizes <<'EOF'
+import statistics
+import sys
+
+folder, runs, sizes = sys.argv[1], int(sys.argv[2]), [int(s) for s in sys.argv[3:]]
+
+def figures(name, n):
+    found = {}
+    for i in range(1, runs + 1):
+        with open(f"{folder}/{name}.{n}.{i}") as f:
+            for line in f:
+                key, _, value = line.strip().partition(" ")
+                if key.startswith("#"):
+                    continue
+                try:
+                    found.setdefault(key, []).append(float(value))
+                except ValueError:
+                    pass
+    return {k: statistics.median(v) for k, v in found.items()}
+
+floor = {n: figures("floor", n)["floor_ms"] for n in sizes}
+list_ = {n: figures("quillory", n) for n in sizes}
+names = [
+    ("first_paint_ms", "first paint (ms, from process start)"),
+    ("page_down_cold_ms", "page never shown (ms)"),
+    ("page_warm_ms", "page shown again (ms)"),
+    ("rss_after_full_scroll_1_mb", "resident after a full scroll (MB)"),
+    ("rss_after_full_scroll_2_mb", "resident after a second one (MB)"),
+    ("refresh_tick_us", "refresh tick, nothing changed (us)"),
+    ("prefix_search_last_us", "quick search, last family (us)"),
+    ("prefix_search_none_us", "quick search, no match (us)"),
+]
+print(f"{'figure':<40}" + "".join(f"{n:>12}" for n in sizes))
+print(f"{'floor: fc-list : family file (ms)':<40}" + "".join(f"{floor[n]:>12.1f}" for n in sizes))
+for key, label in names:
+    cells = "".join(
+        f"{list_[n][key]:>12.2f}" if key in list_[n] else f"{'-':>12}" for n in sizes
+    )
+    print(f"{label:<40}{cells}")
+print(
+    f"{'first paint / floor':<40}"
+    + "".join(f"{list_[n]['first_paint_ms'] / floor[n]:>12.2f}" for n in sizes)
+)
+if len(sizes) >= 2:
+    lo, hi = sizes[0], sizes[-1]
+    per = lambda key: (list_[hi][key] - list_[lo][key]) / ((hi - lo) / 1000)
+    print(f"first paint growth per 1000 families: {per('first_paint_ms'):.1f} ms "
+          f"(floor: {(floor[hi] - floor[lo]) / ((hi - lo) / 1000):.1f} ms)")
+    print(f"cold page at {hi} / at {lo}: "
+          f"{list_[hi]['page_down_cold_ms'] / list_[lo]['page_down_cold_ms']:.2f}")
+EOF
