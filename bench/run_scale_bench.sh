@@ -7,29 +7,37 @@ set -euo pipefail
 
 usage() {
     cat <<EOF
-usage: $0 [--runs N] [--sizes "N1 N2 ..."] [--build DIR]
-  --runs N       runs of each program at each size (default 5)
+usage: $0 [--runs N] [--sizes "N1 N2 ..."] [--build DIR] [--program PATH] [--first-paint-only]
+  --runs N       runs of each program at each size (default 3; a full run at 10000 families
+                 scrolls through every row twice and takes minutes)
   --sizes LIST   farm sizes in families (default "2000 10000"); each farm goes to
                  \${TMPDIR:-/tmp}/quillory-font-farm-N and is made when missing
   --build DIR    build folder (default build/ in the source tree)
+  --program PATH the list benchmark to run (default DIR/bench/bench_quillory_list), for
+                 instance a copy built from another revision
+  --first-paint-only  stop each run after the first paint (only the first figures)
 EOF
 }
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-runs=5
+runs=3
 sizes="2000 10000"
 build="$root/build"
+quillory=""
+listArgs=()
 while [ $# -gt 0 ]; do
     case "$1" in
     --runs) runs="$2"; shift 2 ;;
     --sizes) sizes="$2"; shift 2 ;;
     --build) build="$2"; shift 2 ;;
+    --program) quillory="$2"; shift 2 ;;
+    --first-paint-only) listArgs+=(--first-paint-only); shift ;;
     -h | --help) usage; exit 0 ;;
     *) usage >&2; exit 2 ;;
     esac
 done
 
-quillory="$build/bench/bench_quillory_list"
+quillory="${quillory:-$build/bench/bench_quillory_list}"
 if [ ! -x "$quillory" ]; then
     echo "$quillory is missing; build it with:" >&2
     echo "  cmake -S . -B build -DQUILLORY_BENCH=ON && cmake --build build -j2 --target bench_quillory_list" >&2
@@ -52,8 +60,9 @@ for n in $sizes; do
         start=$(date +%s%N)
         FONTCONFIG_FILE="$farm/fonts.conf" fc-list : family file >/dev/null
         end=$(date +%s%N)
-        echo "floor_ms $(((end - start) / 1000)e-3" >"$out/floor.$n.$i"
-        if ! FONTCONFIG_FILE="$farm/fonts.conf" "$quillory" >"$out/quillory.$n.$i" 2>"$out/err"; then
+        us=$(((end - start) / 1000))
+        echo "floor_ms ${us}e-3" >"$out/floor.$n.$i"
+        if ! FONTCONFIG_FILE="$farm/fonts.conf" "$quillory" "${listArgs[@]}" >"$out/quillory.$n.$i" 2>"$out/err"; then
             echo "bench_quillory_list failed at $n families, run $i:" >&2
             cat "$out/quillory.$n.$i" "$out/err" >&2
             exit 1
@@ -61,7 +70,7 @@ for n in $sizes; do
     done
 done
 
-echo "# $runs runs at each size, platform offscreen, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "# $runs runs at each size of $quillory ${listArgs[*]}, platform offscreen, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 - "$out" "$runs" $sizes <<'EOF'
 import statistics
 import sys
@@ -97,6 +106,8 @@ names = [
 print(f"{'figure':<40}" + "".join(f"{n:>12}" for n in sizes))
 print(f"{'floor: fc-list : family file (ms)':<40}" + "".join(f"{floor[n]:>12.1f}" for n in sizes))
 for key, label in names:
+    if not any(key in list_[n] for n in sizes):
+        continue
     cells = "".join(
         f"{list_[n][key]:>12.2f}" if key in list_[n] else f"{'-':>12}" for n in sizes
     )
@@ -110,6 +121,7 @@ if len(sizes) >= 2:
     per = lambda key: (list_[hi][key] - list_[lo][key]) / ((hi - lo) / 1000)
     print(f"first paint growth per 1000 families: {per('first_paint_ms'):.1f} ms "
           f"(floor: {(floor[hi] - floor[lo]) / ((hi - lo) / 1000):.1f} ms)")
-    print(f"cold page at {hi} / at {lo}: "
-          f"{list_[hi]['page_down_cold_ms'] / list_[lo]['page_down_cold_ms']:.2f}")
+    if all("page_down_cold_ms" in list_[n] for n in (lo, hi)):
+        print(f"cold page at {hi} / at {lo}: "
+              f"{list_[hi]['page_down_cold_ms'] / list_[lo]['page_down_cold_ms']:.2f}")
 EOF

@@ -126,6 +126,14 @@ void TstDirectFontMatch::sameResultAsTheSearchForEveryFace()
             if (QTest::currentTestFailed())
                 QFAIL(faces.at(i).file.constData());
         }
+        // Another face's family: the file still decides.
+        Face mixed = faces.at(i);
+        mixed.family = faces.at((i + 1) % faces.size()).family;
+        FcPattern *pattern = enginePattern(mixed, 16);
+        compareWithSearch(pattern);
+        FcPatternDestroy(pattern);
+        if (QTest::currentTestFailed())
+            QFAIL(mixed.file.constData());
         ++compared;
     }
     // Files of a single face are answered without the search.
