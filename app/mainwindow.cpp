@@ -6,6 +6,7 @@
 #include "fontfiles/tfontcorrespondencecol.h"
 #include "lists/fontlistmodel.h"
 #include "lists/tfontselectedcol.h"
+#include "platform/familynamecache.h"
 #include "platform/fonttable.h"
 #include "platform/messageboxes.h"
 #include "quilloryversion.h"
@@ -33,6 +34,7 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
       m_fontTable(std::make_unique<FontTable>(&ReadFamilyName))
 {
     setObjectName(QStringLiteral("Form1"));
+    m_fontTable->keepFamilyNamesIn(userFamilyNameCacheFile());
     setWindowTitle(QStringLiteral("Quillory " QUILLORY_VERSION));
     resize(821, 644);
     setMinimumSize(640, 480);

@@ -152,6 +152,8 @@ public:
     void startFontIndex();
     // Completes FontIndex at once when the scan after the first paint has not run yet.
     void completeFontIndex();
+    // Writes the family names read from font files for the next start, when they changed.
+    void saveFamilyNameCache();
     void UnloadPreviewFont();
     void TabSheetInfoShow();
     void TabSheetInstallerShow();

@@ -147,6 +147,7 @@ bool TForm1::FormClose()
             return false;
         }
     }
+    saveFamilyNameCache();
     // Nothing may read the state after this point.
     m_closed = true;
     Timer2->stop();

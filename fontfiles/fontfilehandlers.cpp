@@ -4,6 +4,7 @@
 #include "app/afterfirstpaint.h"
 #include "fontfiles/fontfolderscanner.h"
 #include "platform/fontfolders.h"
+#include "platform/fonttable.h"
 
 #include <QTableView>
 
@@ -26,4 +27,12 @@ void TForm1::completeFontIndex()
 {
     if (!m_fontIndexComplete)
         ScanFontFolder();
+    saveFamilyNameCache();
+}
+
+void TForm1::saveFamilyNameCache()
+{
+    // Only the next start's speed depends on it: no message box.
+    if (const QString error = m_fontTable->saveFamilyNames(); !error.isEmpty())
+        qWarning("Cannot keep the family names for the next start: %s", qPrintable(error));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/directfontmatch.h"
 #include "platform/familylist.h"
+#include "platform/familynamecache.h"
 #include "platform/fontstyle.h"
 
 #include <QDir>
@@ -95,26 +96,33 @@ const QStringList &FontTable::families()
 void FontTable::build()
 {
     syncResourceFonts();
+    if (m_nameCache)
+        m_nameCache->beginPass();
     m_faces.clear();
     m_fontCache.clear();
     m_qtKnown.clear();
 
-    FcPattern *all = FcPatternCreate();
-    FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_STYLE, FC_FILE, FC_INDEX,
-                                            FC_WEIGHT, FC_SLANT, nullptr);
-    FcFontSet *set = FcFontList(nullptr, all, objects);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(all);
-
+    // The faces straight from the configuration's font sets: a listing would copy every face's
+    // pattern first. The application set's files (loaded by this program) come first; a face
+    // that is in both sets counts once.
     QStringList enumerated;
-    if (set) {
-        enumerated.reserve(set->nfont);
+    QSet<QPair<QString, int>> applicationFaces;
+    FcConfig *config = FcConfigReference(nullptr);
+    for (const FcSetName which : {FcSetApplication, FcSetSystem}) {
+        const FcFontSet *set = config ? FcConfigGetFonts(config, which) : nullptr;
+        if (!set)
+            continue;
+        enumerated.reserve(enumerated.size() + set->nfont);
         for (int i = 0; i < set->nfont; ++i) {
             FcPattern *pattern = set->fonts[i];
             Face face;
             face.file = patternString(pattern, FC_FILE, 0);
             int index = 0;
             FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
+            if (which == FcSetApplication)
+                applicationFaces.insert({face.file, index});
+            else if (!applicationFaces.isEmpty() && applicationFaces.contains({face.file, index}))
+                continue;
             const QString family = familyName(face.file, index, pattern);
             if (family.isEmpty())
                 continue;
@@ -128,8 +136,9 @@ void FontTable::build()
             m_faces[family].append(face);
             enumerated << family;
         }
-        FcFontSetDestroy(set);
     }
+    if (config)
+        FcConfigDestroy(config);
     m_families = buildFamilyList(enumerated);
     m_valid = true;
     recordFolderTimes();
@@ -141,14 +150,41 @@ QString FontTable::familyName(const QString &file, int index, FcPattern *pattern
     // reads it; fontconfig's choice for collections and for fonts without such a name.
     if (index == 0 && isSfntFile(file)) {
         auto cached = m_fileFamilies.constFind(file);
-        if (cached == m_fileFamilies.constEnd()) {
-            cached =
-                m_fileFamilies.insert(file, m_readFamilyName ? m_readFamilyName(file) : QString());
+        if (cached != m_fileFamilies.constEnd()) {
+            if (m_nameCache)
+                m_nameCache->keep(file);
+        } else {
+            cached = m_fileFamilies.insert(file, readFamilyName(file));
         }
         if (!cached->isEmpty())
             return *cached;
     }
     return englishFamilyName(pattern);
+}
+
+QString FontTable::readFamilyName(const QString &file)
+{
+    if (!m_nameCache)
+        return m_readFamilyName ? m_readFamilyName(file) : QString();
+    const FileStamp stamp = stampOfFile(file);
+    if (std::optional<QString> known = m_nameCache->find(file, stamp))
+        return *known;
+    const QString name = m_readFamilyName ? m_readFamilyName(file) : QString();
+    m_nameCache->insert(file, stamp, name);
+    return name;
+}
+
+void FontTable::keepFamilyNamesIn(const QString &cacheFile)
+{
+    m_nameCache = std::make_unique<FamilyNameCache>(cacheFile);
+    m_nameCache->load();
+    m_fileFamilies.clear();
+    m_valid = false;
+}
+
+QString FontTable::saveFamilyNames()
+{
+    return m_nameCache ? m_nameCache->save() : QString();
 }
 
 void FontTable::recordFolderTimes()

@@ -7,6 +7,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class FamilyNameCache;
 
 // The installed font families, read from fontconfig. A family is the English (United States)
 // family name of the Microsoft naming records, as a Windows program would list it, so
@@ -35,6 +38,12 @@ public:
 
     // Forgets the list so the next use builds it again.
     void broadcastFontChange();
+
+    // Keeps the family names read from font files in `cacheFile` between runs, so that a start
+    // reads only new or changed files. saveFamilyNames() writes what changed; a cache that
+    // cannot be written costs the next start time and nothing else.
+    void keepFamilyNamesIn(const QString &cacheFile);
+    QString saveFamilyNames();
     // Looks at the font folders; when another program changed one, fontconfig reloads its
     // configuration and the list is rebuilt on next use. Returns true on a change.
     bool pollSystemChanges();
@@ -70,6 +79,8 @@ private:
     QString ensureQtKnows(const Face &face);
     void recordFolderTimes();
     QString familyName(const QString &file, int index, struct _FcPattern *pattern);
+    // The file's own family name, from the name cache when the file has not changed.
+    QString readFamilyName(const QString &file);
     // Puts the files added with addFontResource() back into fontconfig's application font set
     // when a reload or Qt emptied it.
     void syncResourceFonts();
@@ -85,6 +96,7 @@ private:
     QHash<QString, bool> m_qtKnown;                // "family\nstyle" -> Qt can draw that face
     QHash<QString, qint64> m_folderTimes;
     QHash<QString, QString> m_fileFamilies; // font file -> its family name
+    std::unique_ptr<FamilyNameCache> m_nameCache;
 };
 
 // The application's font with its family name resolved to the installed family that fontconfig

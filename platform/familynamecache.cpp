@@ -1,0 +1,124 @@
+#include "platform/familynamecache.h"
+
+#include "platform/checkedsave.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <iterator>
+
+#include <sys/stat.h>
+
+namespace {
+const QByteArray Header = QByteArrayLiteral("quillory family names 1");
+// Far more than any real installation needs; a larger file is not read.
+constexpr qint64 LargestFile = 64 * 1024 * 1024;
+
+// Tabs and line breaks (and "%") never appear unencoded inside a field.
+QByteArray encodeField(const QByteArray &bytes)
+{
+    return bytes.toPercentEncoding(QByteArrayLiteral(" /()+,'&!@#$*;=[]{}"));
+}
+} // namespace
+
+QString userFamilyNameCacheFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/quillory/family-names");
+}
+
+FileStamp stampOfFile(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    return {qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, qint64(info.st_size)};
+}
+
+FamilyNameCache::FamilyNameCache(QString path) : m_path(std::move(path)) {}
+
+void FamilyNameCache::load()
+{
+    m_entries.clear();
+    m_changed = false;
+    QFile file(m_path);
+    if (!QFileInfo(m_path).isFile() || file.size() > LargestFile ||
+        !file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray content = file.read(LargestFile);
+    const QList<QByteArray> lines = content.split('\n');
+    if (lines.isEmpty() || lines.first() != Header)
+        return;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines.at(i).split('\t');
+        if (fields.size() != 4)
+            continue;
+        bool timeOk = false, sizeOk = false;
+        Entry entry;
+        entry.stamp.modifiedNs = fields.at(0).toLongLong(&timeOk);
+        entry.stamp.size = fields.at(1).toLongLong(&sizeOk);
+        const QString path = QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(2)));
+        if (!timeOk || !sizeOk || !entry.stamp.isValid() || path.isEmpty())
+            continue;
+        entry.name = QString::fromUtf8(QByteArray::fromPercentEncoding(fields.at(3)));
+        m_entries.insert(path, entry);
+    }
+}
+
+void FamilyNameCache::beginPass()
+{
+    for (Entry &entry : m_entries)
+        entry.used = false;
+}
+
+std::optional<QString> FamilyNameCache::find(const QString &file, const FileStamp &stamp)
+{
+    const auto it = m_entries.find(file);
+    if (it == m_entries.end() || !stamp.isValid() || it->stamp != stamp)
+        return std::nullopt;
+    it->used = true;
+    return it->name;
+}
+
+void FamilyNameCache::keep(const QString &file)
+{
+    const auto it = m_entries.find(file);
+    if (it != m_entries.end())
+        it->used = true;
+}
+
+void FamilyNameCache::insert(const QString &file, const FileStamp &stamp, const QString &name)
+{
+    if (!stamp.isValid())
+        return;
+    m_entries.insert(file, {stamp, name, true});
+    m_changed = true;
+}
+
+QString FamilyNameCache::save()
+{
+    QByteArray content = Header + '\n';
+    qsizetype kept = 0;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (!it->used)
+            continue;
+        ++kept;
+        content += QByteArray::number(it->stamp.modifiedNs) + '\t' +
+                   QByteArray::number(it->stamp.size) + '\t' +
+                   encodeField(QFile::encodeName(it.key())) + '\t' +
+                   encodeField(it->name.toUtf8()) + '\n';
+    }
+    // Nothing new and nothing to drop.
+    if (!m_changed && kept == m_entries.size())
+        return {};
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+        return QStringLiteral("Cannot create the folder of \"%1\"").arg(m_path);
+    if (const QString error = saveFileChecked(m_path, content); !error.isEmpty())
+        return error;
+    for (auto it = m_entries.begin(); it != m_entries.end();)
+        it = it->used ? std::next(it) : m_entries.erase(it);
+    m_changed = false;
+    return {};
+}
