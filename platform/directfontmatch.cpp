@@ -4,6 +4,9 @@
 
 #include <atomic>
 #include <cstring>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include <dlfcn.h>
 
@@ -29,25 +32,70 @@ const char *patternFile(const FcPattern *pattern)
     return reinterpret_cast<const char *>(file);
 }
 
-// The one face of the configuration that comes from `file`, or nullptr when none or several
-// do. A pass over the font sets comparing file names costs a small part of a full match, and
-// nothing is kept between calls, so fonts added or removed at any time are seen.
-FcPattern *uniqueFace(FcConfig *config, const char *file)
+// The faces of the configuration's font sets by file. Built again whenever a set is another
+// one or holds another number of faces; every hit is checked against the live set as well.
+class FaceIndex
 {
-    FcPattern *found = nullptr;
-    for (const FcSetName which : {FcSetSystem, FcSetApplication}) {
-        const FcFontSet *set = FcConfigGetFonts(config, which);
-        for (int i = 0; set && i < set->nfont; ++i) {
-            const char *faceFile = patternFile(set->fonts[i]);
-            if (!faceFile || std::strcmp(faceFile, file) != 0)
+public:
+    struct Place
+    {
+        FcFontSet *set = nullptr;
+        int position = -1; // -1: several faces come from this file
+    };
+
+    // The one face `file` holds, or nullptr when it holds none or several.
+    FcPattern *uniqueFace(FcConfig *config, const char *file)
+    {
+        FcFontSet *sets[2] = {FcConfigGetFonts(config, FcSetSystem),
+                              FcConfigGetFonts(config, FcSetApplication)};
+        const Key key{config, sets[0], sets[0] ? sets[0]->nfont : 0, sets[1],
+                      sets[1] ? sets[1]->nfont : 0};
+        if (!(key == m_key)) {
+            rebuild(sets);
+            m_key = key;
+        }
+        const auto it = m_places.find(file);
+        if (it == m_places.end() || it->second.position < 0)
+            return nullptr;
+        FcPattern *face = it->second.set->fonts[it->second.position];
+        const char *faceFile = patternFile(face);
+        return faceFile && std::strcmp(faceFile, file) == 0 ? face : nullptr;
+    }
+
+private:
+    struct Key
+    {
+        FcConfig *config = nullptr;
+        FcFontSet *system = nullptr;
+        int systemCount = -1;
+        FcFontSet *application = nullptr;
+        int applicationCount = -1;
+        bool operator==(const Key &) const = default;
+    };
+
+    void rebuild(FcFontSet *const (&sets)[2])
+    {
+        m_places.clear();
+        for (FcFontSet *set : sets) {
+            if (!set)
                 continue;
-            if (found)
-                return nullptr;
-            found = set->fonts[i];
+            for (int i = 0; i < set->nfont; ++i) {
+                const char *file = patternFile(set->fonts[i]);
+                if (!file)
+                    continue;
+                const auto [it, inserted] = m_places.try_emplace(file, Place{set, i});
+                if (!inserted)
+                    it->second.position = -1;
+            }
         }
     }
-    return found;
-}
+
+    Key m_key;
+    std::unordered_map<std::string, Place> m_places;
+};
+
+std::mutex indexMutex;
+FaceIndex faceIndex;
 
 } // namespace
 
@@ -70,8 +118,11 @@ extern "C" FcPattern *FcFontMatch(FcConfig *config, FcPattern *pattern, FcResult
     if (file && FcPatternGetString(pattern, FC_FILE, 1, &second) != FcResultMatch) {
         if (FcConfig *current = FcConfigReference(config)) {
             FcPattern *prepared = nullptr;
-            if (FcPattern *face = uniqueFace(current, file))
-                prepared = FcFontRenderPrepare(current, pattern, face);
+            {
+                const std::lock_guard lock(indexMutex);
+                if (FcPattern *face = faceIndex.uniqueFace(current, file))
+                    prepared = FcFontRenderPrepare(current, pattern, face);
+            }
             FcConfigDestroy(current);
             if (prepared) {
                 ++directCount;

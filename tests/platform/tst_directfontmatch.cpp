@@ -168,7 +168,7 @@ void TstDirectFontMatch::fileOfSeveralFacesIsSearched()
 
 void TstDirectFontMatch::addedFontIsMatchedDirectly()
 {
-    // A face added after the first match is answered directly too.
+    // A face added after the first match is found: the index follows the font sets.
     Face face = installedFaces().constFirst();
     FcPattern *first = enginePattern(face, 12);
     compareWithSearch(first);
