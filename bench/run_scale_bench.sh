@@ -55,6 +55,16 @@ for n in $sizes; do
         echo "Making a farm of $n families in $farm" >&2
         python3 "$root/bench/make_font_farm.py" "$farm" "$n" >&2
     fi
+    # The program keeps the family names it read in its cache folder: a first start reads every
+    # font file, later ones only changed files. One first start with an empty cache, then the
+    # runs proper on the cache it left.
+    export XDG_CACHE_HOME="$out/cache-$n"
+    echo "size $n, first start (empty cache)" >&2
+    if ! FONTCONFIG_FILE="$farm/fonts.conf" "$quillory" --first-paint-only >"$out/first.$n" 2>"$out/err"; then
+        echo "bench_quillory_list failed at $n families, first start:" >&2
+        cat "$out/first.$n" "$out/err" >&2
+        exit 1
+    fi
     for ((i = 1; i <= runs; i++)); do
         echo "size $n, run $i/$runs" >&2
         start=$(date +%s%N)
@@ -92,6 +102,14 @@ def figures(name, n):
     return {k: statistics.median(v) for k, v in found.items()}
 
 floor = {n: figures("floor", n)["floor_ms"] for n in sizes}
+
+def first_start(n):
+    with open(f"{folder}/first.{n}") as f:
+        for line in f:
+            key, _, value = line.strip().partition(" ")
+            if key == "first_paint_ms":
+                return float(value)
+    return None
 list_ = {n: figures("quillory", n) for n in sizes}
 names = [
     ("first_paint_ms", "first paint (ms, from process start)"),
@@ -112,6 +130,7 @@ for key, label in names:
         f"{list_[n][key]:>12.2f}" if key in list_[n] else f"{'-':>12}" for n in sizes
     )
     print(f"{label:<40}{cells}")
+print(f"{'first start, empty name cache (ms)':<40}" + "".join(f"{first_start(n):>12.2f}" for n in sizes))
 print(
     f"{'first paint / floor':<40}"
     + "".join(f"{list_[n]['first_paint_ms'] / floor[n]:>12.2f}" for n in sizes)

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <iterator>
 
 #include <sys/stat.h>
@@ -48,21 +49,42 @@ void FamilyNameCache::load()
         !file.open(QIODevice::ReadOnly))
         return;
     const QByteArray content = file.read(LargestFile);
-    const QList<QByteArray> lines = content.split('\n');
-    if (lines.isEmpty() || lines.first() != Header)
+    QByteArrayView rest(content);
+    const auto nextLine = [&rest] {
+        const qsizetype end = rest.indexOf('\n');
+        const QByteArrayView line = end < 0 ? rest : rest.first(end);
+        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
+        return line;
+    };
+    if (nextLine() != QByteArrayView(Header))
         return;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QList<QByteArray> fields = lines.at(i).split('\t');
-        if (fields.size() != 4)
+    const auto decoded = [](QByteArrayView field) {
+        return field.contains('%') ? QByteArray::fromPercentEncoding(field.toByteArray())
+                                   : field.toByteArray();
+    };
+    m_entries.reserve(content.count('\n'));
+    while (!rest.isEmpty()) {
+        const QByteArrayView line = nextLine();
+        QByteArrayView fields[4];
+        qsizetype count = 0, start = 0;
+        for (qsizetype i = 0; i <= line.size() && count <= 4; ++i) {
+            if (i == line.size() || line[i] == '\t') {
+                if (count < 4)
+                    fields[count] = line.sliced(start, i - start);
+                ++count;
+                start = i + 1;
+            }
+        }
+        if (count != 4)
             continue;
         bool timeOk = false, sizeOk = false;
         Entry entry;
-        entry.stamp.modifiedNs = fields.at(0).toLongLong(&timeOk);
-        entry.stamp.size = fields.at(1).toLongLong(&sizeOk);
-        const QString path = QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(2)));
+        entry.stamp.modifiedNs = fields[0].toLongLong(&timeOk);
+        entry.stamp.size = fields[1].toLongLong(&sizeOk);
+        const QString path = QFile::decodeName(decoded(fields[2]));
         if (!timeOk || !sizeOk || !entry.stamp.isValid() || path.isEmpty())
             continue;
-        entry.name = QString::fromUtf8(QByteArray::fromPercentEncoding(fields.at(3)));
+        entry.name = QString::fromUtf8(decoded(fields[3]));
         m_entries.insert(path, entry);
     }
 }
@@ -99,20 +121,20 @@ void FamilyNameCache::insert(const QString &file, const FileStamp &stamp, const 
 
 QString FamilyNameCache::save()
 {
+    const qsizetype kept =
+        std::count_if(m_entries.cbegin(), m_entries.cend(), [](const Entry &e) { return e.used; });
+    // Nothing new and nothing to drop.
+    if (!m_changed && kept == m_entries.size())
+        return {};
     QByteArray content = Header + '\n';
-    qsizetype kept = 0;
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         if (!it->used)
             continue;
-        ++kept;
         content += QByteArray::number(it->stamp.modifiedNs) + '\t' +
                    QByteArray::number(it->stamp.size) + '\t' +
                    encodeField(QFile::encodeName(it.key())) + '\t' +
                    encodeField(it->name.toUtf8()) + '\n';
     }
-    // Nothing new and nothing to drop.
-    if (!m_changed && kept == m_entries.size())
-        return {};
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
         return QStringLiteral("Cannot create the folder of \"%1\"").arg(m_path);
     if (const QString error = saveFileChecked(m_path, content); !error.isEmpty())
