@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "app/programfolder.h"
 #include "app/toolicons.h"
+#include "platform/fontdatabasewarmup.h"
 #include "platform/fonttable.h"
 #include "platform/qtmessageboxes.h"
 #include "platform/shell.h"
@@ -12,6 +13,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    const FontDatabaseWarmUp fontDatabase;
     QApplication::setApplicationName(QStringLiteral("Quillory " QUILLORY_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillory " QUILLORY_VERSION));
 

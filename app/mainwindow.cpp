@@ -35,6 +35,9 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     m_fontTable->keepFamilyNamesIn(userFamilyNameCacheFile());
+    // The families first, while Qt may still be reading the fonts into its own database on
+    // another core: nothing below needs the list before a widget needs that database.
+    m_fontTable->families();
     setWindowTitle(QStringLiteral("Quillory " QUILLORY_VERSION));
     resize(821, 644);
     setMinimumSize(640, 480);

@@ -6,6 +6,7 @@
 
 #include "app/mainwindow.h"
 #include "fontfiles/tfontcorrespondencecol.h"
+#include "platform/fontdatabasewarmup.h"
 #include "platform/fonttable.h"
 #include "platform/messageboxes.h"
 
@@ -107,6 +108,7 @@ void measure(TForm1 &form)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    const FontDatabaseWarmUp fontDatabase; // as the program does
     // --first-paint-only stops after the first paint, for profiling the start alone.
     const bool firstPaintOnly = app.arguments().contains(QStringLiteral("--first-paint-only"));
     QApplication::setFont(resolvedApplicationFont()); // as the program does
