@@ -107,6 +107,7 @@ void FontTable::build()
     // that is in both sets counts once.
     QStringList enumerated;
     QSet<QPair<QString, int>> applicationFaces;
+    FcInitBringUptoDate(); // as a listing of the current configuration would
     FcConfig *config = FcConfigReference(nullptr);
     for (const FcSetName which : {FcSetApplication, FcSetSystem}) {
         const FcFontSet *set = config ? FcConfigGetFonts(config, which) : nullptr;
