@@ -85,7 +85,12 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     Timer2->start();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The folder scan of the index may still be running; it must not outlive the window.
+    if (m_indexScan.valid())
+        m_indexScan.wait();
+}
 
 namespace {
 QAction *newAction(QObject *parent, const QString &name, const QString &caption,

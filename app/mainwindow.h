@@ -3,6 +3,7 @@
 #include "app/formenvironment.h"
 #include "app/pageentry.h"
 #include "app/settings.h"
+#include "fontfiles/fontfolderscanner.h"
 #include "views/charmapbox.h"
 
 #include <QKeySequence>
@@ -10,6 +11,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -150,7 +152,8 @@ public:
     void ScanFontFolder();
     // At start-up: indexes the user's font folder now and every other one after the first paint.
     void startFontIndex();
-    // Completes FontIndex at once when the scan after the first paint has not run yet.
+    // Completes FontIndex at once when the scan after the first paint has not finished yet
+    // (waiting for it when it is running).
     void completeFontIndex();
     // Writes the family names read from font files for the next start, when they changed.
     void saveFamilyNameCache();
@@ -320,6 +323,10 @@ private:
     std::unique_ptr<FontTable> m_fontTable;
     bool m_selectedListLoaded = false;
     bool m_fontIndexComplete = false;
+    // The search of every font folder that starts after the first paint, on another thread.
+    std::future<std::vector<FoundFontFile>> m_indexScan;
+    void indexEveryFolderInTheBackground();
+    void takeBackgroundIndex();
     bool m_browserOpened = false; // the Browser page was shown before
     QString m_browserFileToChoose; // chosen in the list once its folder has been read
     void showBrowserFolder(const QString &folder);

@@ -48,16 +48,6 @@ private:
     int m_fd;
 };
 
-struct FoundFile
-{
-    QString folder;
-    QString fileName;
-    qint32 size = 0;
-    QString family;
-    QString subFamily;
-    QString fullName;
-};
-
 class Scanner
 {
 public:
@@ -73,7 +63,7 @@ public:
         }
     }
 
-    std::vector<FoundFile> take() { return std::move(m_files); }
+    std::vector<FoundFontFile> take() { return std::move(m_files); }
 
 private:
     // True the first time a folder is met, by whichever path.
@@ -150,7 +140,7 @@ private:
             size = info.st_size;
         }
 
-        FoundFile found;
+        FoundFontFile found;
         found.folder = prefix;
         found.fileName = QFile::decodeName(entry.d_name);
         found.size = qint32(quint32(quint64(size) & 0xffffffffu));
@@ -169,11 +159,11 @@ private:
         m_files.push_back(std::move(found));
     }
 
-    std::vector<FoundFile> m_files;
+    std::vector<FoundFontFile> m_files;
     std::set<std::pair<dev_t, ino_t>> m_visited;
 };
 
-bool inNameOrder(const FoundFile &a, const FoundFile &b)
+bool inNameOrder(const FoundFontFile &a, const FoundFontFile &b)
 {
     if (const int c = a.fileName.compare(b.fileName, Qt::CaseInsensitive))
         return c < 0;
@@ -184,17 +174,22 @@ bool inNameOrder(const FoundFile &a, const FoundFile &b)
 
 } // namespace
 
-void scanFontFolders(const QStringList &folders, TFontCorrespondenceCol &index)
+std::vector<FoundFontFile> findFontFiles(const QStringList &folders)
 {
-    index.Clear();
     Scanner scanner;
     for (const QString &folder : folders) {
         if (!folder.isEmpty())
             scanner.scan(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
     }
-    std::vector<FoundFile> files = scanner.take();
+    std::vector<FoundFontFile> files = scanner.take();
     std::sort(files.begin(), files.end(), inNameOrder);
-    for (const FoundFile &found : files) {
+    return files;
+}
+
+void fillFontIndex(const std::vector<FoundFontFile> &files, TFontCorrespondenceCol &index)
+{
+    index.Clear();
+    for (const FoundFontFile &found : files) {
         TFontCorrespondence *item = index.Add();
         item->setFolder(found.folder);
         item->setFileName(found.fileName);
@@ -203,6 +198,11 @@ void scanFontFolders(const QStringList &folders, TFontCorrespondenceCol &index)
         item->setFontSubFamily(found.subFamily);
         item->setFullFontName(found.fullName);
     }
+}
+
+void scanFontFolders(const QStringList &folders, TFontCorrespondenceCol &index)
+{
+    fillFontIndex(findFontFiles(folders), index);
 }
 
 void scanFontFolder(const QString &folder, TFontCorrespondenceCol &index)

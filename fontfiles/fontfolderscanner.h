@@ -3,7 +3,20 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class TFontCorrespondenceCol;
+
+// One file of the index, as the scan finds it.
+struct FoundFontFile
+{
+    QString folder;
+    QString fileName;
+    qint32 size = 0;
+    QString family;
+    QString subFamily;
+    QString fullName;
+};
 
 // Rebuilds the font folder index from folders and everything below them: one item per file whose
 // name ends in ".ttf" (any case), with the folder it was found in (with a trailing slash), the
@@ -15,6 +28,11 @@ class TFontCorrespondenceCol;
 // skips them. A file that cannot be read is indexed with empty names; a folder that cannot be
 // read adds nothing.
 void scanFontFolders(const QStringList &folders, TFontCorrespondenceCol &index);
+
+// The two halves of scanFontFolders(): finding the files, which uses no Qt object but strings
+// and so may run on another thread, and putting them into the index.
+std::vector<FoundFontFile> findFontFiles(const QStringList &folders);
+void fillFontIndex(const std::vector<FoundFontFile> &files, TFontCorrespondenceCol &index);
 
 // The same for one folder.
 void scanFontFolder(const QString &folder, TFontCorrespondenceCol &index);
