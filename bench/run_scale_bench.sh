@@ -113,6 +113,8 @@ def first_start(n):
 list_ = {n: figures("quillory", n) for n in sizes}
 names = [
     ("first_paint_ms", "first paint (ms, from process start)"),
+    ("first_paint_work_done_ms", "window answers after it (ms)"),
+    ("font_index_done_ms", "font folder index complete (ms)"),
     ("page_down_cold_ms", "page never shown (ms)"),
     ("page_warm_ms", "page shown again (ms)"),
     ("rss_after_full_scroll_1_mb", "resident after a full scroll (MB)"),
