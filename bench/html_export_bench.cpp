@@ -3,12 +3,12 @@
 // checked save). For comparison, the cost of moving the bar to every position in turn.
 
 #include "paintclock.h"
+#include "printedmessages.h"
 
 #include "app/mainwindow.h"
 #include "export/htmltablewriter.h"
 #include "export/tprogressform.h"
 #include "platform/fonttable.h"
-#include "platform/messageboxes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,29 +25,6 @@
 namespace {
 
 constexpr int runs = 15;
-
-class PrintedMessages : public MessageBoxes
-{
-public:
-    void showError(const QString &text) override { std::printf("# error: %s\n", qPrintable(text)); }
-    void showInformation(const QString &text) override { std::printf("# %s\n", qPrintable(text)); }
-};
-
-// Counts the paint events of a widget.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // Processor time of this thread: on a shared machine the wall clock also counts the waits for
 // a processor.
@@ -126,7 +103,7 @@ int main(int argc, char *argv[])
     PaintClock::printFigure("file_kb", QFileInfo(path).size() / 1024.0, 0);
 
     QProgressBar *bar = form.ProgressForm->ProgressBar1;
-    PaintCounter counter(bar);
+    PaintClock::PaintCounter counter(bar);
     Figures whole;
     std::vector<double> paints;
     for (int i = 0; i < runs; ++i) {

@@ -7,11 +7,12 @@
 // The program makes its own user font folder, configuration and fontconfig cache in a
 // temporary folder, so nothing of the machine's own fonts is touched.
 
+#include "printedmessages.h"
+
 #include "app/mainwindow.h"
 #include "export/tprogressform.h"
 #include "fontfiles/browserlistmodel.h"
 #include "platform/fonttable.h"
-#include "platform/messageboxes.h"
 #include "widgets/pagecontrol.h"
 
 #include <QApplication>
@@ -30,18 +31,6 @@
 #include <sys/resource.h>
 
 namespace {
-class PrintedMessages : public MessageBoxes
-{
-public:
-    void showError(const QString &text) override
-    {
-        std::printf("# error: %s\n", qPrintable(text));
-        ++errors;
-    }
-    void showInformation(const QString &text) override { std::printf("# %s\n", qPrintable(text)); }
-    int errors = 0;
-};
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);

@@ -3,12 +3,12 @@
 // one quick-search lookup over all the families.
 
 #include "paintclock.h"
+#include "printedmessages.h"
 
 #include "app/mainwindow.h"
 #include "fontfiles/tfontcorrespondencecol.h"
 #include "platform/fontdatabasewarmup.h"
 #include "platform/fonttable.h"
-#include "platform/messageboxes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,13 +26,6 @@
 namespace {
 
 constexpr int warmRepaints = 9;
-
-class PrintedMessages : public MessageBoxes
-{
-public:
-    void showError(const QString &text) override { std::printf("# error: %s\n", qPrintable(text)); }
-    void showInformation(const QString &text) override { std::printf("# %s\n", qPrintable(text)); }
-};
 
 double currentRssMb()
 {

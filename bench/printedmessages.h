@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/messageboxes.h"
+
+#include <cstdio>
+
+// The benchmarks' message boxes: each message is printed as a comment line, errors are counted.
+class PrintedMessages : public MessageBoxes
+{
+public:
+    void showError(const QString &text) override
+    {
+        std::printf("# error: %s\n", qPrintable(text));
+        ++errors;
+    }
+    void showInformation(const QString &text) override { std::printf("# %s\n", qPrintable(text)); }
+    int errors = 0;
+};
