@@ -296,6 +296,12 @@ void TForm1::reportError(const QString &text) const
         m_env.messages->showError(text);
 }
 
+void TForm1::reportInformation(const QString &text) const
+{
+    if (m_env.messages)
+        m_env.messages->showInformation(text);
+}
+
 std::optional<QString> TForm1::selectedCaption(int row) const
 {
     if (!SelectedFonts || row < 0 || row >= SelectedFonts->Count())

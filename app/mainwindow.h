@@ -298,6 +298,7 @@ private:
     void setStyleButtons(quint8 bit, bool down);
     void applyTabVisibility();
     void reportError(const QString &text) const;
+    void reportInformation(const QString &text) const;
     QString stateFile(const char *name) const { return ProgramFolder + QLatin1String(name); }
     std::optional<QString> selectedCaption(int row) const;
     // Moves the current family one entry back (-1) or on (+1) in the current list; false at

@@ -133,11 +133,10 @@ void TForm1::openInBrowser(const QString &argument)
     showBrowserFolder(target.folder);
     focusPage(PageInstaller);
     if (!target.listed) {
-        if (m_env.messages)
-            m_env.messages->showInformation(
-                QStringLiteral("\"%1\" is not a TrueType font file (.ttf); the Browser lists "
-                               "only those.")
-                    .arg(target.file));
+        reportInformation(
+            QStringLiteral("\"%1\" is not a TrueType font file (.ttf); the Browser lists "
+                           "only those.")
+                .arg(target.file));
         return;
     }
     m_browserFileToChoose = target.file;

@@ -8,6 +8,7 @@
 #include "fontfiles/tconfform.h"
 #include "fontfiles/tfontcorrespondencecol.h"
 #include "lists/tfontselectedcol.h"
+#include "platform/checkedsave.h"
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"
 #include "platform/messageboxes.h"
@@ -26,8 +27,6 @@
 #include <QTreeView>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 constexpr int ProgressThreshold = 25;
@@ -38,12 +37,6 @@ bool sameFile(const QString &a, const QString &b)
     return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
 }
 
-QString createFolder(const QString &folder)
-{
-    std::error_code code;
-    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), code);
-    return code ? QString::fromLocal8Bit(code.message()) : QString();
-}
 } // namespace
 
 void TForm1::connectUninstall(QTableView *list, QAction *menuItem)
@@ -164,7 +157,7 @@ void TForm1::UninstallExecute()
     const QString uninstallFolder = Settings.uninstallFolder();
     const UninstallPlan plan = planUninstall(CurrentFontName, index, FontsFolder, uninstallFolder);
     if (!plan.familyHasFiles()) {
-        m_env.messages->showInformation(
+        reportInformation(
             QStringLiteral("You can to uninstall only TrueType & OpenType files."));
         return;
     }
@@ -176,11 +169,11 @@ void TForm1::UninstallExecute()
                      QLatin1Char('"'),
                  QLatin1Char('"') + FontsFolder + QLatin1Char('"'));
     if (plan.moves.isEmpty()) {
-        m_env.messages->showInformation(elsewhere);
+        reportInformation(elsewhere);
         return;
     }
     // The folder the files go to, with its parents.
-    if (const QString error = createFolder(uninstallFolder); !error.isEmpty()) {
+    if (const QString error = createFolders(uninstallFolder); !error.isEmpty()) {
         reportError(
             QStringLiteral("Cannot create the folder \"%1\": %2").arg(uninstallFolder, error));
         return;
@@ -217,5 +210,5 @@ void TForm1::UninstallExecute()
     ShellListView1Click();
     RefreshExecute();
     if (!plan.otherFolders.isEmpty())
-        m_env.messages->showInformation(elsewhere);
+        reportInformation(elsewhere);
 }

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -112,4 +114,11 @@ QString saveFileChecked(const QString &path, const QByteArray &content)
         return save.error();
     save.write(content);
     return save.commit();
+}
+
+QString createFolders(const QString &folder)
+{
+    std::error_code code;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), code);
+    return code ? QString::fromLocal8Bit(code.message()) : QString();
 }

@@ -10,6 +10,10 @@
 // A file the user made read-only is not replaced.
 QString saveFileChecked(const QString &path, const QByteArray &content);
 
+// Creates `folder` and any missing parent. Returns an empty string when the folder exists
+// afterwards, otherwise the system's text for the failure.
+QString createFolders(const QString &folder);
+
 // The same, for a writer that produces its content in pieces (a long export). Nothing reaches
 // `path` until commit() succeeds; a failed write() is remembered and reported by commit().
 class CheckedSave

@@ -135,8 +135,9 @@ QString FamilyNameCache::save()
                    encodeField(QFile::encodeName(it.key())) + '\t' +
                    encodeField(it->name.toUtf8()) + '\n';
     }
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        return QStringLiteral("Cannot create the folder of \"%1\"").arg(m_path);
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (const QString error = createFolders(folder); !error.isEmpty())
+        return QStringLiteral("Cannot create the folder \"%1\": %2").arg(folder, error);
     if (const QString error = saveFileChecked(m_path, content); !error.isEmpty())
         return error;
     for (auto it = m_entries.begin(); it != m_entries.end();)

@@ -187,10 +187,9 @@ void TForm1::ToolButtonCopyCharClick()
 {
     // Code 0 is what a press beside every cell leaves: no character was chosen either.
     if (Settings.SelectedChar == -1 || Settings.SelectedChar == 0) {
-        if (m_env.messages)
-            m_env.messages->showInformation(
-                QStringLiteral("Previously it is necessary to select the character.\r"
-                               "Press the left mouse button on the necessary character."));
+        reportInformation(
+            QStringLiteral("Previously it is necessary to select the character.\r"
+                           "Press the left mouse button on the necessary character."));
         return;
     }
     // The page's hidden text box copies the character as formatted text in the family and as

@@ -121,7 +121,11 @@ void TstFamilyNameCache::failedSaveIsReported()
     writeFile(blocker, "x");
     FamilyNameCache cache(blocker + QStringLiteral("/family-names"));
     cache.insert(QStringLiteral("/a.ttf"), {1, 1}, QStringLiteral("A"));
-    QVERIFY(!cache.save().isEmpty());
+    // The message names the folder and gives the system's reason.
+    const QString error = cache.save();
+    QVERIFY2(error.startsWith(QStringLiteral("Cannot create the folder \"%1\": ").arg(blocker)),
+             qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("Not a directory")), qPrintable(error));
 }
 
 void TstFamilyNameCache::startReadsOnlyNewOrChangedFiles()
