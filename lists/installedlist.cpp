@@ -147,7 +147,6 @@ void TForm1::RefreshExecute()
     }
 
     LastFontCount = count;
-    saveFamilyNameCache();
     repaintActiveView();
     StatusBarAll->setPanelText(0, QStringLiteral("Quantity ") + MakeItAString(count));
     StatusBarAll->setPanelText(2, QLatin1Char(' ') + CurrentFontName);

@@ -1,6 +1,7 @@
 #include "app/statefiles.h"
 #include "formfixture.h"
 #include "lists/tfontselectedcol.h"
+#include "platform/familynamecache.h"
 #include "platform/fonttable.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
@@ -43,6 +44,7 @@ private slots:
     void closeFailureKeepsTheWindowOpenAndTheFile();
     void truncatedSettingsFileIsReportedAndLosesNothing();
     void applySettingsReachesEveryPage();
+    void familyNamesAreKeptForTheNextStart();
 };
 
 void TstStartup::firstRunStartState()
@@ -233,6 +235,25 @@ void TstStartup::applySettingsReachesEveryPage()
     QCOMPARE(form.TestText, QStringLiteral("Applied text"));
     // The active Zoom page is rebuilt in the new style and text.
     QVERIFY(form.RichEditScal->toPlainText().contains(QStringLiteral("Applied text")));
+}
+
+void TstStartup::familyNamesAreKeptForTheNextStart()
+{
+    const QString cache = userFamilyNameCacheFile();
+    QFile::remove(cache);
+    TForm1 &form = f.start();
+    // Written once the window has painted, naming the installed files and their families.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(cache), 5000);
+    QFile file(cache);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.contains("DejaVuSans.ttf\tDejaVu Sans\n"));
+    QVERIFY(content.contains("NotoSansWarangCiti-Regular.ttf\tNoto Sans WarangCiti\n"));
+
+    // The next start lists the same families from it.
+    const QStringList families = form.fontTable().families();
+    f.finish();
+    QCOMPARE(f.start().fontTable().families(), families);
 }
 
 QUILLORY_TEST_MAIN(TstStartup)
