@@ -43,8 +43,8 @@ public:
         int position = -1; // -1: several faces come from this file
     };
 
-    // The one face `file` holds, or nullptr when it holds none or several.
-    FcPattern *uniqueFace(FcConfig *config, const char *file)
+    // Builds the index again when the configuration's sets have changed.
+    void update(FcConfig *config)
     {
         FcFontSet *sets[2] = {FcConfigGetFonts(config, FcSetSystem),
                               FcConfigGetFonts(config, FcSetApplication)};
@@ -54,6 +54,12 @@ public:
             rebuild(sets);
             m_key = key;
         }
+    }
+
+    // The one face `file` holds, or nullptr when it holds none or several.
+    FcPattern *uniqueFace(FcConfig *config, const char *file)
+    {
+        update(config);
         const auto it = m_places.find(file);
         if (it == m_places.end() || it->second.position < 0)
             return nullptr;
@@ -102,6 +108,19 @@ FaceIndex faceIndex;
 void enableDirectFontMatch()
 {
     enabled = true;
+}
+
+void prepareDirectFontMatch()
+{
+    if (!enabled)
+        return;
+    if (FcConfig *current = FcConfigReference(nullptr)) {
+        {
+            const std::lock_guard lock(indexMutex);
+            faceIndex.update(current);
+        }
+        FcConfigDestroy(current);
+    }
 }
 
 DirectFontMatchCounts directFontMatchCounts()

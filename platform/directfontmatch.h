@@ -17,6 +17,10 @@
 // fontconfig's own search.
 void enableDirectFontMatch();
 
+// Indexes the faces of the current configuration now, if they changed since, rather than at
+// the next match (the first font engine Qt makes after a change).
+void prepareDirectFontMatch();
+
 // How many matches were answered directly, and how many went to fontconfig's search.
 struct DirectFontMatchCounts
 {

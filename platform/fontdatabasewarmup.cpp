@@ -1,11 +1,14 @@
 #include "platform/fontdatabasewarmup.h"
 
+#include "platform/directfontlist.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 
 FontDatabaseWarmUp::FontDatabaseWarmUp()
-    : m_thread([] { QFontDatabase::families(); })
 {
+    enableDirectFontList(); // before the thread lists every face
+    m_thread = std::thread([] { QFontDatabase::families(); });
 }
 
 FontDatabaseWarmUp::~FontDatabaseWarmUp()

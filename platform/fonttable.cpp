@@ -1,5 +1,6 @@
 #include "platform/fonttable.h"
 
+#include "platform/directfontlist.h"
 #include "platform/directfontmatch.h"
 #include "platform/familylist.h"
 #include "platform/familynamecache.h"
@@ -69,8 +70,9 @@ FontTable::FontTable(FamilyNameReader readFamilyName, QObject *parent)
 {
     FcInit();
     // Qt draws each row in a new font engine; let its fontconfig match skip the search
-    // through every installed face.
+    // through every installed face, and its listing of every face skip the hashing.
     enableDirectFontMatch();
+    enableDirectFontList();
 }
 
 FontTable::~FontTable() = default;
@@ -143,6 +145,9 @@ void FontTable::build()
     m_families = buildFamilyList(enumerated);
     m_valid = true;
     recordFolderTimes();
+    // While Qt may still be reading its font database: the first row's engine then finds the
+    // faces indexed.
+    prepareDirectFontMatch();
 }
 
 QString FontTable::familyName(const QString &file, int index, FcPattern *pattern)
