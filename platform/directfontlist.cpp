@@ -1,10 +1,11 @@
 #include "platform/directfontlist.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include <dlfcn.h>
 
@@ -154,6 +155,22 @@ bool sameListing(FcPattern *a, FcPattern *b, const FcObjectSet *objects)
     return true;
 }
 
+// A face's file and index; the file's text is the font set's own.
+struct FaceKey
+{
+    std::string_view file;
+    int index = 0;
+    bool operator==(const FaceKey &) const = default;
+};
+
+struct FaceKeyHash
+{
+    std::size_t operator()(const FaceKey &key) const
+    {
+        return std::hash<std::string_view>()(key.file) ^ (std::size_t(key.index) * 0x9e3779b9u);
+    }
+};
+
 enum class Outcome { Listed, Failed, NotForHere };
 
 // Lists every face of the configuration's sets; NotForHere when a face has other than one
@@ -163,7 +180,7 @@ Outcome listEveryFace(FcConfig *config, const FcObjectSet *objects, FcFontSet *o
     const std::string language = defaultLanguage();
     const auto *lang = reinterpret_cast<const FcChar8 *>(language.c_str());
     // The faces listed so far by file and index: only those can give an equal pattern.
-    std::unordered_map<std::string, std::vector<FcPattern *>> listedFaces;
+    std::unordered_multimap<FaceKey, FcPattern *, FaceKeyHash> listedFaces;
     FcFontSet *const sets[] = {FcConfigGetFonts(config, FcSetSystem),
                                FcConfigGetFonts(config, FcSetApplication)};
     for (FcFontSet *set : sets) {
@@ -179,14 +196,11 @@ Outcome listEveryFace(FcConfig *config, const FcObjectSet *objects, FcFontSet *o
                 FcPatternGetString(face, FC_FILE, 1, &secondFile) == FcResultMatch ||
                 FcPatternGetInteger(face, FC_INDEX, 1, &secondIndex) == FcResultMatch)
                 return Outcome::NotForHere;
-            std::string key = reinterpret_cast<const char *>(file);
-            key += '\0';
-            key += std::to_string(index);
-            std::vector<FcPattern *> &same = listedFaces[std::move(key)];
-            bool listed = false;
-            for (FcPattern *earlier : same)
-                listed = listed || sameListing(earlier, face, objects);
-            if (listed)
+            const FaceKey key{reinterpret_cast<const char *>(file), index};
+            const auto [first, last] = listedFaces.equal_range(key);
+            if (std::any_of(first, last, [&](const auto &earlier) {
+                    return sameListing(earlier.second, face, objects);
+                }))
                 continue;
             FcPattern *pattern = listedPattern(face, objects, lang);
             if (!pattern)
@@ -195,7 +209,7 @@ Outcome listEveryFace(FcConfig *config, const FcObjectSet *objects, FcFontSet *o
                 FcPatternDestroy(pattern);
                 return Outcome::Failed;
             }
-            same.push_back(face);
+            listedFaces.emplace(key, face);
         }
     }
     return Outcome::Listed;
