@@ -10,9 +10,24 @@
 #include <QMenu>
 #include <QTableView>
 
+namespace {
+// A list of whole rows: Home and End go to the first and the last row, as in any list. The
+// table's own Home and End would move along the row, and so leave the same row chosen.
+class FontListView : public QTableView
+{
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if (action == MoveHome || action == MoveEnd)
+            modifiers |= Qt::ControlModifier;
+        return QTableView::moveCursor(action, modifiers);
+    }
+};
+} // namespace
+
 QTableView *TForm1::createFontList(const QString &name, FontListModel *model, QMenu *menu)
 {
-    auto *list = new QTableView;
+    auto *list = new FontListView;
     list->setObjectName(name);
     list->setModel(model);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);

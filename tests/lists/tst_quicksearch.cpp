@@ -30,6 +30,8 @@ private slots:
     void escAndControlCharacters();
     void keysAsTheServerSendsThem_data();
     void keysAsTheServerSendsThem();
+    void movingKeysMoveThroughTheList_data();
+    void movingKeysMoveThroughTheList();
     void leavingTheBoxClosesIt();
 };
 
@@ -125,6 +127,30 @@ void TstQuickSearch::keysAsTheServerSendsThem()
     QCOMPARE(form.Edit1->text(), opens ? text : QString());
     if (!opens)
         QCOMPARE(selectedRow(form), 2);
+}
+
+void TstQuickSearch::movingKeysMoveThroughTheList_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("row"); // -1: the last row
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0;
+    QTest::newRow("End") << int(Qt::Key_End) << -1;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 1;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 3;
+}
+
+void TstQuickSearch::movingKeysMoveThroughTheList()
+{
+    QFETCH(int, key);
+    QFETCH(int, row);
+    TForm1 &form = f.start();
+    QVERIFY(form.ListView1->model()->rowCount() > 4);
+    form.selectRow(form.ListView1, 2);
+    focusControl(form.ListView1);
+    QTest::keyClick(form.ListView1, Qt::Key(key));
+    QVERIFY(!form.GroupBoxSearchAll->isVisible());
+    QCOMPARE(selectedRow(form), row < 0 ? form.ListView1->model()->rowCount() - 1 : row);
+    QCOMPARE(form.ListView1->currentIndex().row(), selectedRow(form));
 }
 
 void TstQuickSearch::leavingTheBoxClosesIt()
