@@ -88,9 +88,12 @@ struct FormFixture
     // Closes the window as the user would; true when it closed.
     bool close() { return form->close(); }
 
+    // A picture of the window for a person to look at, beside the test program in the build
+    // folder: never into the folder the test happens to be started from.
     void saveScreenshot(const QString &name) const
     {
-        form->grab().save(QDir::currentPath() + QLatin1Char('/') + name + QStringLiteral(".png"));
+        form->grab().save(QCoreApplication::applicationDirPath() + QLatin1Char('/') + name +
+                          QStringLiteral(".png"));
     }
 };
 
