@@ -5,6 +5,7 @@
 #include "app/toolicons.h"
 #include "app/tsplashform.h"
 #include "platform/shell.h"
+#include "quilloryversion.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -47,8 +48,9 @@ void TForm1::Sendemail1Click()
     if (m_env.shell)
         m_env.shell->execute(QStringLiteral("Open"), QStringLiteral("mailto:") +
                                                          QLatin1String(ProductLinks::SupportMail) +
-                                                         QStringLiteral("?subject=") +
-                                                         QLatin1String(ProductLinks::MailSubject));
+                                                         QStringLiteral("?subject=Quillory_") +
+                                                         QString::fromLatin1(QUILLORY_VERSION)
+                                                             .remove(QLatin1Char('.')));
 }
 
 void TForm1::Visithomepage1Click()

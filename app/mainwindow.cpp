@@ -244,7 +244,6 @@ void TForm1::applySettings()
     for (quint8 bit = 1; bit <= 8; bit <<= 1)
         setStyleButtons(bit, Settings.FontStyle & bit);
     applyTextAlignment();
-    loadSampleTexts();
     repaintLists();
     applyTabVisibility();
     const PageEntry &active = activePage();

@@ -73,7 +73,6 @@ public:
     std::unique_ptr<TFontSelectedCol> SelectedFonts;
 
     FontTable &fontTable() const { return *m_fontTable; }
-    const FormEnvironment &environment() const { return m_env; }
 
     // Start-up and shutdown.
     void FormCreate();
@@ -231,9 +230,15 @@ public:
     // Selects a row of a list from the program; the list's selection handler runs as for a click.
     void selectRow(QTableView *list, int row);
 
-    // Re-applies size, style, alignment, colours, sample texts and tab visibility to every page,
-    // after the settings or the sample-text file changed.
+    // Re-applies size, style, alignment, colours and tab visibility to every page after the
+    // settings changed (loadSampleTexts() reads a changed sample-text file).
     void applySettings();
+
+    // Message boxes over the window, for the window and its dialogs.
+    void reportError(const QString &text) const;
+    void reportInformation(const QString &text) const;
+    // A state file (QLV.cfg, TestText.txt...) in the program's folder.
+    QString stateFile(const char *name) const { return ProgramFolder + QLatin1String(name); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -297,9 +302,6 @@ private:
     void applyTextAlignment();
     void setStyleButtons(quint8 bit, bool down);
     void applyTabVisibility();
-    void reportError(const QString &text) const;
-    void reportInformation(const QString &text) const;
-    QString stateFile(const char *name) const { return ProgramFolder + QLatin1String(name); }
     std::optional<QString> selectedCaption(int row) const;
     // Moves the current family one entry back (-1) or on (+1) in the current list; false at
     // either end.

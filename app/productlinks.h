@@ -5,7 +5,6 @@ namespace ProductLinks {
 
 inline constexpr char SupportMail[] = "support@quillory.example.org";
 inline constexpr char HomePage[] = "https://quillory.example.org/";
-// The product and its version 1.9, without the point.
-inline constexpr char MailSubject[] = "Quillory_19";
+// The mail's subject is the product and its version without the points ("Quillory_19").
 
 } // namespace ProductLinks

@@ -88,9 +88,6 @@ void TForm1::Exit1Click()
 void TForm1::WinVisibleExecute()
 {
     applyTextAlignment();
-    // The text columns stretch over what the family column leaves of each list, inside its
-    // scroll bar, so they never run past the window and need no narrowing.
-
     // The installed list's current row is marked again; a row that is selected already stays
     // so without a new selection event, and a row beyond the list selects nothing.
     if (!ListView1->selectionModel()->isRowSelected(CurrentFontIndex))

@@ -1,6 +1,7 @@
 #include "app/tsplashform.h"
 
 #include "app/mainwindow.h"
+#include "quilloryversion.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -19,7 +20,7 @@ TSplashForm::TSplashForm(TForm1 *mainWindow)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(QPixmap(QStringLiteral(":/app/pictures/about.jpg")));
     Image1->setFixedSize(300, 188);
-    Image1->setAccessibleName(QStringLiteral("Quillory 1.9"));
+    Image1->setAccessibleName(QStringLiteral("Quillory " QUILLORY_VERSION));
     Image1->installEventFilter(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

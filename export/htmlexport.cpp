@@ -73,15 +73,15 @@ bool TForm1::SaveHTMLfileExecute()
         ProgressForm->ProgressBar1->setValue(0);
         ProgressForm->show();
     }
-    const QString error = HtmlTableWriter(look).save(ProgramFolder + QLatin1String(HtmlTableFile),
-                                                     families, [this](int i) {
+    const QString path = ProgramFolder + QLatin1String(HtmlTableFile);
+    const QString error = HtmlTableWriter(look).save(path, families, [this](int i) {
                                                          if (ProgressForm)
                                                              ProgressForm->setPosition(i);
                                                      });
     if (ProgressForm)
         ProgressForm->hide();
     if (!error.isEmpty()) {
-        reportError(error);
+        reportError(QStringLiteral("Cannot write \"%1\": %2").arg(path, error));
         return false;
     }
     return true;

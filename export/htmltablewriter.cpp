@@ -1,6 +1,7 @@
 #include "export/htmltablewriter.h"
 
 #include "platform/checkedsave.h"
+#include "quilloryversion.h"
 
 #include <algorithm>
 
@@ -172,7 +173,7 @@ QByteArray HtmlTableWriter::head() const
         "\r\n"
         "<head>\r\n"
         "<meta http-equiv=Content-Type content=\"text/html; charset=utf-8\">\r\n"
-        "<meta name=\"GENERATOR\" content=\"Quillory 1.9\">\r\n"
+        "<meta name=\"GENERATOR\" content=\"Quillory " QUILLORY_VERSION "\">\r\n"
         "</head>\r\n"
         "\r\n"
         "<body>\r\n"

@@ -331,30 +331,28 @@ void TOptionsForm::BitBtnCancelClick()
 void TOptionsForm::BitBtnOkClick()
 {
     TForm1 &form = *m_mainWindow;
-    MessageBoxes *messages = form.environment().messages;
     // A folder the settings record cannot hold whole is refused rather than cut.
     const QString folder = EditPath->text();
     if (::Settings trial; !trial.setUninstallFolder(folder)) {
-        if (messages)
-            messages->showInformation(
-                QStringLiteral("The folder name is too long: at most %1 bytes of it can be kept.")
-                    .arg(::Settings::UninstallFolderSize - 1));
+        form.reportInformation(
+            QStringLiteral("The folder name is too long: at most %1 bytes of it can be kept.")
+                .arg(::Settings::UninstallFolderSize - 1));
         return;
     }
 
-    form.Settings.TextColor = SavedTextColor = panelColor(Panel1);
-    form.Settings.BackgroundColor = SavedBackgroundColor = panelColor(Panel2);
-    // A failed write or read of the sample texts ends OK here, with the dialog still open.
+    // A failed write or read of the sample texts ends OK here, with the dialog still open and
+    // nothing applied.
     if (const QString error = StateFiles::writeSampleTexts(
-            form.ProgramFolder + QLatin1String(StateFiles::SampleTextFile), memoLines());
+            form.stateFile(StateFiles::SampleTextFile), memoLines());
         !error.isEmpty()) {
-        if (messages)
-            messages->showError(error);
+        form.reportError(error);
         return;
     }
     if (!form.loadSampleTexts())
         return;
     hide();
+    form.Settings.TextColor = SavedTextColor = panelColor(Panel1);
+    form.Settings.BackgroundColor = SavedBackgroundColor = panelColor(Panel2);
     form.Settings.MinimizeToTray = CheckBox1->isChecked();
     if (CheckBox1->isChecked())
         form.CreateTrayIcon();
@@ -383,7 +381,7 @@ void TOptionsForm::BitBtnChangePathClick()
         this, QStringLiteral("Select folder for uninstalled fonts"),
         QFileInfo(current).isDir() ? current : QString());
     if (!chosen.isEmpty())
-        EditPath->setText(chosen + QLatin1Char('/'));
+        EditPath->setText(chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/'));
 }
 
 void TOptionsForm::Panel1Click()

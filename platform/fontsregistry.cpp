@@ -8,8 +8,6 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
-#include <filesystem>
-#include <system_error>
 
 namespace {
 // A key of tens of thousands of fonts stays far below this; anything larger is not ours.
@@ -116,12 +114,8 @@ QString FontsRegistry::deleteValue(const QString &valueName)
 QString FontsRegistry::save(const QMap<QString, QString> &values)
 {
     const QString folder = QFileInfo(m_path).absolutePath();
-    std::error_code code;
-    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), code);
-    if (code) {
-        return QStringLiteral("Cannot create \"%1\": %2")
-            .arg(folder, QString::fromLocal8Bit(code.message()));
-    }
+    if (const QString error = createFolders(folder); !error.isEmpty())
+        return QStringLiteral("Cannot create \"%1\": %2").arg(folder, error);
     QJsonObject object;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
         object.insert(it.key(), it.value());

@@ -1,3 +1,4 @@
+#include "quilloryversion.h"
 #include "app/tsplashform.h"
 #include "formfixture.h"
 
@@ -100,7 +101,10 @@ void TestHelpAbout::mailAndHomePage()
     const QUrl mail(f.shell.calls[0].second);
     QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
     QVERIFY(mail.path().contains(QLatin1Char('@')));
-    QCOMPARE(mail.query(), QStringLiteral("subject=Quillory_19"));
+    // The product and its version without the points, "Quillory_19" for 1.9.
+    QCOMPARE(mail.query(), QStringLiteral("subject=Quillory_") +
+                               QStringLiteral(QUILLORY_VERSION).remove(QLatin1Char('.')));
+    QVERIFY(!mail.query().contains(QLatin1Char('.')));
 
     QCOMPARE(f.shell.calls[1].first, QStringLiteral("Open"));
     const QUrl home(f.shell.calls[1].second);

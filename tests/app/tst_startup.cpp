@@ -218,6 +218,7 @@ void TstStartup::applySettingsReachesEveryPage()
     form.Settings.ShowSelectedTab = 1;
     form.Settings.ShowCharMapTab = 0;
     f.writeProgramFile("TestText.txt", "Applied text\r\nSecond\r\n");
+    QVERIFY(form.loadSampleTexts());
     form.applySettings();
 
     QCOMPARE(checkedButtons(form),

@@ -165,7 +165,6 @@ void TestHtmlExport::buttonExportsInstalledFamiliesAndOpensThePage()
     QVERIFY(table().contains(
         "font-family:&quot;A&lt;b&gt;&amp;\\&quot;&#39;&quot;'><font color=\"#000C95\">"));
 
-    form.ProgressForm->grab().save(QDir::currentPath() + "/htmlexport-progress.png");
     f.saveScreenshot(QStringLiteral("htmlexport"));
 }
 
@@ -242,7 +241,9 @@ void TestHtmlExport::failedExportKeepsTheEarlierTable()
     menuItem(form, "GenerateEdit1")->trigger();
     QFile::setPermissions(tablePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
-    QCOMPARE(f.messages.errors, QStringList{QString::fromLocal8Bit(strerror(EACCES))});
+    QCOMPARE(f.messages.errors, QStringList{QStringLiteral("Cannot write \"%1\": %2")
+                                                .arg(tablePath(),
+                                                     QString::fromLocal8Bit(strerror(EACCES)))});
     QCOMPARE(table(), earlier);
     QVERIFY(form.ProgressForm->isHidden());
     QCOMPARE(f.shell.calls.size(), 0);

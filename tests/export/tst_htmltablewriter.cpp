@@ -1,3 +1,4 @@
+#include "quilloryversion.h"
 #include "export/htmltablewriter.h"
 
 #include <QTemporaryDir>
@@ -94,7 +95,7 @@ void TestHtmlTableWriter::wholeDocument()
         "",
         "<head>",
         "<meta http-equiv=Content-Type content=\"text/html; charset=utf-8\">",
-        "<meta name=\"GENERATOR\" content=\"Quillory 1.9\">",
+        "<meta name=\"GENERATOR\" content=\"Quillory " QUILLORY_VERSION "\">",
         "</head>",
         "",
         "<body>",

@@ -103,7 +103,8 @@ void TestOptionsForm::opensFromEachOptionsButtonOnce()
     QCOMPARE(options->Image5->pixmap().size(), QSize(80, 31));
     // The main window stays usable.
     QVERIFY(form.isEnabled());
-    options->grab().save(QDir::currentPath() + QStringLiteral("/options-dialog.png"));
+    options->grab().save(QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/options-dialog.png"));
 
     // Opening it again while it is shown changes nothing, not even what it shows.
     options->CheckBoxSel->setChecked(true);
@@ -353,7 +354,7 @@ void TestOptionsForm::folderChooser_data()
     QTest::addColumn<QString>("result");
     const QString folder = TestEnvironment::instance()->root();
     QTest::newRow("a folder") << folder << folder + QStringLiteral("/");
-    QTest::newRow("the root folder") << QStringLiteral("/") << QStringLiteral("//");
+    QTest::newRow("the root folder") << QStringLiteral("/") << QStringLiteral("/");
     QTest::newRow("cancelled") << QString() << QStringLiteral("unchanged");
 }
 
@@ -420,6 +421,13 @@ void TestOptionsForm::failedWriteOfTheSampleTextsKeepsTheDialogOpen()
     options.Memo1->setPlainText(QStringLiteral("new text"));
     options.CheckBox1->setChecked(false);
     options.CheckBoxZoom->setChecked(false);
+    const quint32 textColor = form.Settings.TextColor;
+    answerNextDialog<QColorDialog>([](QColorDialog *d) {
+        d->setCurrentColor(Qt::red);
+        d->accept();
+    });
+    QTest::mouseClick(options.Panel1, Qt::LeftButton);
+    QCOMPARE(TOptionsForm::panelColor(options.Panel1), valueFromColor(Qt::red));
     options.BitBtnOkClick();
     QDir(TestEnvironment::instance()->programFolder()).rmdir(QStringLiteral("TestText.txt"));
 
@@ -432,6 +440,10 @@ void TestOptionsForm::failedWriteOfTheSampleTextsKeepsTheDialogOpen()
     QCOMPARE(form.Settings.MinimizeToTray, quint8(1));
     QVERIFY(f.tray.isPresent());
     QVERIFY(form.PageControl1->isTabVisible(TForm1::PageScal));
+    QCOMPARE(form.Settings.TextColor, textColor);
+    // Cancel still undoes the colour chosen.
+    options.BitBtnCancelClick();
+    QCOMPARE(TOptionsForm::panelColor(options.Panel1), textColor);
 }
 
 QUILLORY_TEST_MAIN(TestOptionsForm)
