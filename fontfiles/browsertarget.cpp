@@ -33,7 +33,8 @@ BrowserTarget resolveBrowserTarget(const QString &argument, const QString &curre
             target.error = cannotOpen(argument, QStringLiteral("it is not a local file"));
             return target;
         }
-        path = url.toLocalFile();
+        // The path alone: toLocalFile() would keep "localhost" as a network share's name.
+        path = url.path();
     }
     if (path.isEmpty()) {
         target.error = cannotOpen(argument, systemText(ENOENT));

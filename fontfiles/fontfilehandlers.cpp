@@ -6,8 +6,6 @@
 #include "platform/fontfolders.h"
 #include "platform/fonttable.h"
 
-#include <QTableView>
-
 #include <future>
 
 void TForm1::ScanFontFolder()
@@ -22,7 +20,9 @@ void TForm1::startFontIndex()
     // the window for their scan. The user's folder is indexed at once, as every index is.
     scanFontFolders({FontsFolder}, *FontIndex);
     m_fontIndexComplete = false;
-    new AfterFirstPaint(ListView1->viewport(), [this] {
+    // After the window's first paint, whichever page it shows ("Open With" starts on the
+    // Browser, and the installed list is then not drawn at all).
+    new AfterFirstPaint(this, [this] {
         saveFamilyNameCache();
         indexEveryFolderInTheBackground();
     });

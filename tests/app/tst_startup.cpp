@@ -1,5 +1,6 @@
 #include "app/statefiles.h"
 #include "formfixture.h"
+#include "fontfiles/tfontcorrespondencecol.h"
 #include "lists/tfontselectedcol.h"
 #include "platform/familynamecache.h"
 #include "platform/fonttable.h"
@@ -45,6 +46,7 @@ private slots:
     void truncatedSettingsFileIsReportedAndLosesNothing();
     void applySettingsReachesEveryPage();
     void familyNamesAreKeptForTheNextStart();
+    void startOnTheBrowserStillDoesTheWorkAfterThePaint();
 };
 
 void TstStartup::firstRunStartState()
@@ -242,19 +244,47 @@ void TstStartup::familyNamesAreKeptForTheNextStart()
 {
     const QString cache = userFamilyNameCacheFile();
     QFile::remove(cache);
-    TForm1 &form = f.start();
+    f.start();
     // Written once the window has painted, naming the installed files and their families.
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(cache), 5000);
     QFile file(cache);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
+    file.close();
     QVERIFY(content.contains("DejaVuSans.ttf\tDejaVu Sans\n"));
     QVERIFY(content.contains("NotoSansWarangCiti-Regular.ttf\tNoto Sans WarangCiti\n"));
 
-    // The next start lists the same families from it.
-    const QStringList families = form.fontTable().families();
+    // The next start takes the names from it: a name planted for an unchanged file is listed.
     f.finish();
-    QCOMPARE(f.start().fontTable().families(), families);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.write(QByteArray(content).replace("\tNoto Sans WarangCiti\n",
+                                                   "\tPlanted From The Cache\n")) > 0);
+    file.close();
+    const QStringList families = f.start().fontTable().families();
+    QVERIFY(families.contains(QStringLiteral("Planted From The Cache")));
+    QVERIFY(!families.contains(QStringLiteral("Noto Sans WarangCiti")));
+}
+
+void TstStartup::startOnTheBrowserStillDoesTheWorkAfterThePaint()
+{
+    // "Open With" shows the Browser page before the first paint, so the installed list is
+    // never drawn; the work that waits for the first picture must still run.
+    const QString cache = userFamilyNameCacheFile();
+    QFile::remove(cache);
+    // A file of the system's folders, which the index takes in only after the first paint.
+    const QString systemFile =
+        TestEnvironment::instance()->systemFontFolder() + QStringLiteral("Later.ttf");
+    QVERIFY(QFile::copy(TestEnvironment::instance()->fontFolder() +
+                            QStringLiteral("DejaVuSans.ttf"),
+                        systemFile));
+    TForm1 &form = f.start();
+    const int startIndex = form.FontIndex->Count();
+    form.openInBrowser(TestEnvironment::instance()->fontFolder());
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageInstaller));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(cache), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(form.FontIndex->Count() > startIndex, 5000);
+    f.finish();
+    QVERIFY(QFile::remove(systemFile));
 }
 
 QUILLORY_TEST_MAIN(TstStartup)

@@ -49,6 +49,9 @@ void TstBrowserTarget::resolves_data()
         << true << "";
     QTest::newRow("file URL") << "file://@/fonts/Serif%20Bold.TTF" << "@/fonts"
                               << "@/fonts/Serif Bold.TTF" << true << "";
+    QTest::newRow("file URL naming this machine")
+        << "file://localhost@/fonts/Serif%20Bold.TTF" << "@/fonts" << "@/fonts/Serif Bold.TTF"
+        << true << "";
     QTest::newRow("folder") << "@/fonts/sub folder/" << "@/fonts/sub folder" << "" << true << "";
     QTest::newRow("the root") << "/" << "/" << "" << true << "";
     QTest::newRow("file the list leaves out")
