@@ -54,7 +54,6 @@ double prefixSearchMicroseconds(TForm1 &form, const QString &text)
 
 void measure(TForm1 &form)
 {
-    // The work the first paint queued (the index of the system's font folders) has run by now.
     // The window answers again once the work queued by the first paint has run; the index of
     // every font folder is then still being read on another thread.
     PaintClock::printFigure("first_paint_work_done_ms", PaintClock::msSinceProcessStart(), 1);

@@ -132,7 +132,8 @@ for key, label in names:
         f"{list_[n][key]:>12.2f}" if key in list_[n] else f"{'-':>12}" for n in sizes
     )
     print(f"{label:<40}{cells}")
-print(f"{'first start, empty name cache (ms)':<40}" + "".join(f"{first_start(n):>12.2f}" for n in sizes))
+print(f"{'first start, empty name cache (ms)':<40}" + "".join(
+    f"{first_start(n):>12.2f}" if first_start(n) is not None else f"{'-':>12}" for n in sizes))
 print(
     f"{'first paint / floor':<40}"
     + "".join(f"{list_[n]['first_paint_ms'] / floor[n]:>12.2f}" for n in sizes)
