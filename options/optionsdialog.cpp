@@ -5,6 +5,9 @@
 
 void TForm1::OptionsDialogExecute()
 {
-    if (OptionsForm && !OptionsForm->isVisible())
+    if (OptionsForm && !OptionsForm->isVisible()) {
         OptionsForm->show();
+        // A tool window is not given the keyboard by the window manager on its own.
+        OptionsForm->activateWindow();
+    }
 }

@@ -66,6 +66,10 @@ void PageControl::setActivePage(int index)
 
 void PageControl::setTabVisible(int index, bool visible)
 {
+    // Qt's tab bar forgets that its layout is out of date when asked for a visibility a tab
+    // already has, and would then leave a gap where a tab hidden just before was.
+    if (m_tabs->isTabVisible(index) == visible)
+        return;
     m_fromProgram = true;
     m_tabs->setTabVisible(index, visible);
     m_fromProgram = false;

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTabBar>
 #include <QtTest>
 
 namespace {
@@ -75,6 +76,7 @@ private slots:
     void folderChooser();
     void folderTooLongForTheSettingsIsRefused();
     void failedWriteOfTheSampleTextsKeepsTheDialogOpen();
+    void hiddenNeighbourTabsLeaveNoGap();
 };
 
 void TestOptionsForm::opensFromEachOptionsButtonOnce()
@@ -444,6 +446,19 @@ void TestOptionsForm::failedWriteOfTheSampleTextsKeepsTheDialogOpen()
     // Cancel still undoes the colour chosen.
     options.BitBtnCancelClick();
     QCOMPARE(TOptionsForm::panelColor(options.Panel1), textColor);
+}
+
+void TestOptionsForm::hiddenNeighbourTabsLeaveNoGap()
+{
+    TForm1 &form = f.start();
+    QTabBar *tabs = form.PageControl1->tabBar();
+    QVERIFY(!tabs->isTabVisible(TForm1::PageSel));
+    TOptionsForm &options = open(form);
+    options.CheckBoxZoom->setChecked(false);
+    options.CheckBoxCharMap->setChecked(false);
+    options.BitBtnOkClick();
+    // Info follows Installed at once: two tabs hidden together take no room.
+    QCOMPARE(tabs->tabRect(TForm1::PageInfo).left(), tabs->tabRect(TForm1::PageAll).right() + 1);
 }
 
 QUILLORY_TEST_MAIN(TestOptionsForm)
