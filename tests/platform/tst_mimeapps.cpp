@@ -130,6 +130,18 @@ void TestMimeApps::choice_data()
                           "share2/applications/mimeinfo.cache",
                           "[MIME Cache]\ntext/plain=first.desktop;vendor-sub.desktop;\n"}
         << "sub";
+    // A list's removals hide what less important lists add, not what it adds itself.
+    QTest::newRow("removed here, added by a less important list")
+        << QByteArrayList{"config/mimeapps.list",
+                          "[Removed Associations]\ntext/plain=first.desktop;\n",
+                          "etc/mimeapps.list",
+                          "[Added Associations]\ntext/plain=first.desktop;second.desktop;\n"}
+        << "second";
+    QTest::newRow("added and removed by the same list")
+        << QByteArrayList{"config/mimeapps.list",
+                          "[Added Associations]\ntext/plain=first.desktop;\n"
+                          "[Removed Associations]\ntext/plain=first.desktop;\n"}
+        << "first";
 }
 
 void TestMimeApps::choice()
