@@ -1,14 +1,11 @@
 #include "app/mainwindow.h"
 #include "widgets/accessiblenames.h"
 
+#include "app/fontcontext.h"
 #include "app/toolicons.h"
-#include "fontfiles/readnametable.h"
-#include "fontfiles/tfontcorrespondencecol.h"
 #include "lists/fontlistmodel.h"
 #include "lists/tfontselectedcol.h"
-#include "platform/familynamecache.h"
 #include "platform/fonttable.h"
-#include "platform/messageboxes.h"
 #include "quilloryversion.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
@@ -30,14 +27,9 @@
 #include <QVBoxLayout>
 
 TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
-    : QMainWindow(parent), m_env(environment),
-      m_fontTable(std::make_unique<FontTable>(&ReadFamilyName))
+    : QMainWindow(parent), m_env(environment), m_context(std::make_unique<FontContext>(environment))
 {
     setObjectName(QStringLiteral("Form1"));
-    m_fontTable->keepFamilyNamesIn(userFamilyNameCacheFile());
-    // The families first, while Qt may still be reading the fonts into its own database on
-    // another core: nothing below needs the list before a widget needs that database.
-    m_fontTable->families();
     setWindowTitle(QStringLiteral("Quillory " QUILLORY_VERSION));
     resize(821, 644);
     setMinimumSize(640, 480);
@@ -77,6 +69,8 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(1000);
     connect(Timer2, &QTimer::timeout, this, &TForm1::RefreshExecute);
+    connect(m_context.get(), &FontContext::fontsChanged, this, &TForm1::fontsChanged);
+    connect(m_context.get(), &FontContext::sampleTextsLoaded, this, &TForm1::fillSampleBoxes);
 
     connectHandlers();
     nameControlsForScreenReaders(this);
@@ -87,9 +81,9 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
 
 TForm1::~TForm1()
 {
-    // The folder scan of the index may still be running; it must not outlive the window.
-    if (m_indexScan.valid())
-        m_indexScan.wait();
+    // The widgets and menus read the context while they go: they go first.
+    const QList<QWidget *> widgets = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(widgets);
 }
 
 namespace {
@@ -217,7 +211,7 @@ void TForm1::focusPage(int page)
 
 void TForm1::togglePageFlag(int page)
 {
-    quint8 &flag = Settings.*(m_pages[page].flag);
+    quint8 &flag = m_context->settings().*(m_pages[page].flag);
     flag ^= 1;
     PageControl1->setTabVisible(page, flag != 0);
 }
@@ -226,7 +220,7 @@ void TForm1::applyTabVisibility()
 {
     for (int page = 0; page < m_pages.size(); ++page)
         if (m_pages[page].flag)
-            PageControl1->setTabVisible(page, Settings.*(m_pages[page].flag) != 0);
+            PageControl1->setTabVisible(page, m_context->settings().*(m_pages[page].flag) != 0);
 }
 
 void TForm1::repaintActiveView()
@@ -238,11 +232,12 @@ void TForm1::repaintActiveView()
 void TForm1::applySettings()
 {
     applyListFontSize();
-    const QString size = QStringLiteral("Size ") + MakeItAString(Settings.FontSize);
+    const QString size =
+        QStringLiteral("Size ") + FontContext::MakeItAString(m_context->settings().FontSize);
     StatusBarAll->setPanelText(1, size);
     StatusBarSel->setPanelText(1, size);
     for (quint8 bit = 1; bit <= 8; bit <<= 1)
-        setStyleButtons(bit, Settings.FontStyle & bit);
+        setStyleButtons(bit, m_context->settings().FontStyle & bit);
     applyTextAlignment();
     repaintLists();
     applyTabVisibility();
@@ -274,7 +269,7 @@ void TForm1::applyListFontSize()
 {
     for (QTableView *list : {ListView1, ListViewSel1}) {
         QFont font = list->font();
-        font.setPointSize(qMax(1, int(Settings.FontSize)));
+        font.setPointSize(qMax(1, int(m_context->settings().FontSize)));
         list->setFont(font);
         // Rows take their height from the list's own font, so the sample grows with it.
         list->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
@@ -291,26 +286,17 @@ void TForm1::applyTextAlignment()
 
 void TForm1::reportError(const QString &text) const
 {
-    if (m_env.messages)
-        m_env.messages->showError(text);
+    m_context->reportError(text);
 }
 
 void TForm1::reportInformation(const QString &text) const
 {
-    if (m_env.messages)
-        m_env.messages->showInformation(text);
-}
-
-std::optional<QString> TForm1::selectedCaption(int row) const
-{
-    if (!SelectedFonts || row < 0 || row >= SelectedFonts->Count())
-        return std::nullopt;
-    return SelectedFonts->Items(row)->FontFamily();
+    m_context->reportInformation(text);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (m_closed || FormClose())
+    if (m_context->isClosed() || FormClose())
         event->accept();
     else
         event->ignore();

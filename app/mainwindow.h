@@ -3,7 +3,6 @@
 #include "app/formenvironment.h"
 #include "app/pageentry.h"
 #include "app/settings.h"
-#include "fontfiles/fontfolderscanner.h"
 #include "views/charmapbox.h"
 
 #include <QKeySequence>
@@ -11,12 +10,11 @@
 #include <QMainWindow>
 
 #include <array>
-#include <future>
 #include <memory>
 #include <optional>
 
+class FontContext;
 class FontListModel;
-class FontTable;
 class PageControl;
 class QAction;
 class QComboBox;
@@ -57,22 +55,10 @@ public:
     explicit TForm1(const FormEnvironment &environment, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // Shared state.
-    ::Settings Settings;
-    QString ProgramFolder;
-    QString FontsFolder;
-    QString TestText;
-    QString CurrentFontName;
-    qint32 CurrentFontIndex = 0;
-    qint32 CurrentSelectedIndex = 0;
-    qint32 LastFontCount = 0;
-    bool CurrentListIsAll = true;
+    // What the pages share.
+    FontContext &context() const { return *m_context; }
     bool PreviewLoaded = false;
     QString PreviewFile;
-    std::unique_ptr<TFontCorrespondenceCol> FontIndex;
-    std::unique_ptr<TFontSelectedCol> SelectedFonts;
-
-    FontTable &fontTable() const { return *m_fontTable; }
 
     // Start-up and shutdown.
     void FormCreate();
@@ -82,12 +68,6 @@ public:
     // Creates the about box, the options dialog, the progress window and the uninstall
     // confirmation, in that order, hidden; called once after the window is shown.
     void createSecondaryWindows();
-
-    // The shell folders the program asks for.
-    enum class ShellFolder { Fonts };
-    // The folder's path without a trailing slash; empty when there is none.
-    QString ShellGetFolderPath(ShellFolder folder) const;
-    static QString MakeItAString(qint32 value);
 
     // Installed list.
     void ListView1SelectItem(int row);
@@ -101,7 +81,6 @@ public:
     void TabSheetSelShow();
 
     // Sample text and style.
-    void setTestText(const QString &text);
     // False when the file could not be read; the error has been reported.
     bool loadSampleTexts();
     void ToolButtonIncSize1Click();
@@ -118,7 +97,6 @@ public:
     void GetTestTextExecute();
 
     // Selected list commands.
-    bool IsInSelectedList() const;
     void AddtoselectedAllClick();
     void DeselectClick();
     void PopupMenuAllPopup();
@@ -147,15 +125,6 @@ public:
     int ListView1DataFind(const QString &findString, int startIndex);
 
     // Font files.
-    // Rebuilds FontIndex from every font folder.
-    void ScanFontFolder();
-    // At start-up: indexes the user's font folder now and every other one after the first paint.
-    void startFontIndex();
-    // Completes FontIndex at once when the scan after the first paint has not finished yet
-    // (waiting for it when it is running).
-    void completeFontIndex();
-    // Writes the family names read from font files for the next start, when they changed.
-    void saveFamilyNameCache();
     void UnloadPreviewFont();
     void TabSheetInfoShow();
     void TabSheetInstallerShow();
@@ -186,7 +155,6 @@ public:
 
     // Font file browser, installing and uninstalling (fontfiles/).
     QString BrowserPath, BrowserFamily, BrowserFullName, BrowserVersion, BrowserCopyright;
-    bool UninstallConfirmed = false;
     void ShellListView1Click();
     // Opens the Browser page on a path given to the program: a folder, or a file's folder with
     // the file chosen. A path that cannot be opened is reported and nothing changes.
@@ -237,8 +205,6 @@ public:
     // Message boxes over the window, for the window and its dialogs.
     void reportError(const QString &text) const;
     void reportInformation(const QString &text) const;
-    // A state file (QLV.cfg, TestText.txt...) in the program's folder.
-    QString stateFile(const char *name) const { return ProgramFolder + QLatin1String(name); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -291,7 +257,6 @@ private:
     void repaintLists();
     // Repaints the installed list, the selected list or the character map, whichever is shown.
     void repaintActiveView();
-    void clampCurrentFontIndex();
     // Removes the selected-list entry at CurrentSelectedIndex and brings the list up to date.
     void removeSelectedEntry();
     void showNoSelectedFonts();
@@ -302,11 +267,9 @@ private:
     void applyTextAlignment();
     void setStyleButtons(quint8 bit, bool down);
     void applyTabVisibility();
-    std::optional<QString> selectedCaption(int row) const;
-    // Moves the current family one entry back (-1) or on (+1) in the current list; false at
-    // either end.
-    bool stepCurrentFont(int step);
     void setCharNumbering(quint8 mode);
+    void fontsChanged();
+    void fillSampleBoxes();
     // Font file browser (fontfiles/).
     // Connects a list's "Uninstall" menu item and its Del key.
     void connectUninstall(QTableView *list, QAction *menuItem);
@@ -323,19 +286,12 @@ private:
     QList<QAction *> m_selectedEntryCommands;
 
     FormEnvironment m_env;
-    std::unique_ptr<FontTable> m_fontTable;
-    bool m_selectedListLoaded = false;
-    bool m_fontIndexComplete = false;
-    // The search of every font folder that starts after the first paint, on another thread.
-    std::future<std::vector<FoundFontFile>> m_indexScan;
-    void indexEveryFolderInTheBackground();
-    void takeBackgroundIndex();
-    bool m_browserOpened = false; // the Browser page was shown before
+    std::unique_ptr<FontContext> m_context;
+    bool m_browserOpened = false;  // the Browser page was shown before
     QString m_browserFileToChoose; // chosen in the list once its folder has been read
     void showBrowserFolder(const QString &folder);
     void chooseBrowserFileWhenListed();
     bool m_afterConstructionDone = false;
-    bool m_closed = false;
     // The window's state before its last minimise, and whether it is hidden in the tray.
     Qt::WindowStates m_stateBeforeMinimize = Qt::WindowMaximized;
     bool m_hiddenInTray = false;

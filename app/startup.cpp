@@ -2,16 +2,16 @@
 #include "app/mainwindow.h"
 #include "widgets/accessiblenames.h"
 
+#include "app/afterfirstpaint.h"
+#include "app/fontcontext.h"
 #include "app/statefiles.h"
 #include "app/tsplashform.h"
 #include "export/tprogressform.h"
 #include "fontfiles/tconfform.h"
-#include "fontfiles/tfontcorrespondencecol.h"
 #include "lists/fontlistmodel.h"
 #include "lists/tfontselectedcol.h"
 #include "options/toptionsform.h"
 #include "platform/fonttable.h"
-#include "platform/userfontfolder.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
 
@@ -23,28 +23,23 @@
 #include <QTableView>
 #include <QTimer>
 
-QString TForm1::ShellGetFolderPath(ShellFolder folder) const
-{
-    switch (folder) {
-    case ShellFolder::Fonts:
-        return userFontFolder();
-    }
-    return {};
-}
-
-QString TForm1::MakeItAString(qint32 value)
-{
-    return QString::number(value);
-}
-
 void TForm1::createSecondaryWindows()
 {
     if (SplashForm)
         return;
     SplashForm = new TSplashForm(this);
-    OptionsForm = new TOptionsForm(this);
+    OptionsForm = new TOptionsForm(*m_context, this);
+    connect(OptionsForm, &TOptionsForm::settingsApplied, this, [this] {
+        if (m_context->settings().MinimizeToTray)
+            CreateTrayIcon();
+        else
+            DeleteTrayIcon();
+        WinVisibleExecute();
+        // The lists, the view of the page on show and the page tabs take the new settings.
+        applySettings();
+    });
     ProgressForm = new TProgressForm(this);
-    ConfForm = new TConfForm(this);
+    ConfForm = new TConfForm(*m_context, this);
     for (QWidget *window :
          std::initializer_list<QWidget *>{SplashForm, OptionsForm, ProgressForm, ConfForm})
         nameControlsForScreenReaders(window);
@@ -52,72 +47,62 @@ void TForm1::createSecondaryWindows()
 
 void TForm1::FormCreate()
 {
-    // 1-2. Folders.
-    ProgramFolder = m_env.programFolder;
-    FontsFolder = ShellGetFolderPath(ShellFolder::Fonts) + QLatin1Char('/');
-    // 3. Collections.
-    FontIndex = std::make_unique<TFontCorrespondenceCol>();
-    SelectedFonts = std::make_unique<TFontSelectedCol>();
-    // 4. Index of the font folders.
-    startFontIndex();
+    FontContext &context = *m_context;
+    // 4. Index of the font folders: the user's now, every other one after the window's first
+    // paint, whichever page it shows ("Open With" starts on the Browser, and the installed list
+    // is then not drawn at all).
+    context.startFontIndex();
+    new AfterFirstPaint(this, [&context] {
+        context.saveFamilyNameCache();
+        context.indexEveryFolderInTheBackground();
+    });
     // 5-6. Settings: defaults, then the file. A file that cannot be read leaves the defaults.
-    Settings = ::Settings::defaults(ProgramFolder);
-    if (const QString error =
-            StateFiles::loadSettings(stateFile(StateFiles::SettingsFile), Settings);
-        !error.isEmpty())
-        reportError(error);
+    context.loadSettings();
     // 7-8. Row counts.
-    LastFontCount = m_fontTable->count();
-    ListView1Data->setRowCount(LastFontCount);
-    ListViewSel1Data->setRowCount(SelectedFonts->Count());
+    ListView1Data->setRowCount(context.fontTable().count());
+    ListViewSel1Data->setRowCount(context.selectedFonts().Count());
     // 9. Status bars.
-    StatusBarAll->setPanelText(0, QStringLiteral("Quantity ") + MakeItAString(LastFontCount));
-    StatusBarAll->setPanelText(1, QStringLiteral("Size ") + MakeItAString(Settings.FontSize));
-    StatusBarSel->setPanelText(0,
-                               QStringLiteral("Selected ") + MakeItAString(SelectedFonts->Count()));
-    StatusBarSel->setPanelText(1, QStringLiteral("Size ") + MakeItAString(Settings.FontSize));
+    StatusBarAll->setPanelText(0, QStringLiteral("Quantity ") +
+                                      FontContext::MakeItAString(context.fontTable().count()));
+    StatusBarAll->setPanelText(1, QStringLiteral("Size ") +
+                                      FontContext::MakeItAString(context.settings().FontSize));
+    StatusBarSel->setPanelText(0, QStringLiteral("Selected ") +
+                                      FontContext::MakeItAString(context.selectedFonts().Count()));
+    StatusBarSel->setPanelText(1, QStringLiteral("Size ") +
+                                      FontContext::MakeItAString(context.settings().FontSize));
     // 10. Sample texts.
     if (const QString error =
-            StateFiles::createSampleTextsIfMissing(stateFile(StateFiles::SampleTextFile));
+            StateFiles::createSampleTextsIfMissing(context.stateFile(StateFiles::SampleTextFile));
         !error.isEmpty())
         reportError(error);
     loadSampleTexts();
     // 11. Tray icon.
-    if (Settings.MinimizeToTray)
+    if (context.settings().MinimizeToTray)
         CreateTrayIcon();
     // 12-13. Size and alignment of both lists.
     applyListFontSize();
     applyTextAlignment();
     // 14. The first installed family.
-    CurrentFontIndex = 0;
-    CurrentSelectedIndex = 0;
+    context.setCurrentFontIndex(0);
+    context.setCurrentSelectedIndex(0);
     selectRow(ListView1, 0);
     // 15. Style buttons of the stored style.
     for (quint8 bit = 1; bit <= 8; bit <<= 1)
-        if (Settings.FontStyle & bit)
+        if (context.settings().FontStyle & bit)
             setStyleButtons(bit, true);
     // 16. Numbering menu.
     for (int i = 0; i < m_numberingItems.size(); ++i)
-        m_numberingItems[i]->setChecked(i == Settings.CharNumbering);
+        m_numberingItems[i]->setChecked(i == context.settings().CharNumbering);
     // 17-20.
     setWindowState(windowState() | Qt::WindowMaximized);
-    CurrentListIsAll = true;
-    CurrentFontName = m_fontTable->family(CurrentFontIndex);
+    context.setCurrentListIsAll(true);
+    context.setCurrentFontName(context.fontTable().family(context.currentFontIndex()));
     PreviewLoaded = false;
-    // 21. Selected list. When it cannot be read it is not written back at the close, so the
-    // file keeps what it holds.
-    QStringList selected;
-    const QString error =
-        StateFiles::loadSelectedList(stateFile(StateFiles::SelectedFile), selected);
-    m_selectedListLoaded = error.isEmpty();
-    if (!m_selectedListLoaded)
-        reportError(error);
-    for (const QString &family : selected) {
-        SelectedFonts->Add()->setFontFamily(family);
-        StatusBarSel->setPanelText(0, QStringLiteral("Selected ") +
-                                          MakeItAString(SelectedFonts->Count()));
-    }
-    ListViewSel1Data->setRowCount(SelectedFonts->Count());
+    // 21. Selected list.
+    context.loadSelectedList();
+    StatusBarSel->setPanelText(0, QStringLiteral("Selected ") +
+                                      FontContext::MakeItAString(context.selectedFonts().Count()));
+    ListViewSel1Data->setRowCount(context.selectedFonts().Count());
     // 22. Optional pages.
     applyTabVisibility();
     TabSheetAllShow();
@@ -133,30 +118,16 @@ void TForm1::AfterConstruction()
 
 bool TForm1::FormClose()
 {
-    if (const QString error =
-            StateFiles::saveSettings(stateFile(StateFiles::SettingsFile), Settings);
-        !error.isEmpty()) {
-        reportError(error);
+    if (!m_context->saveState())
         return false;
-    }
-    if (m_selectedListLoaded) {
-        if (const QString error = StateFiles::saveSelectedList(stateFile(StateFiles::SelectedFile),
-                                                               SelectedFonts->families());
-            !error.isEmpty()) {
-            reportError(error);
-            return false;
-        }
-    }
-    saveFamilyNameCache();
+    m_context->saveFamilyNameCache();
     // Nothing may read the state after this point.
-    m_closed = true;
+    m_context->close();
     Timer2->stop();
-    FontIndex.reset();
-    SelectedFonts.reset();
     DeleteTrayIcon();
     if (PreviewLoaded) {
-        m_fontTable->removeFontResource(PreviewFile);
-        m_fontTable->broadcastFontChange();
+        m_context->fontTable().removeFontResource(PreviewFile);
+        m_context->fontTable().broadcastFontChange();
     }
     return true;
 }

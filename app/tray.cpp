@@ -1,6 +1,7 @@
 // The icon in the notification area, hiding the window to it, and re-applying the list columns.
 #include "app/mainwindow.h"
 
+#include "app/fontcontext.h"
 #include "app/toolicons.h"
 #include "platform/trayicon.h"
 
@@ -38,7 +39,7 @@ void TForm1::DeleteTrayIcon()
         return;
     m_env.tray->remove();
     // The icon was the only way back to a window hidden in the tray.
-    if (m_hiddenInTray && !m_closed)
+    if (m_hiddenInTray && !m_context->isClosed())
         RestoreMainForm();
 }
 
@@ -53,12 +54,12 @@ void TForm1::changeEvent(QEvent *event)
     m_stateBeforeMinimize = old;
     // Without a notification area to hold the icon the hidden window could not be reached
     // again: it is then minimised as usual, and the option stays as set.
-    if (!Settings.MinimizeToTray || !m_env.tray || !m_env.tray->isPresent() ||
+    if (!m_context->settings().MinimizeToTray || !m_env.tray || !m_env.tray->isPresent() ||
         !m_env.tray->isSystemTrayAvailable())
         return;
     // Hidden once the platform has finished minimising; hiding removes the taskbar entry too.
     QTimer::singleShot(0, this, [this] {
-        if (!(windowState() & Qt::WindowMinimized) || m_closed)
+        if (!(windowState() & Qt::WindowMinimized) || m_context->isClosed())
             return;
         m_hiddenInTray = true;
         hide();
@@ -90,6 +91,6 @@ void TForm1::WinVisibleExecute()
     applyTextAlignment();
     // The installed list's current row is marked again; a row that is selected already stays
     // so without a new selection event, and a row beyond the list selects nothing.
-    if (!ListView1->selectionModel()->isRowSelected(CurrentFontIndex))
-        selectRow(ListView1, CurrentFontIndex);
+    if (!ListView1->selectionModel()->isRowSelected(m_context->currentFontIndex()))
+        selectRow(ListView1, m_context->currentFontIndex());
 }

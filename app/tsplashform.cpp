@@ -1,6 +1,5 @@
 #include "app/tsplashform.h"
 
-#include "app/mainwindow.h"
 #include "quilloryversion.h"
 
 #include <QCoreApplication>
@@ -11,8 +10,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-TSplashForm::TSplashForm(TForm1 *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+TSplashForm::TSplashForm(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("SplashForm"));
     setWindowTitle(QStringLiteral("About"));

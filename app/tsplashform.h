@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class QLabel;
-class TForm1;
 
 // The about box: the program's picture without a frame, on top of other windows. Created
 // hidden at start-up, after the main window, and kept for the whole run.
@@ -11,7 +10,7 @@ class TSplashForm : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TSplashForm(TForm1 *mainWindow);
+    explicit TSplashForm(QWidget *parent);
 
     void Image1Click();
     void FormKeyDown(int key);

@@ -5,6 +5,7 @@
 #include "paintclock.h"
 #include "printedmessages.h"
 
+#include "app/fontcontext.h"
 #include "app/mainwindow.h"
 #include "export/htmltablewriter.h"
 #include "export/tprogressform.h"
@@ -83,14 +84,14 @@ int main(int argc, char *argv[])
     form.createSecondaryWindows();
     settle();
 
-    const QStringList families = form.fontTable().families();
+    const QStringList families = form.context().fontTable().families();
     std::printf("# %lld families, platform %s, screen refresh %.0f Hz, median of %d runs\n",
                 qlonglong(families.size()), qPrintable(QGuiApplication::platformName()),
                 form.screen()->refreshRate(), runs);
 
     HtmlTableLook look;
     look.sampleText = QStringLiteral("The quick brown fox jumps over the lazy dog");
-    form.setTestText(look.sampleText);
+    form.context().setTestText(look.sampleText);
     const QString path = folder + QStringLiteral("TableOfFonts.html");
 
     Figures writer;

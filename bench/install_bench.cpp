@@ -9,6 +9,7 @@
 
 #include "printedmessages.h"
 
+#include "app/fontcontext.h"
 #include "app/mainwindow.h"
 #include "export/tprogressform.h"
 #include "fontfiles/browserlistmodel.h"
@@ -83,7 +84,7 @@ int main(int argc, char **argv)
     TForm1 form(FormEnvironment{root.filePath("program") + "/", &messages, nullptr});
     form.show();
     form.createSecondaryWindows();
-    form.Settings.ConfirmUninstall = 0;
+    form.context().settings().ConfirmUninstall = 0;
     form.PageControl1->setActivePage(TForm1::PageInstaller);
 
     auto *folders = static_cast<QFileSystemModel *>(form.ShellTreeView1->model());

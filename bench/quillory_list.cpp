@@ -5,6 +5,7 @@
 #include "paintclock.h"
 #include "printedmessages.h"
 
+#include "app/fontcontext.h"
 #include "app/mainwindow.h"
 #include "fontfiles/tfontcorrespondencecol.h"
 #include "platform/fontdatabasewarmup.h"
@@ -57,9 +58,9 @@ void measure(TForm1 &form)
     // The window answers again once the work queued by the first paint has run; the index of
     // every font folder is then still being read on another thread.
     PaintClock::printFigure("first_paint_work_done_ms", PaintClock::msSinceProcessStart(), 1);
-    form.completeFontIndex();
+    form.context().completeFontIndex();
     PaintClock::printFigure("font_index_done_ms", PaintClock::msSinceProcessStart(), 1);
-    std::printf("# font index: %d files\n", form.FontIndex->Count());
+    std::printf("# font index: %d files\n", form.context().fontIndex().Count());
     QTableView *view = form.ListView1;
     QScrollBar *bar = view->verticalScrollBar();
     bar->setValue(bar->value() + bar->pageStep());
@@ -82,7 +83,7 @@ void measure(TForm1 &form)
         std::printf("rss_after_full_scroll_%d_mb %.1f\n", pass, currentRssMb());
     }
 
-    const QString last = form.fontTable().family(form.fontTable().count() - 1);
+    const QString last = form.context().fontTable().family(form.context().fontTable().count() - 1);
     PaintClock::printFigure("prefix_search_last_us", prefixSearchMicroseconds(form, last), 2);
     PaintClock::printFigure("prefix_search_none_us",
                             prefixSearchMicroseconds(form, QStringLiteral("zzzz no such family")),
@@ -124,8 +125,8 @@ int main(int argc, char *argv[])
             QCoreApplication::quit();
         });
     });
-    std::printf("# %d families, window 1600x1000, platform %s\n", form.fontTable().count(),
-                qPrintable(QGuiApplication::platformName()));
+    std::printf("# %d families, window 1600x1000, platform %s\n",
+                form.context().fontTable().count(), qPrintable(QGuiApplication::platformName()));
     form.show();
     return app.exec();
 }

@@ -1,6 +1,8 @@
 // The HTML font table: the tool-bar button, its menu and the export behind them.
 #include "app/mainwindow.h"
 
+#include "app/fontcontext.h"
+
 #include "app/toolicons.h"
 #include "export/htmltablewriter.h"
 #include "export/tprogressform.h"
@@ -58,14 +60,15 @@ QToolButton *TForm1::addHtmlTableButton(QToolBar *bar, const QString &name)
 bool TForm1::SaveHTMLfileExecute()
 {
     HtmlTableLook look;
-    look.fontSize = Settings.FontSize;
-    look.textColor = Settings.TextColor;
-    look.backgroundColor = Settings.BackgroundColor;
-    look.fontStyle = Settings.FontStyle;
-    look.textAlignment = Settings.TextAlignment;
-    look.sampleText = TestText;
-    const QStringList families =
-        CurrentListIsAll ? m_fontTable->families() : SelectedFonts->families();
+    look.fontSize = m_context->settings().FontSize;
+    look.textColor = m_context->settings().TextColor;
+    look.backgroundColor = m_context->settings().BackgroundColor;
+    look.fontStyle = m_context->settings().FontStyle;
+    look.textAlignment = m_context->settings().TextAlignment;
+    look.sampleText = m_context->testText();
+    const QStringList families = m_context->currentListIsAll()
+                                     ? m_context->fontTable().families()
+                                     : m_context->selectedFonts().families();
 
     if (ProgressForm) {
         // An empty list leaves the bar at 0 of 0.
@@ -73,11 +76,11 @@ bool TForm1::SaveHTMLfileExecute()
         ProgressForm->ProgressBar1->setValue(0);
         ProgressForm->show();
     }
-    const QString path = ProgramFolder + QLatin1String(HtmlTableFile);
+    const QString path = m_context->programFolder() + QLatin1String(HtmlTableFile);
     const QString error = HtmlTableWriter(look).save(path, families, [this](int i) {
-                                                         if (ProgressForm)
-                                                             ProgressForm->setPosition(i);
-                                                     });
+        if (ProgressForm)
+            ProgressForm->setPosition(i);
+    });
     if (ProgressForm)
         ProgressForm->hide();
     if (!error.isEmpty()) {
@@ -90,7 +93,8 @@ bool TForm1::SaveHTMLfileExecute()
 void TForm1::ToolButtonHTMLTable1Click()
 {
     if (SaveHTMLfileExecute() && m_env.shell)
-        m_env.shell->execute(QStringLiteral("Open"), ProgramFolder + QLatin1String(HtmlTableFile));
+        m_env.shell->execute(QStringLiteral("Open"),
+                             m_context->programFolder() + QLatin1String(HtmlTableFile));
 }
 
 void TForm1::GenerateOpen1Click()
@@ -101,5 +105,6 @@ void TForm1::GenerateOpen1Click()
 void TForm1::GenerateEdit1Click()
 {
     if (SaveHTMLfileExecute() && m_env.shell)
-        m_env.shell->execute(QStringLiteral("Edit"), ProgramFolder + QLatin1String(HtmlTableFile));
+        m_env.shell->execute(QStringLiteral("Edit"),
+                             m_context->programFolder() + QLatin1String(HtmlTableFile));
 }

@@ -1,15 +1,12 @@
 #include "export/tprogressform.h"
 
-#include "app/mainwindow.h"
-
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QScreen>
 
-TProgressForm::TProgressForm(TForm1 *mainWindow)
-    : QDialog(mainWindow,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      m_mainWindow(mainWindow)
+TProgressForm::TProgressForm(QWidget *parent)
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("ProgressForm"));
     setWindowTitle(QStringLiteral("Please wait"));
@@ -28,8 +25,8 @@ void TProgressForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // Centred over the main window each time, wherever that window is now.
-    if (m_mainWindow)
-        move(m_mainWindow->frameGeometry().center() - rect().center());
+    if (const QWidget *owner = parentWidget())
+        move(owner->frameGeometry().center() - rect().center());
     if (const QScreen *shown = screen(); shown && shown->refreshRate() > 1)
         m_frameNs = qint64(1e9 / shown->refreshRate());
     m_sinceDrawn.invalidate();

@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 
 class QProgressBar;
-class TForm1;
 
 // The "Please wait" window of long commands: a progress bar, no close button, above other
 // windows. Created hidden at start-up and kept for the whole run; callers show it, set the bar's
@@ -13,7 +12,7 @@ class TProgressForm : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TProgressForm(TForm1 *mainWindow);
+    explicit TProgressForm(QWidget *parent);
 
     // Moves the bar to `position` and lets the window system show it, handling the events that
     // are not user input. A bar redraws itself at once when it moves, so this happens at most
@@ -27,7 +26,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    TForm1 *m_mainWindow;
     QElapsedTimer m_sinceDrawn;
     qint64 m_frameNs = 16'666'667;
 };

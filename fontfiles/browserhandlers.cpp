@@ -1,14 +1,16 @@
 // The font file browser: its list, its folder tree and the preview of a font file.
 #include "app/mainwindow.h"
 
+#include "app/fontcontext.h"
+
 #include "app/colorvalue.h"
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/browsertarget.h"
 #include "fontfiles/installplan.h"
 #include "fontfiles/readnametable.h"
 #include "platform/fontsregistry.h"
-#include "platform/messageboxes.h"
 #include "platform/fonttable.h"
+#include "platform/messageboxes.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
 
@@ -84,15 +86,15 @@ bool TForm1::isBrowserFileInstalled() const
     // lists the file itself.
     FontsRegistry key;
     key.open();
-    return isInstalledFont(BrowserPath, BrowserFullName, key, *m_fontTable);
+    return isInstalledFont(BrowserPath, BrowserFullName, key, m_context->fontTable());
 }
 
 void TForm1::UnloadPreviewFont()
 {
     if (!PreviewLoaded)
         return;
-    m_fontTable->removeFontResource(PreviewFile);
-    m_fontTable->broadcastFontChange();
+    m_context->fontTable().removeFontResource(PreviewFile);
+    m_context->fontTable().broadcastFontChange();
     PreviewLoaded = false;
     PreviewFile.clear();
 }
@@ -126,7 +128,7 @@ void TForm1::openInBrowser(const QString &argument)
         reportError(target.error);
         return;
     }
-    if (!Settings.ShowBrowserTab)
+    if (!m_context->settings().ShowBrowserTab)
         togglePageFlag(PageInstaller);
     m_browserOpened = true; // the folder asked for, not the home folder
     PageControl1->setActivePage(PageInstaller);
@@ -157,8 +159,8 @@ void TForm1::chooseBrowserFileWhenListed()
     if (!item.isValid() || item.parent() != ShellListView1->rootIndex())
         return; // not read yet
     m_browserFileToChoose.clear();
-    ShellListView1->selectionModel()->setCurrentIndex(
-        item, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ShellListView1->selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect |
+                                                                QItemSelectionModel::Rows);
     ShellListView1->scrollTo(item);
     ShellListView1Click();
 }
@@ -187,18 +189,18 @@ void TForm1::ShellListView1Click()
     if (!installed && !PreviewLoaded) {
         PreviewLoaded = true;
         PreviewFile = BrowserPath;
-        m_fontTable->addFontResource(BrowserPath);
-        m_fontTable->broadcastFontChange();
+        m_context->fontTable().addFontResource(BrowserPath);
+        m_context->fontTable().broadcastFontChange();
     }
     writeBrowserPreview(installed);
 }
 
 void TForm1::writeBrowserPreview(bool installed)
 {
-    const QColor textColor = colorFromValue(Settings.TextColor);
+    const QColor textColor = colorFromValue(m_context->settings().TextColor);
     RichEdit2->clear();
     QPalette palette = RichEdit2->palette();
-    palette.setColor(QPalette::Base, colorFromValue(Settings.BackgroundColor));
+    palette.setColor(QPalette::Base, colorFromValue(m_context->settings().BackgroundColor));
     RichEdit2->setPalette(palette);
 
     QTextCursor cursor(RichEdit2->document());
@@ -235,13 +237,15 @@ void TForm1::writeBrowserPreview(bool installed)
     QTextCharFormat label = regularFormat(textColor, 8);
     label.setFontFamilies({QStringLiteral("Arial")});
     for (const int size : {12, 18, 36, 60}) {
-        const int start = addLine(QString::number(size) + QStringLiteral("  ") + TestText);
+        const int start =
+            addLine(QString::number(size) + QStringLiteral("  ") + m_context->testText());
         format(start, start + 3, label);
         // The sample in the file's own family and the list's style; the fourth character keeps
         // the control's format.
         QTextCharFormat sample;
-        sample.setFont(m_fontTable->sampleFont(BrowserFamily, Settings.FontStyle, size),
-                       QTextCharFormat::FontPropertiesAll);
+        sample.setFont(
+            m_context->fontTable().sampleFont(BrowserFamily, m_context->settings().FontStyle, size),
+            QTextCharFormat::FontPropertiesAll);
         sample.setForeground(textColor);
         format(start + 4, cursor.position(), sample);
         addLine(QString());

@@ -1,6 +1,8 @@
 // The Info page: the current family's font files and the strings of their naming tables.
 #include "app/mainwindow.h"
 
+#include "app/fontcontext.h"
+
 #include "fontfiles/infolines.h"
 #include "widgets/pagecontrol.h"
 
@@ -80,10 +82,11 @@ void TForm1::TabSheetInfoShow()
 void TForm1::InfoAllClick()
 {
     PageControl1->setActivePage(PageInfo);
-    ScanFontFolder();
+    m_context->ScanFontFolder();
     RichEditInfo->setUpdatesEnabled(false);
     RichEditInfo->clear();
-    writeLines(RichEditInfo, InfoPage::buildInfoLines(*FontIndex, CurrentFontName));
+    writeLines(RichEditInfo,
+               InfoPage::buildInfoLines(m_context->fontIndex(), m_context->currentFontName()));
     RichEditInfo->setUpdatesEnabled(true);
     RichEditInfo->moveCursor(QTextCursor::Start);
     // The page takes the keyboard, so that the arrow and page keys scroll it at once.

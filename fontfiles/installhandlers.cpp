@@ -1,6 +1,8 @@
 // Installing the browser's font files and uninstalling a family.
 #include "app/mainwindow.h"
 
+#include "app/fontcontext.h"
+
 #include "export/tprogressform.h"
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/fontfilecopy.h"
@@ -85,7 +87,7 @@ void TForm1::ToolButtonInstallClick()
                 return BrowserFullName;
             },
             [this, &key](const QString &path, const QString &valueName) {
-                return key.contains(valueName) || m_fontTable->isSystemFontFile(path);
+                return key.contains(valueName) || m_context->fontTable().isSystemFontFile(path);
             });
     } else if (std::any_of(items.cbegin(), items.cend(), [](const BrowserItem &item) {
                    return item.selected && isFontFile(item.path);
@@ -97,7 +99,7 @@ void TForm1::ToolButtonInstallClick()
     for (const InstallStep &step : steps) {
         ProgressForm->setPosition(step.item);
         BrowserPath = step.source;
-        const QString target = FontsFolder + step.fileName;
+        const QString target = m_context->fontsFolder() + step.fileName;
         if (sameFile(step.source, target))
             continue;
         const bool targetExisted = QFileInfo::exists(target);
@@ -112,16 +114,16 @@ void TForm1::ToolButtonInstallClick()
             reportError(error);
             break;
         }
-        m_fontTable->addFontResource(target);
-        m_fontTable->broadcastFontChange();
+        m_context->fontTable().addFontResource(target);
+        m_context->fontTable().broadcastFontChange();
         installedAny = true;
     }
     if (!items.isEmpty())
         ProgressForm->setPosition(bar->maximum());
 
-    ScanFontFolder();
+    m_context->ScanFontFolder();
     if (installedAny)
-        m_fontTable->refreshFontFolder(FontsFolder);
+        m_context->fontTable().refreshFontFolder(m_context->fontsFolder());
     ShellListView1Click();
     ProgressForm->hide();
 }
@@ -134,40 +136,39 @@ void TForm1::UninstallExecute()
         const QModelIndexList rows = list->selectionModel()->selectedRows();
         if (rows.isEmpty())
             return;
-        CurrentFontName = page == PageAll ? m_fontTable->family(rows.first().row())
-                                          : selectedCaption(rows.first().row()).value_or(QString());
+        m_context->setCurrentFontName(
+            page == PageAll ? m_context->fontTable().family(rows.first().row())
+                            : m_context->selectedCaption(rows.first().row()).value_or(QString()));
     }
 
-    UninstallConfirmed = false;
-    if (!Settings.ConfirmUninstall)
-        UninstallConfirmed = true;
-    else if (!ConfForm->isVisible())
-        ConfForm->exec();
-    if (!UninstallConfirmed)
+    // The question's Yes accepts it; No, Esc and any other way out do not.
+    const bool confirmed = !m_context->settings().ConfirmUninstall ||
+                           (!ConfForm->isVisible() && ConfForm->exec() == QDialog::Accepted);
+    if (!confirmed)
         return;
 
     // The index holds every font folder's files, so that a family installed for all users is
     // told apart from one without font files.
-    completeFontIndex();
+    m_context->completeFontIndex();
     QList<IndexedFontFile> index;
-    for (int i = 0; i < FontIndex->Count(); ++i) {
-        const TFontCorrespondence *item = FontIndex->Items(i);
+    for (int i = 0; i < m_context->fontIndex().Count(); ++i) {
+        const TFontCorrespondence *item = m_context->fontIndex().Items(i);
         index.append({item->FileName(), item->Folder(), item->FontFamily(), item->FullFontName()});
     }
-    const QString uninstallFolder = Settings.uninstallFolder();
-    const UninstallPlan plan = planUninstall(CurrentFontName, index, FontsFolder, uninstallFolder);
+    const QString uninstallFolder = m_context->settings().uninstallFolder();
+    const UninstallPlan plan = planUninstall(m_context->currentFontName(), index,
+                                             m_context->fontsFolder(), uninstallFolder);
     if (!plan.familyHasFiles()) {
-        reportInformation(
-            QStringLiteral("You can to uninstall only TrueType & OpenType files."));
+        reportInformation(QStringLiteral("You can to uninstall only TrueType & OpenType files."));
         return;
     }
     const QString elsewhere =
         QStringLiteral("The font \"%1\" is installed for all users in %2. Only fonts in your "
                        "own font folder, %3, can be uninstalled.")
-            .arg(CurrentFontName,
+            .arg(m_context->currentFontName(),
                  QLatin1Char('"') + plan.otherFolders.join(QStringLiteral("\", \"")) +
                      QLatin1Char('"'),
-                 QLatin1Char('"') + FontsFolder + QLatin1Char('"'));
+                 QLatin1Char('"') + m_context->fontsFolder() + QLatin1Char('"'));
     if (plan.moves.isEmpty()) {
         reportInformation(elsewhere);
         return;
@@ -199,14 +200,14 @@ void TForm1::UninstallExecute()
                 QStringLiteral("Cannot remove \"%1\": %2").arg(move.source, file.errorString()));
             continue;
         }
-        m_fontTable->removeFontResource(move.source);
-        m_fontTable->broadcastFontChange();
+        m_context->fontTable().removeFontResource(move.source);
+        m_context->fontTable().broadcastFontChange();
         if (const QString error = key.deleteValue(move.valueName); !error.isEmpty())
             reportError(error);
     }
 
-    ScanFontFolder();
-    m_fontTable->refreshFontFolder(FontsFolder);
+    m_context->ScanFontFolder();
+    m_context->fontTable().refreshFontFolder(m_context->fontsFolder());
     ShellListView1Click();
     RefreshExecute();
     if (!plan.otherFolders.isEmpty())

@@ -1,6 +1,6 @@
 #include "fontfiles/tconfform.h"
 
-#include "app/mainwindow.h"
+#include "app/fontcontext.h"
 
 #include <QCheckBox>
 #include <QIcon>
@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-TConfForm::TConfForm(TForm1 *mainWindow) : QDialog(mainWindow), m_mainWindow(mainWindow)
+TConfForm::TConfForm(FontContext &context, QWidget *parent) : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("ConfForm"));
     setWindowTitle(QStringLiteral("Quillory"));
@@ -58,13 +58,12 @@ TConfForm::TConfForm(TForm1 *mainWindow) : QDialog(mainWindow), m_mainWindow(mai
 
 void TConfForm::FormCreate()
 {
-    CheckBoxNotShow->setChecked(!m_mainWindow->Settings.ConfirmUninstall);
-    m_mainWindow->UninstallConfirmed = false;
+    CheckBoxNotShow->setChecked(!m_context.settings().ConfirmUninstall);
 }
 
 void TConfForm::FormShow()
 {
-    CheckBoxNotShow->setChecked(!m_mainWindow->Settings.ConfirmUninstall);
+    CheckBoxNotShow->setChecked(!m_context.settings().ConfirmUninstall);
     BitBtnYes->setFocus();
 }
 
@@ -96,8 +95,7 @@ void TConfForm::BitBtnNoClick()
 
 void TConfForm::answer(bool confirmed)
 {
-    m_mainWindow->UninstallConfirmed = confirmed;
-    m_mainWindow->Settings.ConfirmUninstall = CheckBoxNotShow->isChecked() ? 0 : 1;
+    m_context.settings().ConfirmUninstall = CheckBoxNotShow->isChecked() ? 0 : 1;
     if (confirmed)
         accept();
     else

@@ -4,17 +4,17 @@
 
 class QCheckBox;
 class QLabel;
+class FontContext;
 class QPushButton;
-class TForm1;
 
 // The question before an uninstall. Created hidden at start-up, after the main window, and kept
-// for the whole run; its buttons set the main window's UninstallConfirmed and, through the check
-// box, the setting ConfirmUninstall.
+// for the whole run; it is accepted with Yes and rejected with No, and its check box sets the
+// setting ConfirmUninstall.
 class TConfForm : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TConfForm(TForm1 *mainWindow);
+    TConfForm(FontContext &context, QWidget *parent);
 
     void FormCreate();
     void FormShow();
@@ -34,5 +34,5 @@ protected:
 private:
     void answer(bool confirmed);
 
-    TForm1 *m_mainWindow;
+    FontContext &m_context;
 };

@@ -1,6 +1,8 @@
 // The table view both font lists are made of.
 #include "app/mainwindow.h"
 
+#include "app/fontcontext.h"
+
 #include "app/colorvalue.h"
 #include "lists/fontlistmodel.h"
 #include "lists/samplecelldelegate.h"
@@ -52,12 +54,14 @@ QTableView *TForm1::createFontList(const QString &name, FontListModel *model, QM
 
     auto *delegate = new SampleCellDelegate(
         [this](const QString &family) {
-            return m_fontTable->sampleFont(family, Settings.FontStyle, Settings.FontSize);
+            return m_context->fontTable().sampleFont(family, m_context->settings().FontStyle,
+                                                     m_context->settings().FontSize);
         },
         [this] {
-            return SampleCellDelegate::Appearance{colorFromValue(Settings.TextColor),
-                                                  colorFromValue(Settings.BackgroundColor),
-                                                  Settings.TextAlignment};
+            return SampleCellDelegate::Appearance{
+                colorFromValue(m_context->settings().TextColor),
+                colorFromValue(m_context->settings().BackgroundColor),
+                m_context->settings().TextAlignment};
         },
         list);
     list->setItemDelegate(delegate);

@@ -1,6 +1,7 @@
 // The installed-fonts list.
 #include "app/mainwindow.h"
 
+#include "app/fontcontext.h"
 #include "lists/fontlistmodel.h"
 #include "lists/tfontselectedcol.h"
 #include "platform/fonttable.h"
@@ -54,11 +55,11 @@ void TForm1::buildInstalledPage()
     TabSheetAll = addPage(PageAll, QStringLiteral("TabSheetAll"), QStringLiteral("Installed"));
     ListView1Data = new FontListModel(
         [this](int row) -> std::optional<QString> {
-            if (row < 0 || row >= m_fontTable->count())
+            if (row < 0 || row >= m_context->fontTable().count())
                 return std::nullopt;
-            return m_fontTable->family(row);
+            return m_context->fontTable().family(row);
         },
-        [this] { return TestText; }, this);
+        [this] { return m_context->testText(); }, this);
     ListView1 = createFontList(QStringLiteral("ListView1"), ListView1Data, PopupMenuAll);
     ListView1->setAccessibleName(QStringLiteral("Installed fonts"));
     StatusBarAll =
@@ -106,14 +107,14 @@ void TForm1::buildInstalledPage()
 
 void TForm1::ListView1SelectItem(int row)
 {
-    CurrentFontIndex = row;
+    m_context->setCurrentFontIndex(row);
     SelectFont();
 }
 
 void TForm1::SelectFont()
 {
-    CurrentFontName = m_fontTable->family(CurrentFontIndex);
-    const QString text = QLatin1Char(' ') + CurrentFontName;
+    m_context->setCurrentFontName(m_context->fontTable().family(m_context->currentFontIndex()));
+    const QString text = QLatin1Char(' ') + m_context->currentFontName();
     StatusBarAll->setPanelText(2, text);
     StatusBarCharMap->setPanelText(2, text);
     StatusBarScal->setPanelText(1, text);
@@ -121,44 +122,41 @@ void TForm1::SelectFont()
 
 void TForm1::RefreshExecute()
 {
-    if (m_closed)
-        return;
-    // Font folders changed by other programs count as a font change of the system.
-    m_fontTable->pollSystemChanges();
+    m_context->RefreshExecute();
+}
 
-    const int count = m_fontTable->count();
-    if (count == LastFontCount)
-        return;
+void TForm1::fontsChanged()
+{
+    const int count = m_context->fontTable().count();
     ListView1Data->setRowCount(count);
 
     if (ListViewSel1Data->rowCount() > 0) {
-        const QStringList &installed = m_fontTable->families();
+        const QStringList &installed = m_context->fontTable().families();
         int missing = -1;
-        for (int r = 0; r < SelectedFonts->Count() && missing < 0; ++r)
-            if (!installed.contains(SelectedFonts->Items(r)->FontFamily()))
+        for (int r = 0; r < m_context->selectedFonts().Count() && missing < 0; ++r)
+            if (!installed.contains(m_context->selectedFonts().Items(r)->FontFamily()))
                 missing = r;
         if (missing >= 0) {
-            CurrentSelectedIndex = missing;
+            m_context->setCurrentSelectedIndex(missing);
             selectRow(ListViewSel1, missing);
             removeSelectedEntry();
         }
-        if (SelectedFonts->Count() == 0)
+        if (m_context->selectedFonts().Count() == 0)
             showNoSelectedFonts();
     }
 
-    LastFontCount = count;
     repaintActiveView();
-    StatusBarAll->setPanelText(0, QStringLiteral("Quantity ") + MakeItAString(count));
-    StatusBarAll->setPanelText(2, QLatin1Char(' ') + CurrentFontName);
-    StatusBarCharMap->setPanelText(2, QLatin1Char(' ') + CurrentFontName);
+    StatusBarAll->setPanelText(0, QStringLiteral("Quantity ") + FontContext::MakeItAString(count));
+    StatusBarAll->setPanelText(2, QLatin1Char(' ') + m_context->currentFontName());
+    StatusBarCharMap->setPanelText(2, QLatin1Char(' ') + m_context->currentFontName());
 }
 
 void TForm1::installedPageChosen()
 {
-    CurrentListIsAll = true;
-    clampCurrentFontIndex();
-    CurrentFontName = m_fontTable->family(CurrentFontIndex);
-    selectRow(ListView1, CurrentFontIndex);
+    m_context->setCurrentListIsAll(true);
+    m_context->clampCurrentFontIndex();
+    m_context->setCurrentFontName(m_context->fontTable().family(m_context->currentFontIndex()));
+    selectRow(ListView1, m_context->currentFontIndex());
 }
 
 void TForm1::TabSheetAllShow()

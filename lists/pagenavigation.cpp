@@ -1,6 +1,8 @@
 // Moving between the pages, the page menu and Esc.
 #include "app/mainwindow.h"
 
+#include "app/fontcontext.h"
+
 #include "app/toolicons.h"
 #include "lists/fontlistmodel.h"
 #include "platform/fonttable.h"
@@ -12,16 +14,6 @@
 #include <QTabBar>
 #include <QTableView>
 
-void TForm1::clampCurrentFontIndex()
-{
-    // The installed list may have shrunk since the row was chosen.
-    const int count = m_fontTable->count();
-    if (CurrentFontIndex >= count)
-        CurrentFontIndex = count - 1;
-    if (CurrentFontIndex < 0)
-        CurrentFontIndex = 0;
-}
-
 void TForm1::PageControl1Change(int index)
 {
     UnloadPreviewFont();
@@ -29,8 +21,8 @@ void TForm1::PageControl1Change(int index)
         chosen();
     // The arrow keys go on moving between the tabs.
     PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
-    const QString list =
-        CurrentListIsAll ? QStringLiteral(" List: All") : QStringLiteral(" List: Selected");
+    const QString list = m_context->currentListIsAll() ? QStringLiteral(" List: All")
+                                                       : QStringLiteral(" List: Selected");
     StatusBarScal->setPanelText(0, list);
     StatusBarCharMap->setPanelText(0, list);
 }
@@ -40,10 +32,10 @@ void TForm1::FormKeyDown(int key)
     if (key != Qt::Key_Escape)
         return;
     PageControl1->setActivePage(PageAll);
-    CurrentListIsAll = true;
-    clampCurrentFontIndex();
-    CurrentFontName = m_fontTable->family(CurrentFontIndex);
-    selectRow(ListView1, CurrentFontIndex);
+    m_context->setCurrentListIsAll(true);
+    m_context->clampCurrentFontIndex();
+    m_context->setCurrentFontName(m_context->fontTable().family(m_context->currentFontIndex()));
+    selectRow(ListView1, m_context->currentFontIndex());
     focusPage(PageAll);
 }
 
@@ -64,7 +56,7 @@ void TForm1::PopupMenuPagesPopup()
     for (const PageEntry &page : std::as_const(m_pages)) {
         if (!page.menuItem)
             continue;
-        const bool shown = Settings.*(page.flag) != 0;
+        const bool shown = m_context->settings().*(page.flag) != 0;
         page.menuItem->setChecked(shown);
         page.menuItem->setIcon(pageStateIcon(shown));
     }

@@ -1,6 +1,8 @@
 // The quick search of the installed list.
 #include "app/mainwindow.h"
 
+#include "app/fontcontext.h"
+
 #include "lists/prefixsearch.h"
 #include "platform/fonttable.h"
 #include "widgets/pagecontrol.h"
@@ -62,5 +64,5 @@ void TForm1::Edit1Exit()
 
 int TForm1::ListView1DataFind(const QString &findString, int startIndex)
 {
-    return findFamilyByPrefix(m_fontTable->families(), findString, startIndex);
+    return findFamilyByPrefix(m_context->fontTable().families(), findString, startIndex);
 }

@@ -1,7 +1,7 @@
 // Sample text and style.
 #include "app/mainwindow.h"
 
-#include "app/statefiles.h"
+#include "app/fontcontext.h"
 #include "lists/fontlistmodel.h"
 #include "lists/sampletextlimit.h"
 #include "lists/tfontselectedcol.h"
@@ -17,33 +17,20 @@
 #include <QSignalBlocker>
 #include <QTableView>
 
-void TForm1::setTestText(const QString &text)
-{
-    TestText = limitSampleText(text, TestTextLimit);
-}
-
 bool TForm1::loadSampleTexts()
 {
-    QStringList lines;
-    if (const QString error =
-            StateFiles::readSampleTexts(stateFile(StateFiles::SampleTextFile), lines);
-        !error.isEmpty()) {
-        reportError(error);
-        return false;
-    }
-    QStringList entries{lines.value(0)};
-    for (int i = 1; i < 5; ++i)
-        if (!lines.value(i).isEmpty())
-            entries << lines[i];
+    return m_context->loadSampleTexts();
+}
+
+void TForm1::fillSampleBoxes()
+{
     for (QComboBox *box : std::as_const(m_sampleBoxes)) {
         const QSignalBlocker blocker(box);
         box->clear();
-        box->addItems(entries);
+        box->addItems(m_context->sampleTexts());
         box->setCurrentIndex(0);
         box->lineEdit()->setCursorPosition(0);
     }
-    setTestText(ComboBox1->currentText());
-    return true;
 }
 
 void TForm1::setSampleBoxes(const QString &text, QComboBox *except)
@@ -77,23 +64,24 @@ void TForm1::ToolButtonDecSize1Click()
 void TForm1::FontReSize(qint8 step)
 {
     for (int pass = 0; pass < 2; ++pass) {
-        ListView1Data->setRowCount(m_fontTable->count());
+        ListView1Data->setRowCount(m_context->fontTable().count());
         selectRow(ListView1, 0);
-        ListViewSel1Data->setRowCount(SelectedFonts->Count());
+        ListViewSel1Data->setRowCount(m_context->selectedFonts().Count());
         selectRow(ListViewSel1, 0);
     }
-    quint16 size = quint16(Settings.FontSize + step);
-    Settings.FontSize = size < 10 ? 10 : size;
+    quint16 size = quint16(m_context->settings().FontSize + step);
+    m_context->settings().FontSize = size < 10 ? 10 : size;
     applyListFontSize();
-    const QString text = QStringLiteral("Size ") + MakeItAString(Settings.FontSize);
+    const QString text =
+        QStringLiteral("Size ") + FontContext::MakeItAString(m_context->settings().FontSize);
     StatusBarAll->setPanelText(1, text);
     StatusBarSel->setPanelText(1, text);
 }
 
 void TForm1::toggleStyle(quint8 bit)
 {
-    Settings.FontStyle ^= bit;
-    setStyleButtons(bit, Settings.FontStyle & bit);
+    m_context->settings().FontStyle ^= bit;
+    setStyleButtons(bit, m_context->settings().FontStyle & bit);
     StyleChangeExecute();
 }
 
@@ -130,23 +118,23 @@ void TForm1::StyleChangeExecute()
 
 void TForm1::ComboBox1Change()
 {
-    setTestText(ComboBox1->currentText());
-    setSampleBoxes(TestText, ComboBox1);
+    m_context->setTestText(ComboBox1->currentText());
+    setSampleBoxes(m_context->testText(), ComboBox1);
     repaintLists();
 }
 
 void TForm1::ComboBox4Change()
 {
-    setTestText(ComboBox4->currentText());
-    setSampleBoxes(TestText, ComboBox4);
+    m_context->setTestText(ComboBox4->currentText());
+    setSampleBoxes(m_context->testText(), ComboBox4);
     repaintLists();
     TabSheetScalShow();
 }
 
 void TForm1::ComboBox5Change()
 {
-    setTestText(ComboBox5->currentText());
-    setSampleBoxes(TestText, ComboBox5);
+    m_context->setTestText(ComboBox5->currentText());
+    setSampleBoxes(m_context->testText(), ComboBox5);
     ShellListView1Click();
 }
 
@@ -157,9 +145,9 @@ void TForm1::GetTestTextExecute()
         reportError(QStringLiteral("Cannot open clipboard"));
         return;
     }
-    setTestText(clipboard->text(QClipboard::Clipboard));
+    m_context->setTestText(clipboard->text(QClipboard::Clipboard));
     repaintLists();
-    setSampleBoxes(TestText, nullptr);
+    setSampleBoxes(m_context->testText(), nullptr);
     if (const auto &changed = activePage().sampleTextChanged)
         changed();
 }

@@ -1,6 +1,8 @@
 // The selected-fonts list.
 #include "app/mainwindow.h"
 
+#include "app/fontcontext.h"
+
 #include "lists/fontlistmodel.h"
 #include "lists/tfontselectedcol.h"
 #include "widgets/statusbar.h"
@@ -36,8 +38,9 @@ void TForm1::buildSelectedPage()
     connect(PopupMenuSel, &QMenu::aboutToShow, this, &TForm1::PopupMenuSelPopup);
 
     TabSheetSel = addPage(PageSel, QStringLiteral("TabSheetSel"), QStringLiteral("Selected"));
-    ListViewSel1Data = new FontListModel([this](int row) { return selectedCaption(row); },
-                                         [this] { return TestText; }, this);
+    ListViewSel1Data =
+        new FontListModel([this](int row) { return m_context->selectedCaption(row); },
+                          [this] { return m_context->testText(); }, this);
     ListViewSel1 = createFontList(QStringLiteral("ListViewSel1"), ListViewSel1Data, PopupMenuSel);
     ListViewSel1->setAccessibleName(QStringLiteral("Selected fonts"));
     StatusBarSel =
@@ -76,10 +79,11 @@ void TForm1::buildSelectedPage()
 
 void TForm1::selectedPageChosen()
 {
-    CurrentListIsAll = false;
+    m_context->setCurrentListIsAll(false);
     if (ListViewSel1Data->rowCount() > 0) {
-        CurrentFontName = selectedCaption(CurrentSelectedIndex).value_or(QString());
-        selectRow(ListViewSel1, CurrentSelectedIndex);
+        m_context->setCurrentFontName(
+            m_context->selectedCaption(m_context->currentSelectedIndex()).value_or(QString()));
+        selectRow(ListViewSel1, m_context->currentSelectedIndex());
     } else {
         showNoSelectedFonts();
     }
@@ -87,14 +91,15 @@ void TForm1::selectedPageChosen()
 
 void TForm1::ListViewSel1SelectItem(int row)
 {
-    CurrentSelectedIndex = row;
+    m_context->setCurrentSelectedIndex(row);
     SelectFontSel();
 }
 
 void TForm1::SelectFontSel()
 {
-    CurrentFontName = selectedCaption(CurrentSelectedIndex).value_or(QString());
-    const QString text = QLatin1Char(' ') + CurrentFontName;
+    m_context->setCurrentFontName(
+        m_context->selectedCaption(m_context->currentSelectedIndex()).value_or(QString()));
+    const QString text = QLatin1Char(' ') + m_context->currentFontName();
     StatusBarSel->setPanelText(2, text);
     StatusBarCharMap->setPanelText(2, text);
     StatusBarScal->setPanelText(1, text);
@@ -105,53 +110,50 @@ void TForm1::TabSheetSelShow()
     showToolBarOf(PageSel);
 }
 
-bool TForm1::IsInSelectedList() const
-{
-    for (int i = 0; i < SelectedFonts->Count(); ++i)
-        if (SelectedFonts->Items(i)->FontFamily() == CurrentFontName)
-            return true;
-    return false;
-}
-
 void TForm1::AddtoselectedAllClick()
 {
-    if (!CurrentListIsAll || IsInSelectedList())
+    if (!m_context->currentListIsAll() || m_context->IsInSelectedList())
         return;
-    SelectedFonts->Add()->setFontFamily(CurrentFontName);
+    m_context->selectedFonts().Add()->setFontFamily(m_context->currentFontName());
     StatusBarSel->setPanelText(0,
-                               QStringLiteral("Selected ") + MakeItAString(SelectedFonts->Count()));
-    ListViewSel1Data->setRowCount(SelectedFonts->Count());
+                               QStringLiteral("Selected ") +
+                                   FontContext::MakeItAString(m_context->selectedFonts().Count()));
+    ListViewSel1Data->setRowCount(m_context->selectedFonts().Count());
 }
 
 void TForm1::removeSelectedEntry()
 {
-    CurrentSelectedIndex = qBound(0, CurrentSelectedIndex, SelectedFonts->Count() - 1);
-    SelectedFonts->Delete(CurrentSelectedIndex);
-    if (SelectedFonts->Count() > 0) {
+    m_context->setCurrentSelectedIndex(
+        qBound(0, m_context->currentSelectedIndex(), m_context->selectedFonts().Count() - 1));
+    m_context->selectedFonts().Delete(m_context->currentSelectedIndex());
+    if (m_context->selectedFonts().Count() > 0) {
         // The row at the same place stays selected and shows the next family; when the last
         // row went, the one before it is selected.
-        if (CurrentSelectedIndex == SelectedFonts->Count()) {
-            CurrentSelectedIndex = SelectedFonts->Count() - 1;
-            selectRow(ListViewSel1, CurrentSelectedIndex);
+        if (m_context->currentSelectedIndex() == m_context->selectedFonts().Count()) {
+            m_context->setCurrentSelectedIndex(m_context->selectedFonts().Count() - 1);
+            selectRow(ListViewSel1, m_context->currentSelectedIndex());
         }
-        StatusBarSel->setPanelText(0, QStringLiteral("Selected ") +
-                                          MakeItAString(SelectedFonts->Count()));
-        StatusBarSel->setPanelText(2, QLatin1Char(' ') +
-                                          SelectedFonts->Items(CurrentSelectedIndex)->FontFamily());
+        StatusBarSel->setPanelText(
+            0, QStringLiteral("Selected ") +
+                   FontContext::MakeItAString(m_context->selectedFonts().Count()));
+        StatusBarSel->setPanelText(
+            2,
+            QLatin1Char(' ') +
+                m_context->selectedFonts().Items(m_context->currentSelectedIndex())->FontFamily());
     }
-    ListViewSel1Data->setRowCount(SelectedFonts->Count());
+    ListViewSel1Data->setRowCount(m_context->selectedFonts().Count());
     ListViewSel1Data->refreshAll();
 }
 
 void TForm1::showNoSelectedFonts()
 {
-    StatusBarSel->setPanelText(0, QStringLiteral("Selected ") + MakeItAString(0));
+    StatusBarSel->setPanelText(0, QStringLiteral("Selected ") + FontContext::MakeItAString(0));
     StatusBarSel->setPanelText(2, QStringLiteral(" No selected fonts"));
 }
 
 void TForm1::DeselectClick()
 {
-    if (ListViewSel1Data->rowCount() > 0 && !CurrentListIsAll)
+    if (ListViewSel1Data->rowCount() > 0 && !m_context->currentListIsAll())
         removeSelectedEntry();
     SelectFontSel();
     if (ListViewSel1Data->rowCount() == 0)
@@ -160,7 +162,7 @@ void TForm1::DeselectClick()
 
 void TForm1::PopupMenuAllPopup()
 {
-    AddtoselectedAll->setEnabled(!IsInSelectedList());
+    AddtoselectedAll->setEnabled(!m_context->IsInSelectedList());
 }
 
 void TForm1::PopupMenuSelPopup()

@@ -1,9 +1,8 @@
 #include "options/toptionsform.h"
 
 #include "app/colorvalue.h"
-#include "app/mainwindow.h"
+#include "app/fontcontext.h"
 #include "app/statefiles.h"
-#include "platform/messageboxes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -57,10 +56,10 @@ QLabel *alignPicture(QWidget *parent, const char *name, const char *file, const 
 }
 } // namespace
 
-TOptionsForm::TOptionsForm(TForm1 *mainWindow)
-    : QDialog(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                              Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_mainWindow(mainWindow)
+TOptionsForm::TOptionsForm(FontContext &context, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_context(context)
 {
     setObjectName(QStringLiteral("OptionsForm"));
     setWindowTitle(QStringLiteral("Options"));
@@ -283,23 +282,20 @@ void TOptionsForm::setMemoLines(const QStringList &lines)
 
 void TOptionsForm::loadAppliedControls()
 {
-    const ::Settings &settings = m_mainWindow->Settings;
+    const ::Settings &settings = m_context.settings();
     CheckBox1->setChecked(settings.MinimizeToTray);
     CheckBoxConf->setChecked(settings.ConfirmUninstall);
     if (settings.TextAlignment == 0)
         RadioButton4->setChecked(true);
     if (settings.TextAlignment == 2)
         RadioButton5->setChecked(true);
-    QStringList entries;
-    for (int i = 0; i < m_mainWindow->ComboBox1->count(); ++i)
-        entries << m_mainWindow->ComboBox1->itemText(i);
-    setMemoLines(entries);
+    setMemoLines(m_context.sampleTexts());
     EditPath->setText(settings.uninstallFolder());
 }
 
 void TOptionsForm::FormCreate()
 {
-    const ::Settings &settings = m_mainWindow->Settings;
+    const ::Settings &settings = m_context.settings();
     setTextColor(settings.TextColor);
     setBackgroundColor(settings.BackgroundColor);
     SavedTextColor = settings.TextColor;
@@ -309,7 +305,7 @@ void TOptionsForm::FormCreate()
 
 void TOptionsForm::FormShow()
 {
-    const ::Settings &settings = m_mainWindow->Settings;
+    const ::Settings &settings = m_context.settings();
     SavedTextColor = panelColor(Panel1);
     SavedBackgroundColor = panelColor(Panel2);
     CheckBoxConf->setChecked(settings.ConfirmUninstall);
@@ -330,11 +326,10 @@ void TOptionsForm::BitBtnCancelClick()
 
 void TOptionsForm::BitBtnOkClick()
 {
-    TForm1 &form = *m_mainWindow;
     // A folder the settings record cannot hold whole is refused rather than cut.
     const QString folder = EditPath->text();
     if (::Settings trial; !trial.setUninstallFolder(folder)) {
-        form.reportInformation(
+        m_context.reportInformation(
             QStringLiteral("The folder name is too long: at most %1 bytes of it can be kept.")
                 .arg(::Settings::UninstallFolderSize - 1));
         return;
@@ -343,35 +338,30 @@ void TOptionsForm::BitBtnOkClick()
     // A failed write or read of the sample texts ends OK here, with the dialog still open and
     // nothing applied.
     if (const QString error = StateFiles::writeSampleTexts(
-            form.stateFile(StateFiles::SampleTextFile), memoLines());
+            m_context.stateFile(StateFiles::SampleTextFile), memoLines());
         !error.isEmpty()) {
-        form.reportError(error);
+        m_context.reportError(error);
         return;
     }
-    if (!form.loadSampleTexts())
+    if (!m_context.loadSampleTexts())
         return;
     hide();
-    form.Settings.TextColor = SavedTextColor = panelColor(Panel1);
-    form.Settings.BackgroundColor = SavedBackgroundColor = panelColor(Panel2);
-    form.Settings.MinimizeToTray = CheckBox1->isChecked();
-    if (CheckBox1->isChecked())
-        form.CreateTrayIcon();
-    else
-        form.DeleteTrayIcon();
+    ::Settings &settings = m_context.settings();
+    settings.TextColor = SavedTextColor = panelColor(Panel1);
+    settings.BackgroundColor = SavedBackgroundColor = panelColor(Panel2);
+    settings.MinimizeToTray = CheckBox1->isChecked();
     if (RadioButton4->isChecked())
-        form.Settings.TextAlignment = 0;
+        settings.TextAlignment = 0;
     if (RadioButton5->isChecked())
-        form.Settings.TextAlignment = 2;
-    form.Settings.ConfirmUninstall = CheckBoxConf->isChecked();
-    form.Settings.setUninstallFolder(folder);
-    form.Settings.ShowSelectedTab = CheckBoxSel->isChecked();
-    form.Settings.ShowZoomTab = CheckBoxZoom->isChecked();
-    form.Settings.ShowCharMapTab = CheckBoxCharMap->isChecked();
-    form.Settings.ShowInfoTab = CheckBoxInfo->isChecked();
-    form.Settings.ShowBrowserTab = CheckBoxBrowser->isChecked();
-    form.WinVisibleExecute();
-    // The lists, the view of the page on show and the page tabs take the new settings.
-    form.applySettings();
+        settings.TextAlignment = 2;
+    settings.ConfirmUninstall = CheckBoxConf->isChecked();
+    settings.setUninstallFolder(folder);
+    settings.ShowSelectedTab = CheckBoxSel->isChecked();
+    settings.ShowZoomTab = CheckBoxZoom->isChecked();
+    settings.ShowCharMapTab = CheckBoxCharMap->isChecked();
+    settings.ShowInfoTab = CheckBoxInfo->isChecked();
+    settings.ShowBrowserTab = CheckBoxBrowser->isChecked();
+    emit settingsApplied();
 }
 
 void TOptionsForm::BitBtnChangePathClick()

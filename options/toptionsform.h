@@ -11,8 +11,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class FontContext;
 class QTabWidget;
-class TForm1;
 
 // The options dialog: colours, sample texts, alignment, uninstall folder and confirmation, the
 // tray option and the visible pages. Created hidden at start-up, after the main window, and
@@ -21,7 +21,7 @@ class TOptionsForm : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TOptionsForm(TForm1 *mainWindow);
+    TOptionsForm(FontContext &context, QWidget *parent);
 
     void FormCreate();
     void FormShow();
@@ -67,6 +67,10 @@ public:
     void setMemoLines(const QStringList &lines);
     static quint32 panelColor(const QWidget *panel);
 
+signals:
+    // OK wrote the settings: the window applies them.
+    void settingsApplied();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -89,6 +93,6 @@ private:
     // The controls that OK applies and Cancel restores, from the settings.
     void loadAppliedControls();
 
-    TForm1 *m_mainWindow;
+    FontContext &m_context;
     bool m_shownBefore = false;
 };

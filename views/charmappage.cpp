@@ -1,6 +1,8 @@
 // The character map page.
 #include "app/mainwindow.h"
 
+#include "app/fontcontext.h"
+
 #include "app/colorvalue.h"
 #include "platform/messageboxes.h"
 #include "views/charmapgeometry.h"
@@ -102,12 +104,13 @@ void TForm1::CharMapAllClick()
 
 void TForm1::showCharMapKey()
 {
-    const QString keys = charMapKeyText(Settings.SelectedChar);
+    const QString keys = charMapKeyText(m_context->settings().SelectedChar);
     StatusBarCharMap->setPanelText(1, keys);
     // A screen reader announces the chosen character with the keys that type it.
     const QString description =
-        Settings.SelectedChar > 0 && Settings.SelectedChar <= 255
-            ? stringFromCodePage1252(quint8(Settings.SelectedChar)) + QLatin1Char(',') + keys
+        m_context->settings().SelectedChar > 0 && m_context->settings().SelectedChar <= 255
+            ? stringFromCodePage1252(quint8(m_context->settings().SelectedChar)) +
+                  QLatin1Char(',') + keys
             : QString();
     if (PaintBox1->accessibleDescription() != description) {
         PaintBox1->setAccessibleDescription(description);
@@ -120,31 +123,31 @@ void TForm1::PaintBox1Paint(QPainter &canvas)
 {
     CharMapState state;
     state.size = PaintBox1->size();
-    state.family = CurrentFontName;
-    state.FontStyle = Settings.FontStyle;
-    state.TextColor = Settings.TextColor;
-    state.BackgroundColor = Settings.BackgroundColor;
-    state.CharNumbering = Settings.CharNumbering;
-    state.SelectedChar = Settings.SelectedChar;
+    state.family = m_context->currentFontName();
+    state.FontStyle = m_context->settings().FontStyle;
+    state.TextColor = m_context->settings().TextColor;
+    state.BackgroundColor = m_context->settings().BackgroundColor;
+    state.CharNumbering = m_context->settings().CharNumbering;
+    state.SelectedChar = m_context->settings().SelectedChar;
     PaintBox1->mapPainter().paint(canvas, state);
     showCharMapKey();
-    StatusBarCharMap->setPanelText(2, charMapFamilyText(CurrentFontName));
+    StatusBarCharMap->setPanelText(2, charMapFamilyText(m_context->currentFontName()));
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int x, int y)
 {
     if (button == Qt::RightButton) {
-        Settings.SelectedChar = -1;
+        m_context->settings().SelectedChar = -1;
         PaintBox1->repaintMap();
         showCharMapKey();
         return;
     }
     // A press that hits no cell leaves the box showing the background alone until its next
     // paint.
-    PaintBox1->fillBackground(colorFromValue(Settings.BackgroundColor));
-    Settings.SelectedChar = 0;
+    PaintBox1->fillBackground(colorFromValue(m_context->settings().BackgroundColor));
+    m_context->settings().SelectedChar = 0;
     if (const int code = CharMapGeometry(PaintBox1->size()).codeAt(qreal(x), qreal(y))) {
-        Settings.SelectedChar = qint16(code);
+        m_context->settings().SelectedChar = qint16(code);
         PaintBox1->repaintMap();
     }
     showCharMapKey();
@@ -152,7 +155,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int x, int y)
 
 void TForm1::setCharNumbering(quint8 mode)
 {
-    Settings.CharNumbering = mode;
+    m_context->settings().CharNumbering = mode;
     if (mode < m_numberingItems.size())
         m_numberingItems.at(mode)->setChecked(true);
     PaintBox1->repaintMap();
@@ -180,13 +183,13 @@ void TForm1::Hexadecimal1Click()
 
 void TForm1::ToolButtonNumber2Click()
 {
-    setCharNumbering(nextCharNumbering(Settings.CharNumbering));
+    setCharNumbering(nextCharNumbering(m_context->settings().CharNumbering));
 }
 
 void TForm1::ToolButtonCopyCharClick()
 {
     // Code 0 is what a press beside every cell leaves: no character was chosen either.
-    if (Settings.SelectedChar == -1 || Settings.SelectedChar == 0) {
+    if (m_context->settings().SelectedChar == -1 || m_context->settings().SelectedChar == 0) {
         reportInformation(
             QStringLiteral("Previously it is necessary to select the character.\r"
                            "Press the left mouse button on the necessary character."));
@@ -195,14 +198,15 @@ void TForm1::ToolButtonCopyCharClick()
     // The page's hidden text box copies the character as formatted text in the family and as
     // plain text.
     QTextCharFormat format;
-    format.setFontFamilies(QStringList{CurrentFontName});
+    format.setFontFamilies(QStringList{m_context->currentFontName()});
     format.setFontPointSize(14);
     format.setForeground(QColor(Qt::black));
     RichEdit1->clear();
     RichEdit1->setFocus();
     QTextCursor cursor = RichEdit1->textCursor();
     const int start = cursor.position();
-    cursor.insertText(stringFromCodePage1252(quint8(Settings.SelectedChar & 0xFF)), format);
+    cursor.insertText(stringFromCodePage1252(quint8(m_context->settings().SelectedChar & 0xFF)),
+                      format);
     cursor.setPosition(start, QTextCursor::KeepAnchor);
     RichEdit1->setTextCursor(cursor);
     RichEdit1->copy();
@@ -212,12 +216,12 @@ void TForm1::ToolButtonCopyCharClick()
 
 void TForm1::ToolButtonPreviousFont2Click()
 {
-    if (stepCurrentFont(-1))
+    if (m_context->stepCurrentFont(-1))
         PaintBox1->repaintMap();
 }
 
 void TForm1::ToolButtonNextFont2Click()
 {
-    if (stepCurrentFont(1))
+    if (m_context->stepCurrentFont(1))
         PaintBox1->repaintMap();
 }

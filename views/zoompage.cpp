@@ -2,6 +2,8 @@
 // character map.
 #include "app/mainwindow.h"
 
+#include "app/fontcontext.h"
+
 #include "platform/fonttable.h"
 #include "views/zoomdocument.h"
 #include "widgets/statusbar.h"
@@ -66,43 +68,22 @@ void TForm1::buildZoomPage()
 void TForm1::TabSheetScalShow()
 {
     showToolBarOf(PageScal);
-    StatusBarScal->setPanelText(1, QLatin1Char(' ') + CurrentFontName);
-    rebuildZoomDocument(*RichEditScal->document(), CurrentFontName, Settings.FontStyle,
-                        Settings.TextColor, Settings.BackgroundColor, TestText);
+    StatusBarScal->setPanelText(1, QLatin1Char(' ') + m_context->currentFontName());
+    rebuildZoomDocument(*RichEditScal->document(), m_context->currentFontName(),
+                        m_context->settings().FontStyle, m_context->settings().TextColor,
+                        m_context->settings().BackgroundColor, m_context->testText());
     QScrollBar *scroll = RichEditScal->verticalScrollBar();
     scroll->setValue(scroll->minimum());
 }
 
-bool TForm1::stepCurrentFont(int step)
-{
-    // The list views keep their rows: the row follows the index when the user returns to the
-    // list's page.
-    if (CurrentListIsAll) {
-        // The installed list may have shrunk since the family was chosen.
-        clampCurrentFontIndex();
-        const int next = CurrentFontIndex + step;
-        if (next < 0 || next >= m_fontTable->count())
-            return false;
-        CurrentFontIndex = next;
-        CurrentFontName = m_fontTable->family(CurrentFontIndex);
-        return true;
-    }
-    const int next = CurrentSelectedIndex + step;
-    if (next < 0 || next >= ListViewSel1->model()->rowCount())
-        return false;
-    CurrentSelectedIndex = next;
-    CurrentFontName = selectedCaption(CurrentSelectedIndex).value_or(QString());
-    return true;
-}
-
 void TForm1::ToolButtonPreviousFont4Click()
 {
-    if (stepCurrentFont(-1))
+    if (m_context->stepCurrentFont(-1))
         TabSheetScalShow();
 }
 
 void TForm1::ToolButtonNextFont4Click()
 {
-    if (stepCurrentFont(1))
+    if (m_context->stepCurrentFont(1))
         TabSheetScalShow();
 }

@@ -53,9 +53,9 @@ void TstKeyboardFocus::theInstalledListHasTheKeysAtStart()
     QCOMPARE(QApplication::focusWidget(), form.ListView1);
     // Arrows move the row and the Insert key adds to the selected list, with no click first.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(form.CurrentFontIndex, 1);
+    QCOMPARE(form.context().currentFontIndex(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
-    QCOMPARE(form.SelectedFonts->Count(), 1);
+    QCOMPARE(form.context().selectedFonts().Count(), 1);
 }
 
 void TstKeyboardFocus::escGivesTheKeysBackToTheInstalledList()

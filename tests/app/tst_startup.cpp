@@ -1,6 +1,6 @@
 #include "app/statefiles.h"
-#include "formfixture.h"
 #include "fontfiles/tfontcorrespondencecol.h"
+#include "formfixture.h"
 #include "lists/tfontselectedcol.h"
 #include "platform/familynamecache.h"
 #include "platform/fonttable.h"
@@ -66,17 +66,19 @@ void TstStartup::firstRunStartState()
         QVERIFY(!bar->isVisible());
 
     // Status texts, the first family selected and current.
-    const int families = form.fontTable().count();
-    QVERIFY(form.fontTable().families().contains(QStringLiteral("Default")));
+    const int families = form.context().fontTable().count();
+    QVERIFY(form.context().fontTable().families().contains(QStringLiteral("Default")));
     QCOMPARE(form.StatusBarAll->panelText(0), QStringLiteral("Quantity %1").arg(families));
     QCOMPARE(form.StatusBarAll->panelText(1), QStringLiteral("Size 16"));
-    QCOMPARE(form.StatusBarAll->panelText(2), QLatin1Char(' ') + form.fontTable().family(0));
+    QCOMPARE(form.StatusBarAll->panelText(2),
+             QLatin1Char(' ') + form.context().fontTable().family(0));
     QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 0"));
     QCOMPARE(form.ListView1->model()->rowCount(), families);
     QCOMPARE(form.ListView1->selectionModel()->selectedRows().size(), 1);
     QCOMPARE(form.ListView1->selectionModel()->selectedRows().first().row(), 0);
-    QCOMPARE(form.CurrentFontName, form.fontTable().family(0));
-    QCOMPARE(form.TestText, QStringLiteral("The quick brown fox jumps over the lazy dog"));
+    QCOMPARE(form.context().currentFontName(), form.context().fontTable().family(0));
+    QCOMPARE(form.context().testText(),
+             QStringLiteral("The quick brown fox jumps over the lazy dog"));
     QCOMPARE(form.ComboBox1->count(), 5);
 
     // The refresh runs once a second from the start.
@@ -153,7 +155,7 @@ void TstStartup::sampleTexts()
         QCOMPARE(items, entries);
         QCOMPARE(box->currentIndex(), 0);
     }
-    QCOMPARE(form.TestText, testText);
+    QCOMPARE(form.context().testText(), testText);
     QVERIFY(f.close());
     QCOMPARE(f.readProgramFile("TestText.txt"), file); // the close never writes sample texts
 }
@@ -165,7 +167,7 @@ void TstStartup::selectedListOfThreeLinesIsLoadedAndWrittenBack()
     TForm1 &form = f.start();
     QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 3"));
     QCOMPARE(form.ListViewSel1->model()->rowCount(), 3);
-    QCOMPARE(form.SelectedFonts->Items(1)->FontFamily(), QString());
+    QCOMPARE(form.context().selectedFonts().Items(1)->FontFamily(), QString());
     QVERIFY(f.close());
     QCOMPARE(f.readProgramFile("Selected.cfg"), content + "\r\n");
 }
@@ -173,7 +175,7 @@ void TstStartup::selectedListOfThreeLinesIsLoadedAndWrittenBack()
 void TstStartup::closeFailureKeepsTheWindowOpenAndTheFile()
 {
     TForm1 &form = f.start();
-    form.Settings.FontSize = 40;
+    form.context().settings().FontSize = 40;
     const QByteArray before = f.readProgramFile("QLV.cfg");
     QFile::setPermissions(f.programFile("QLV.cfg"), QFileDevice::ReadOwner);
     QVERIFY(!f.close());
@@ -199,9 +201,10 @@ void TstStartup::truncatedSettingsFileIsReportedAndLosesNothing()
     TForm1 &form = f.start();
     QCOMPARE(f.messages.errors.size(), 1);
     QVERIFY(f.messages.errors.first().contains(QLatin1String("QLV.cfg")));
-    QVERIFY(form.Settings == Settings::defaults(TestEnvironment::instance()->programFolder()));
-    QCOMPARE(form.SelectedFonts->Count(), 2);
-    QCOMPARE(form.TestText, QStringLiteral("Mine"));
+    QVERIFY(form.context().settings() ==
+            Settings::defaults(TestEnvironment::instance()->programFolder()));
+    QCOMPARE(form.context().selectedFonts().Count(), 2);
+    QCOMPARE(form.context().testText(), QStringLiteral("Mine"));
     QVERIFY(f.close());
     QCOMPARE(f.readProgramFile("QLV.cfg").size(), 536);
     QCOMPARE(f.readProgramFile("Selected.cfg"), QByteArray("DejaVu Sans\r\nLiberation Sans\r\n"));
@@ -215,10 +218,10 @@ void TstStartup::applySettingsReachesEveryPage()
     form.RichEditScal->setPlainText(QStringLiteral("typed by the user"));
 
     // As the options dialog leaves them: new settings in memory, new sample texts on disk.
-    form.Settings.FontStyle = 2 | 8;
-    form.Settings.FontSize = 30;
-    form.Settings.ShowSelectedTab = 1;
-    form.Settings.ShowCharMapTab = 0;
+    form.context().settings().FontStyle = 2 | 8;
+    form.context().settings().FontSize = 30;
+    form.context().settings().ShowSelectedTab = 1;
+    form.context().settings().ShowCharMapTab = 0;
     f.writeProgramFile("TestText.txt", "Applied text\r\nSecond\r\n");
     QVERIFY(form.loadSampleTexts());
     form.applySettings();
@@ -235,7 +238,7 @@ void TstStartup::applySettingsReachesEveryPage()
     QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageCharMap));
     for (QComboBox *box : {form.ComboBox1, form.ComboBox4, form.ComboBox5})
         QCOMPARE(box->currentText(), QStringLiteral("Applied text"));
-    QCOMPARE(form.TestText, QStringLiteral("Applied text"));
+    QCOMPARE(form.context().testText(), QStringLiteral("Applied text"));
     // The active Zoom page is rebuilt in the new style and text.
     QVERIFY(form.RichEditScal->toPlainText().contains(QStringLiteral("Applied text")));
 }
@@ -260,7 +263,7 @@ void TstStartup::familyNamesAreKeptForTheNextStart()
     QVERIFY(file.write(QByteArray(content).replace("\tNoto Sans WarangCiti\n",
                                                    "\tPlanted From The Cache\n")) > 0);
     file.close();
-    const QStringList families = f.start().fontTable().families();
+    const QStringList families = f.start().context().fontTable().families();
     QVERIFY(families.contains(QStringLiteral("Planted From The Cache")));
     QVERIFY(!families.contains(QStringLiteral("Noto Sans WarangCiti")));
 }
@@ -274,15 +277,14 @@ void TstStartup::startOnTheBrowserStillDoesTheWorkAfterThePaint()
     // A file of the system's folders, which the index takes in only after the first paint.
     const QString systemFile =
         TestEnvironment::instance()->systemFontFolder() + QStringLiteral("Later.ttf");
-    QVERIFY(QFile::copy(TestEnvironment::instance()->fontFolder() +
-                            QStringLiteral("DejaVuSans.ttf"),
-                        systemFile));
+    QVERIFY(QFile::copy(
+        TestEnvironment::instance()->fontFolder() + QStringLiteral("DejaVuSans.ttf"), systemFile));
     TForm1 &form = f.start();
-    const int startIndex = form.FontIndex->Count();
+    const int startIndex = form.context().fontIndex().Count();
     form.openInBrowser(TestEnvironment::instance()->fontFolder());
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageInstaller));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(cache), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(form.FontIndex->Count() > startIndex, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(form.context().fontIndex().Count() > startIndex, 5000);
     f.finish();
     QVERIFY(QFile::remove(systemFile));
 }

@@ -91,7 +91,7 @@ void TestTray::minimise()
     QCOMPARE(form.isVisible(), !hidden);
     QVERIFY(form.windowState() & Qt::WindowMinimized);
     QCOMPARE(f.tray.isPresent(), option);
-    QCOMPARE(bool(form.Settings.MinimizeToTray), option);
+    QCOMPARE(bool(form.context().settings().MinimizeToTray), option);
 }
 
 void TestTray::leftClickRestoresTheWindowAsItWas()
@@ -122,7 +122,7 @@ void TestTray::leftClickRestoresTheWindowAsItWas()
 void TestTray::exitInTheMenuRunsTheShutdown()
 {
     TForm1 &form = startWithTrayOption(true);
-    form.Settings.FontSize = 30;
+    form.context().settings().FontSize = 30;
     minimise(form);
     QVERIFY(!form.isVisible());
     QAction *exit = f.tray.menu->actions().last();
@@ -149,7 +149,7 @@ void TestTray::removingTheIconBringsAHiddenWindowBack()
 void TestTray::winVisibleMarksTheCurrentRowAgain()
 {
     TForm1 &form = f.start();
-    QVERIFY(form.fontTable().count() > 3);
+    QVERIFY(form.context().fontTable().count() > 3);
     QItemSelectionModel *selection = form.ListView1->selectionModel();
     QSignalSpy changes(selection, &QItemSelectionModel::selectionChanged);
 
@@ -159,15 +159,15 @@ void TestTray::winVisibleMarksTheCurrentRowAgain()
 
     // A row that lost its mark gets it back, as a click would give it.
     selection->clearSelection();
-    form.CurrentFontIndex = 2;
-    form.CurrentFontName.clear();
+    form.context().setCurrentFontIndex(2);
+    form.context().setCurrentFontName(QString());
     form.WinVisibleExecute();
     QVERIFY(selection->isRowSelected(2));
-    QCOMPARE(form.CurrentFontName, form.fontTable().family(2));
+    QCOMPARE(form.context().currentFontName(), form.context().fontTable().family(2));
 
     // A row beyond the list selects nothing.
     selection->clearSelection();
-    form.CurrentFontIndex = form.fontTable().count();
+    form.context().setCurrentFontIndex(form.context().fontTable().count());
     form.WinVisibleExecute();
     QVERIFY(!selection->hasSelection());
 }

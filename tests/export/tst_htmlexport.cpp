@@ -145,9 +145,9 @@ private slots:
 void TestHtmlExport::buttonExportsInstalledFamiliesAndOpensThePage()
 {
     TForm1 &form = f.start();
-    QVERIFY(form.fontTable().families().contains(OddFamily));
+    QVERIFY(form.context().fontTable().families().contains(OddFamily));
     const QString sample = QStringLiteral("<i>x</i> &amp; 'q' \"Q\" \u00e9");
-    form.setTestText(sample);
+    form.context().setTestText(sample);
     Visibility progress(form.ProgressForm);
 
     clickButton(form);
@@ -155,7 +155,7 @@ void TestHtmlExport::buttonExportsInstalledFamiliesAndOpensThePage()
     QCOMPARE(progress.events, QStringList({"show", "hide"}));
     QCOMPARE(f.shell.calls, (QList<QPair<QString, QString>>{{"Open", tablePath()}}));
     const Table page = readTable(table());
-    QCOMPARE(page.families, form.fontTable().families());
+    QCOMPARE(page.families, form.context().fontTable().families());
     QCOMPARE(page.samples, QStringList(page.families.size(), sample));
     // The bar went through the whole list.
     QCOMPARE(form.ProgressForm->ProgressBar1->minimum(), 0);
@@ -188,7 +188,7 @@ void TestHtmlExport::menuItems()
     QVERIFY(action);
     QCOMPARE(action->isVisible(), !verb.isEmpty());
     action->trigger();
-    QCOMPARE(readTable(table()).families, form.fontTable().families());
+    QCOMPARE(readTable(table()).families, form.context().fontTable().families());
     if (verb.isEmpty())
         QCOMPARE(f.shell.calls.size(), 0);
     else
@@ -204,9 +204,9 @@ void TestHtmlExport::selectedListAfterSelectedPage()
              QStringList({"Liberation Sans", OddFamily, "DejaVu Serif"}));
 
     form.FormKeyDown(Qt::Key_Escape);
-    QVERIFY(form.CurrentListIsAll);
+    QVERIFY(form.context().currentListIsAll());
     clickButton(form);
-    QCOMPARE(readTable(table()).families, form.fontTable().families());
+    QCOMPARE(readTable(table()).families, form.context().fontTable().families());
 }
 
 void TestHtmlExport::emptySelectedList()
@@ -236,14 +236,14 @@ void TestHtmlExport::failedExportKeepsTheEarlierTable()
 
     // The user made the table read-only; the program does not replace it.
     QFile::setPermissions(tablePath(), QFileDevice::ReadOwner);
-    form.Settings.FontSize = 30;
+    form.context().settings().FontSize = 30;
     Visibility progress(form.ProgressForm);
     menuItem(form, "GenerateEdit1")->trigger();
     QFile::setPermissions(tablePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
-    QCOMPARE(f.messages.errors, QStringList{QStringLiteral("Cannot write \"%1\": %2")
-                                                .arg(tablePath(),
-                                                     QString::fromLocal8Bit(strerror(EACCES)))});
+    QCOMPARE(f.messages.errors,
+             QStringList{QStringLiteral("Cannot write \"%1\": %2")
+                             .arg(tablePath(), QString::fromLocal8Bit(strerror(EACCES)))});
     QCOMPARE(table(), earlier);
     QVERIFY(form.ProgressForm->isHidden());
     QCOMPARE(f.shell.calls.size(), 0);

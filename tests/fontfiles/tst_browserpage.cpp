@@ -99,7 +99,7 @@ void TstBrowserPage::listShowsFoldersAndFontFiles()
 void TstBrowserPage::previewLoadsOneFileAtATime()
 {
     TForm1 &form = f.openBrowser(m_browse->path());
-    FontTable &table = form.fontTable();
+    FontTable &table = form.context().fontTable();
     const int families = table.count();
 
     f.click("FONT.TTF");
@@ -113,8 +113,9 @@ void TstBrowserPage::previewLoadsOneFileAtATime()
     QVERIFY(shown.at(3).contains("copyright", Qt::CaseInsensitive));
     const int sample = shown.indexOf(" ") + 1;
     QCOMPARE(shown.mid(sample, 8),
-             QStringList({"12  " + form.TestText, "", "18  " + form.TestText, "",
-                          "36  " + form.TestText, "", "60  " + form.TestText, ""}));
+             QStringList(
+                 {"12  " + form.context().testText(), "", "18  " + form.context().testText(), "",
+                  "36  " + form.context().testText(), "", "60  " + form.context().testText(), ""}));
     // Header lines in the text colour at 12 points; the label in Arial 8; the sample in the
     // file's own face at the line's size.
     QCOMPARE(formatAt(form.RichEdit2, 0, 0).foreground().color(), QColor(0x00, 0x0C, 0x95));
@@ -251,7 +252,7 @@ void TstBrowserPage::pathGivenToTheProgram()
     form.openInBrowser(path("serif.ttf"));
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageInstaller));
     QVERIFY(form.PageControl1->isTabVisible(TForm1::PageInstaller));
-    QCOMPARE(form.Settings.ShowBrowserTab, quint8(1));
+    QCOMPARE(form.context().settings().ShowBrowserTab, quint8(1));
     auto *folders = static_cast<QFileSystemModel *>(form.ShellTreeView1->model());
     QCOMPARE(folders->filePath(form.ShellTreeView1->currentIndex()), m_browse->path());
     // Chosen once the list has read the folder, with its preview.

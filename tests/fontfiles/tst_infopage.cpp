@@ -1,7 +1,7 @@
 #include "fontfiles/tfontcorrespondencecol.h"
 #include "formfixture.h"
-#include "widgets/pagecontrol.h"
 #include "sfntbuilder.h"
+#include "widgets/pagecontrol.h"
 
 #include <QAction>
 #include <QDir>
@@ -171,7 +171,7 @@ void TstInfoPage::infoTabDescribesTheCurrentFamilysFiles()
     const Fixture fixture;
     fixture.write();
     TForm1 &form = f.start();
-    form.CurrentFontName = QStringLiteral("Quill Fixture");
+    form.context().setCurrentFontName(QStringLiteral("Quill Fixture"));
 
     QTabBar *tabs = form.PageControl1->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm1::PageInfo).center());
@@ -194,7 +194,7 @@ void TstInfoPage::infoTabDescribesTheCurrentFamilysFiles()
     scroll->setValue(scroll->maximum());
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm1::PageAll).center());
     // The fixture family is not in the installed list, whose page made its row current again.
-    form.CurrentFontName = QStringLiteral("Quill Fixture");
+    form.context().setCurrentFontName(QStringLiteral("Quill Fixture"));
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm1::PageInfo).center());
     QCOMPARE(scroll->value(), scroll->minimum());
     QCOMPARE(edit->textCursor().position(), 0);
@@ -209,10 +209,10 @@ void TstInfoPage::systemFoldersAreIndexedAfterTheFirstPaint()
     fixture.write();
     TForm1 &form = f.start();
     // Before the window has painted, the index holds the user's folder only.
-    QVERIFY(indexHolds(*form.FontIndex, fixture.bold));
-    QVERIFY(!indexHolds(*form.FontIndex, fixture.regular));
-    QTRY_VERIFY(indexHolds(*form.FontIndex, fixture.regular));
-    QVERIFY(indexHolds(*form.FontIndex, fixture.bold));
+    QVERIFY(indexHolds(form.context().fontIndex(), fixture.bold));
+    QVERIFY(!indexHolds(form.context().fontIndex(), fixture.regular));
+    QTRY_VERIFY(indexHolds(form.context().fontIndex(), fixture.regular));
+    QVERIFY(indexHolds(form.context().fontIndex(), fixture.bold));
     fixture.remove();
 }
 
@@ -222,8 +222,8 @@ void TstInfoPage::infoBeforeTheSystemFoldersAreIndexed()
     const Fixture fixture;
     fixture.write();
     TForm1 &form = f.start();
-    QVERIFY(!indexHolds(*form.FontIndex, fixture.regular));
-    form.CurrentFontName = QStringLiteral("Quill Fixture");
+    QVERIFY(!indexHolds(form.context().fontIndex(), fixture.regular));
+    form.context().setCurrentFontName(QStringLiteral("Quill Fixture"));
     form.findChild<QAction *>(QStringLiteral("InfoAll"))->trigger();
     QCOMPARE(shownLines(form.RichEditInfo), fixture.expectedPage());
     fixture.remove();
@@ -232,13 +232,13 @@ void TstInfoPage::infoBeforeTheSystemFoldersAreIndexed()
 void TstInfoPage::familyWithoutFilesIsNotAvailable()
 {
     TForm1 &form = f.start();
-    form.CurrentFontName = QStringLiteral("DejaVu Sans");
+    form.context().setCurrentFontName(QStringLiteral("DejaVu Sans"));
     form.InfoAllClick();
     QVERIFY(blocks(form.RichEditInfo).size() > 4);
     form.PageControl1->setActivePage(TForm1::PageAll);
 
     // The page is rebuilt from nothing for a name that matches the files only without case.
-    form.CurrentFontName = QStringLiteral("dejavu sans");
+    form.context().setCurrentFontName(QStringLiteral("dejavu sans"));
     form.findChild<QAction *>(QStringLiteral("InfoAll"))->trigger();
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageInfo));
     const QStringList expected = {

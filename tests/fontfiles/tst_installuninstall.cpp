@@ -52,9 +52,9 @@ QStringList installedRows(TForm1 &form)
 QStringList indexedFamilyFiles(TForm1 &form, const QString &family)
 {
     QStringList files;
-    for (int i = 0; i < form.FontIndex->Count(); ++i)
-        if (form.FontIndex->Items(i)->FontFamily() == family)
-            files << form.FontIndex->Items(i)->FileName();
+    for (int i = 0; i < form.context().fontIndex().Count(); ++i)
+        if (form.context().fontIndex().Items(i)->FontFamily() == family)
+            files << form.context().fontIndex().Items(i)->FileName();
     return files;
 }
 
@@ -142,7 +142,7 @@ void TstInstallUninstall::cleanup()
 
 void TstInstallUninstall::pressDelOn(TForm1 &form, const QString &family)
 {
-    const int row = form.fontTable().families().indexOf(family);
+    const int row = form.context().fontTable().families().indexOf(family);
     QVERIFY(row >= 0);
     form.selectRow(form.ListView1, row);
     focusControl(form.ListView1);
@@ -164,7 +164,7 @@ void TstInstallUninstall::installCopiesRegistersAndLists()
     QCOMPARE(keyValues(), QJsonObject({{"Liberation Mono (True Type)", "FONT.TTF"}}));
     QCOMPARE(indexedFamilyFiles(form, Mono), QStringList{"FONT.TTF"});
     QVERIFY(installedRows(form).contains(Mono));
-    QCOMPARE(QFontInfo(form.fontTable().sampleFont(Mono, 0, 16)).family(), Mono);
+    QCOMPARE(QFontInfo(form.context().fontTable().sampleFont(Mono, 0, 16)).family(), Mono);
     QVERIFY(otherProcessFamilies().contains(Mono));
 
     // Installing it again copies and writes nothing.
@@ -181,11 +181,11 @@ void TstInstallUninstall::installWithNothingSelected()
 {
     TForm1 &form = f.openBrowser(m_browse->path());
     const QStringList before = QDir(fontFolder()).entryList(QDir::Files);
-    form.FontIndex->Clear();
+    form.context().fontIndex().Clear();
     form.ToolButtonInstallClick();
     QCOMPARE(QDir(fontFolder()).entryList(QDir::Files), before);
     QVERIFY(!QFile::exists(keyFile()));
-    QCOMPARE(form.FontIndex->Count(), before.size()); // the folder was indexed again
+    QCOMPARE(form.context().fontIndex().Count(), before.size()); // the folder was indexed again
 }
 
 void TstInstallUninstall::progressWindow_data()
@@ -240,11 +240,11 @@ void TstInstallUninstall::uninstallMovesTheWholeFamily()
 {
     installMonoFamily();
     TForm1 &form = f.start();
-    form.Settings.ConfirmUninstall = 0;
+    form.context().settings().ConfirmUninstall = 0;
     QCOMPARE(indexedFamilyFiles(form, Mono).size(), 3);
     QVERIFY(installedRows(form).contains(Mono));
-    form.SelectedFonts->Add()->setFontFamily(Mono);
-    form.ListViewSel1Data->setRowCount(form.SelectedFonts->Count());
+    form.context().selectedFonts().Add()->setFontFamily(Mono);
+    form.ListViewSel1Data->setRowCount(form.context().selectedFonts().Count());
 
     pressDelOn(form, Mono);
     QVERIFY(f.messages.errors.isEmpty());
@@ -258,7 +258,7 @@ void TstInstallUninstall::uninstallMovesTheWholeFamily()
     QVERIFY(indexedFamilyFiles(form, Mono).isEmpty());
     QCOMPARE(keyValues(), QJsonObject());
     QVERIFY(!installedRows(form).contains(Mono));
-    QCOMPARE(form.SelectedFonts->Count(), 0); // gone from the selected list too
+    QCOMPARE(form.context().selectedFonts().Count(), 0); // gone from the selected list too
     QVERIFY(!otherProcessFamilies().contains(Mono));
 }
 
@@ -278,8 +278,8 @@ void TstInstallUninstall::confirmation()
     QFETCH(bool, tick);
     installMonoFamily();
     TForm1 &form = f.start();
-    QVERIFY(form.Settings.ConfirmUninstall);
-    form.selectRow(form.ListView1, form.fontTable().families().indexOf(Mono));
+    QVERIFY(form.context().settings().ConfirmUninstall);
+    form.selectRow(form.ListView1, form.context().fontTable().families().indexOf(Mono));
     focusControl(form.ListView1);
     bool asked = false;
     QTimer::singleShot(0, &form, [&] {
@@ -291,13 +291,13 @@ void TstInstallUninstall::confirmation()
     QTest::keyClick(form.ListView1, Qt::Key_Delete);
     QVERIFY(asked);
     QCOMPARE(QFile::exists(fontFolder() + "LiberationMono-Regular.ttf"), !yes);
-    QCOMPARE(bool(form.Settings.ConfirmUninstall), !tick);
+    QCOMPARE(bool(form.context().settings().ConfirmUninstall), !tick);
 }
 
 void TstInstallUninstall::familyWithoutFontFiles()
 {
     TForm1 &form = f.start();
-    form.Settings.ConfirmUninstall = 0;
+    form.context().settings().ConfirmUninstall = 0;
     const QStringList before = installedRows(form);
     pressDelOn(form, "Default");
     QCOMPARE(f.messages.informations,
@@ -312,7 +312,7 @@ void TstInstallUninstall::failedMoveKeepsTheFontInstalled()
     // The regular face's copy cannot be written: a folder has its name.
     QVERIFY(QDir().mkpath(uninstallFolder() + "LiberationMono-Regular.ttf"));
     TForm1 &form = f.start();
-    form.Settings.ConfirmUninstall = 0;
+    form.context().settings().ConfirmUninstall = 0;
     pressDelOn(form, Mono);
 
     QCOMPARE(f.messages.errors.size(), 1);
@@ -333,8 +333,8 @@ void TstInstallUninstall::uninstallFolderThatCannotBeMade()
     installMonoFamily();
     writeFile(f.programFile("blocker"), "a file where a folder should be");
     TForm1 &form = f.start();
-    form.Settings.ConfirmUninstall = 0;
-    form.Settings.setUninstallFolder(f.programFile("blocker/Uninstalled Fonts/"));
+    form.context().settings().ConfirmUninstall = 0;
+    form.context().settings().setUninstallFolder(f.programFile("blocker/Uninstalled Fonts/"));
     pressDelOn(form, Mono);
     QCOMPARE(f.messages.errors.size(), 1);
     QVERIFY2(f.messages.errors.first().contains("Not a directory"),
@@ -351,7 +351,7 @@ void TstInstallUninstall::secondUninstallReplacesTheCopy()
     QVERIFY(QDir().mkpath(uninstallFolder()));
     writeFile(uninstallFolder() + "LiberationMono-Regular.ttf", "an earlier uninstall");
     TForm1 &form = f.start();
-    form.Settings.ConfirmUninstall = 0;
+    form.context().settings().ConfirmUninstall = 0;
     pressDelOn(form, Mono);
     QVERIFY(f.messages.errors.isEmpty());
     QCOMPARE(readFile(uninstallFolder() + "LiberationMono-Regular.ttf"),
@@ -364,7 +364,7 @@ void TstInstallUninstall::unreadableKeyIsReportedAndKept()
     const QByteArray broken = "Liberation Mono (True Type)=LiberationMono-Regular.ttf\n";
     writeFile(keyFile(), broken);
     TForm1 &form = f.openBrowser(m_browse->path());
-    form.Settings.ConfirmUninstall = 0;
+    form.context().settings().ConfirmUninstall = 0;
 
     // Nothing is installed that the key could not record...
     f.select({"serif.ttf"});
@@ -400,7 +400,7 @@ void TstInstallUninstall::familyInstalledForAllUsersIsLeftAlone()
     });
 
     TForm1 &form = f.start();
-    form.Settings.ConfirmUninstall = 0;
+    form.context().settings().ConfirmUninstall = 0;
     QVERIFY(installedRows(form).contains(Mono));
     pressDelOn(form, Mono);
     QCOMPARE(f.messages.informations.size(), 1);

@@ -81,7 +81,7 @@ void TstInstalledList::rowsAreTheInstalledFamiliesInTheirOwnFaces()
 {
     TForm1 &form = f.start();
     const QStringList listed = rows(form);
-    QCOMPARE(listed, form.fontTable().families());
+    QCOMPARE(listed, form.context().fontTable().families());
     for (const char *family : {"Default", "DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Serif",
                                "Liberation Sans", "Liberation Serif", "Noto Sans WarangCiti"})
         QVERIFY2(listed.contains(QLatin1String(family)), family);
@@ -91,7 +91,7 @@ void TstInstalledList::rowsAreTheInstalledFamiliesInTheirOwnFaces()
     QVERIFY(!listed.contains(QStringLiteral("DejaVu Sans Light")));
     const QString light = addFontFile(dejavu + "DejaVuSans-ExtraLight.ttf", "light.ttf");
     form.RefreshExecute();
-    QVERIFY(form.fontTable().families().contains(QStringLiteral("DejaVu Sans Light")));
+    QVERIFY(form.context().fontTable().families().contains(QStringLiteral("DejaVu Sans Light")));
 
     const struct
     {
@@ -108,10 +108,11 @@ void TstInstalledList::rowsAreTheInstalledFamiliesInTheirOwnFaces()
                  {"Noto Sans WarangCiti", 0,
                   QStringLiteral("/usr/share/fonts/truetype/noto/NotoSansWarangCiti-Regular.ttf")}};
     for (const auto &face : faces) {
-        const QFont font = form.fontTable().sampleFont(QLatin1String(face.family), face.style, 16);
+        const QFont font =
+            form.context().fontTable().sampleFont(QLatin1String(face.family), face.style, 16);
         QVERIFY2(nameTableOfFont(font) == nameTableOfFile(face.file), face.family);
         // Every glyph of the drawn sample comes from that file, even the ones it lacks.
-        QTextLayout layout(form.TestText, font);
+        QTextLayout layout(form.context().testText(), font);
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
@@ -119,13 +120,14 @@ void TstInstalledList::rowsAreTheInstalledFamiliesInTheirOwnFaces()
             QVERIFY2(run.rawFont().fontTable("name") == nameTableOfFile(face.file), face.family);
     }
     // "Default" draws in the application's default face.
-    QCOMPARE(QFontInfo(form.fontTable().sampleFont(QStringLiteral("Default"), 0, 16)).family(),
-             QFontInfo(QGuiApplication::font()).family());
+    QCOMPARE(
+        QFontInfo(form.context().fontTable().sampleFont(QStringLiteral("Default"), 0, 16)).family(),
+        QFontInfo(QGuiApplication::font()).family());
 
     // A family without a bold face is drawn bold from its own face.
     for (const char *family : {"DejaVu Sans Condensed", "DejaVu Sans Light"}) {
-        const QFont bold = form.fontTable().sampleFont(QLatin1String(family), 1, 16);
-        const QFont regular = form.fontTable().sampleFont(QLatin1String(family), 0, 16);
+        const QFont bold = form.context().fontTable().sampleFont(QLatin1String(family), 1, 16);
+        const QFont regular = form.context().fontTable().sampleFont(QLatin1String(family), 0, 16);
         QVERIFY2(nameTableOfFont(bold) == nameTableOfFont(regular), family);
         QVERIFY2(inkOf(bold) > inkOf(regular) * 1.2, family);
     }
@@ -133,17 +135,17 @@ void TstInstalledList::rowsAreTheInstalledFamiliesInTheirOwnFaces()
     QVERIFY(QFile::remove(light));
     QTest::qWait(20);
     form.RefreshExecute();
-    QVERIFY(!form.fontTable().families().contains(QStringLiteral("DejaVu Sans Light")));
+    QVERIFY(!form.context().fontTable().families().contains(QStringLiteral("DejaVu Sans Light")));
 }
 
 void TstInstalledList::selectingARowMakesItsFamilyCurrent()
 {
     TForm1 &form = f.start();
-    const int row = form.fontTable().families().indexOf(QStringLiteral("DejaVu Serif"));
+    const int row = form.context().fontTable().families().indexOf(QStringLiteral("DejaVu Serif"));
     QTest::mouseClick(form.ListView1->viewport(), Qt::LeftButton, {},
                       form.ListView1->visualRect(form.ListView1->model()->index(row, 0)).center());
-    QCOMPARE(form.CurrentFontIndex, row);
-    QCOMPARE(form.CurrentFontName, QStringLiteral("DejaVu Serif"));
+    QCOMPARE(form.context().currentFontIndex(), row);
+    QCOMPARE(form.context().currentFontName(), QStringLiteral("DejaVu Serif"));
     for (auto [bar, panel] :
          {std::pair{form.StatusBarAll, 2}, {form.StatusBarCharMap, 2}, {form.StatusBarScal, 1}})
         QCOMPARE(bar->panelText(panel), QStringLiteral(" DejaVu Serif"));
@@ -160,10 +162,11 @@ void TstInstalledList::refreshShowsAFontAddedByAnotherProgram()
     QCOMPARE(form.ListView1->model()->rowCount(), before + 1);
     QCOMPARE(form.StatusBarAll->panelText(0), QStringLiteral("Quantity %1").arg(before + 1));
     QVERIFY(rows(form).contains(QStringLiteral("Liberation Mono")));
-    QCOMPARE(nameTableOfFont(form.fontTable().sampleFont(QStringLiteral("Liberation Mono"), 0, 16)),
+    QCOMPARE(nameTableOfFont(
+                 form.context().fontTable().sampleFont(QStringLiteral("Liberation Mono"), 0, 16)),
              nameTableOfFile(file));
     // The current family is not re-read and the selected row stays where it was.
-    QCOMPARE(form.CurrentFontIndex, 0);
+    QCOMPARE(form.context().currentFontIndex(), 0);
 
     QVERIFY(QFile::remove(file));
     QTest::qWait(20);
@@ -177,27 +180,27 @@ void TstInstalledList::refreshDropsMissingSelectedFamiliesOnePerTick()
     TForm1 &form = f.start();
     const QString one = addFontFile(dejavu + "DejaVuSerif-Bold.ttf", "serif-bold.ttf");
     form.RefreshExecute(); // the count is the same: DejaVu Serif already had a row
-    QCOMPARE(form.SelectedFonts->Count(), 3);
+    QCOMPARE(form.context().selectedFonts().Count(), 3);
 
     const QString two = addFontFile(liberation + "LiberationMono-Regular.ttf", "mono2.ttf");
     form.RefreshExecute();
-    QCOMPARE(form.SelectedFonts->families(), QStringList({"DejaVu Sans", "Gone Two"}));
+    QCOMPARE(form.context().selectedFonts().families(), QStringList({"DejaVu Sans", "Gone Two"}));
     QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 2"));
-    QCOMPARE(form.CurrentSelectedIndex, 0);
+    QCOMPARE(form.context().currentSelectedIndex(), 0);
     QCOMPARE(form.StatusBarSel->panelText(2), QStringLiteral(" DejaVu Sans"));
 
     QVERIFY(QFile::remove(two));
     QTest::qWait(20);
     form.RefreshExecute();
-    QCOMPARE(form.SelectedFonts->families(), QStringList({"DejaVu Sans"}));
-    QCOMPARE(form.CurrentSelectedIndex, 0);
+    QCOMPARE(form.context().selectedFonts().families(), QStringList({"DejaVu Sans"}));
+    QCOMPARE(form.context().currentSelectedIndex(), 0);
     QCOMPARE(form.ListViewSel1->model()->rowCount(), 1);
 
     // The last entry leaves: the empty-list texts.
-    form.SelectedFonts->Items(0)->setFontFamily(QStringLiteral("Gone Three"));
+    form.context().selectedFonts().Items(0)->setFontFamily(QStringLiteral("Gone Three"));
     addFontFile(liberation + "LiberationMono-Regular.ttf", "mono3.ttf");
     form.RefreshExecute();
-    QCOMPARE(form.SelectedFonts->Count(), 0);
+    QCOMPARE(form.context().selectedFonts().Count(), 0);
     QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 0"));
     QCOMPARE(form.StatusBarSel->panelText(2), QStringLiteral(" No selected fonts"));
     QVERIFY(QFile::remove(TestEnvironment::instance()->fontFolder() + "mono3.ttf"));
@@ -218,7 +221,7 @@ void TstInstalledList::makeItAString()
 {
     QFETCH(qint32, value);
     QFETCH(QString, text);
-    QCOMPARE(TForm1::MakeItAString(value), text);
+    QCOMPARE(FontContext::MakeItAString(value), text);
 }
 
 QUILLORY_TEST_MAIN(TstInstalledList)

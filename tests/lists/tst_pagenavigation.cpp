@@ -47,11 +47,11 @@ private slots:
 void TstPageNavigation::emptySelectedListKeepsTheInstalledFamily()
 {
     TForm1 &form = start("");
-    const QString family = form.CurrentFontName;
+    const QString family = form.context().currentFontName();
     clickTab(form, TForm1::PageSel);
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageSel));
-    QVERIFY(!form.CurrentListIsAll);
-    QCOMPARE(form.CurrentFontName, family);
+    QVERIFY(!form.context().currentListIsAll());
+    QCOMPARE(form.context().currentFontName(), family);
     QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 0"));
     QCOMPARE(form.StatusBarSel->panelText(2), QStringLiteral(" No selected fonts"));
     QCOMPARE(form.StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
@@ -62,18 +62,18 @@ void TstPageNavigation::selectedThenZoomActsOnTheSelectedList()
 {
     TForm1 &form = start("Liberation Serif\r\nDejaVu Serif\r\n");
     clickTab(form, TForm1::PageSel);
-    QCOMPARE(form.CurrentFontName, QStringLiteral("Liberation Serif"));
+    QCOMPARE(form.context().currentFontName(), QStringLiteral("Liberation Serif"));
     QCOMPARE(form.ListViewSel1->selectionModel()->selectedRows().value(0).row(), 0);
     clickTab(form, TForm1::PageScal);
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageScal));
     QVERIFY(form.ToolBar4->isVisible() && !form.ToolBar1->isVisible());
     QCOMPARE(form.StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
     QCOMPARE(form.StatusBarCharMap->panelText(0), QStringLiteral(" List: Selected"));
-    QVERIFY(!form.CurrentListIsAll);
+    QVERIFY(!form.context().currentListIsAll());
     clickTab(form, TForm1::PageAll);
-    QVERIFY(form.CurrentListIsAll);
+    QVERIFY(form.context().currentListIsAll());
     QCOMPARE(form.StatusBarScal->panelText(0), QStringLiteral(" List: All"));
-    QCOMPARE(form.CurrentFontName, form.fontTable().family(0));
+    QCOMPARE(form.context().currentFontName(), form.context().fontTable().family(0));
 }
 
 void TstPageNavigation::hidingTheActiveSelectedPageMovesOn()
@@ -81,31 +81,32 @@ void TstPageNavigation::hidingTheActiveSelectedPageMovesOn()
     TForm1 &form = start("DejaVu Serif\r\n");
     clickTab(form, TForm1::PageSel);
     form.PopupMenuPages->findChild<QAction *>(QStringLiteral("Selectedlist1"))->trigger();
-    QCOMPARE(form.Settings.ShowSelectedTab, quint8(0));
+    QCOMPARE(form.context().settings().ShowSelectedTab, quint8(0));
     QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageSel));
     // The Zoom page took the tab's place: its show handler ran, the page change did not.
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageScal));
     QVERIFY(form.ToolBar4->isVisible());
-    QVERIFY(!form.CurrentListIsAll);
+    QVERIFY(!form.context().currentListIsAll());
     QCOMPARE(form.StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
     form.Selectedlist1Click();
     QVERIFY(form.PageControl1->isTabVisible(TForm1::PageSel));
-    QCOMPARE(form.Settings.ShowSelectedTab, quint8(1));
+    QCOMPARE(form.context().settings().ShowSelectedTab, quint8(1));
 }
 
 void TstPageNavigation::escReturnsToTheInstalledList()
 {
     TForm1 &form = start("DejaVu Serif\r\n");
-    const int row = form.fontTable().families().indexOf(QStringLiteral("Liberation Sans"));
+    const int row =
+        form.context().fontTable().families().indexOf(QStringLiteral("Liberation Sans"));
     form.selectRow(form.ListView1, row);
     clickTab(form, TForm1::PageSel);
     clickTab(form, TForm1::PageInfo);
-    QCOMPARE(form.CurrentFontName, QStringLiteral("DejaVu Serif"));
+    QCOMPARE(form.context().currentFontName(), QStringLiteral("DejaVu Serif"));
     focusControl(form.RichEditInfo);
     QTest::keyClick(form.RichEditInfo, Qt::Key_Escape);
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageAll));
-    QVERIFY(form.CurrentListIsAll);
-    QCOMPARE(form.CurrentFontName, QStringLiteral("Liberation Sans"));
+    QVERIFY(form.context().currentListIsAll());
+    QCOMPARE(form.context().currentFontName(), QStringLiteral("Liberation Sans"));
     QCOMPARE(form.ListView1->selectionModel()->selectedRows().value(0).row(), row);
     // Esc changes the page from the program: the Zoom status is left as it was.
     QCOMPARE(form.StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
@@ -148,11 +149,13 @@ void TstPageNavigation::pageMenuShowsTheFlags()
 void TstPageNavigation::shrunkenListBringsTheRowIntoRange()
 {
     TForm1 &form = start("");
-    form.CurrentFontIndex = form.fontTable().count() + 5; // the list shrank since
+    form.context().setCurrentFontIndex(form.context().fontTable().count() +
+                                       5); // the list shrank since
     clickTab(form, TForm1::PageInfo);
     clickTab(form, TForm1::PageAll);
-    QCOMPARE(form.CurrentFontIndex, form.fontTable().count() - 1);
-    QCOMPARE(form.CurrentFontName, form.fontTable().family(form.fontTable().count() - 1));
+    QCOMPARE(form.context().currentFontIndex(), form.context().fontTable().count() - 1);
+    QCOMPARE(form.context().currentFontName(),
+             form.context().fontTable().family(form.context().fontTable().count() - 1));
 }
 
 QUILLORY_TEST_MAIN(TstPageNavigation)

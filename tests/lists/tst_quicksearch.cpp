@@ -44,14 +44,14 @@ void TstQuickSearch::typingInTheListSearchesByPrefix()
     QCOMPARE(form.Edit1->text(), QStringLiteral("l"));
     QCOMPARE(form.Edit1->cursorPosition(), 1);
     QVERIFY(form.Edit1->hasFocus());
-    QCOMPARE(form.CurrentFontName, QStringLiteral("Liberation Sans"));
+    QCOMPARE(form.context().currentFontName(), QStringLiteral("Liberation Sans"));
 
     QTest::keyClicks(form.Edit1, QStringLiteral("IBERATION SE"));
-    QCOMPARE(form.CurrentFontName, QStringLiteral("Liberation Serif"));
+    QCOMPARE(form.context().currentFontName(), QStringLiteral("Liberation Serif"));
     QCOMPARE(selectedRow(form),
-             form.fontTable().families().indexOf(QStringLiteral("Liberation Serif")));
+             form.context().fontTable().families().indexOf(QStringLiteral("Liberation Serif")));
     QTest::keyClicks(form.Edit1, QStringLiteral("x"));
-    QCOMPARE(form.CurrentFontName, QStringLiteral("Liberation Serif"));
+    QCOMPARE(form.context().currentFontName(), QStringLiteral("Liberation Serif"));
     QVERIFY(form.ListView1->viewport()->rect().intersects(
         form.ListView1->visualRect(form.ListView1->model()->index(selectedRow(form), 0))));
     f.saveScreenshot(QStringLiteral("quick-search"));

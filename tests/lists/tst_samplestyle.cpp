@@ -69,13 +69,13 @@ void TstSampleStyle::sizeSteps()
         const QModelIndex row3 = form.ListView1->model()->index(3, 0);
         QTest::mouseClick(form.ListView1->viewport(), Qt::LeftButton, {},
                           form.ListView1->visualRect(row3).center());
-        QCOMPARE(form.CurrentFontIndex, 3);
+        QCOMPARE(form.context().currentFontIndex(), 3);
     }
     const int rowHeightBefore = form.ListView1->verticalHeader()->defaultSectionSize();
     for (int i = 0; i < presses; ++i)
         form.findChild<QToolButton *>(button)->click();
 
-    QCOMPARE(int(form.Settings.FontSize), size);
+    QCOMPARE(int(form.context().settings().FontSize), size);
     QCOMPARE(form.StatusBarAll->panelText(1), QStringLiteral("Size %1").arg(size));
     QCOMPARE(form.StatusBarSel->panelText(1), QStringLiteral("Size %1").arg(size));
     QCOMPARE(form.ListView1->font().pointSize(), size);
@@ -87,9 +87,9 @@ void TstSampleStyle::sizeSteps()
         QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), 0);
         QCOMPARE(list->currentIndex().row(), 0);
     }
-    QCOMPARE(form.CurrentFontIndex, 0);
-    QCOMPARE(form.CurrentSelectedIndex, 0);
-    QCOMPARE(form.CurrentFontName, QStringLiteral("DejaVu Serif"));
+    QCOMPARE(form.context().currentFontIndex(), 0);
+    QCOMPARE(form.context().currentSelectedIndex(), 0);
+    QCOMPARE(form.context().currentFontName(), QStringLiteral("DejaVu Serif"));
 }
 
 void TstSampleStyle::styleKeysToggleTheBitAndAllFourButtons_data()
@@ -112,7 +112,7 @@ void TstSampleStyle::styleKeysToggleTheBitAndAllFourButtons()
     // In a text box too: the window's keys come first.
     focusControl(form.ComboBox1->lineEdit());
     QTest::keyClick(form.ComboBox1->lineEdit(), Qt::Key(key), Qt::ControlModifier);
-    QCOMPARE(int(form.Settings.FontStyle), bit);
+    QCOMPARE(int(form.context().settings().FontStyle), bit);
     QCOMPARE(downButtons(form, qPrintable(style)).size(), 4);
 
     // On the Info page the setting changes too; the Zoom page is not rebuilt from there.
@@ -120,7 +120,7 @@ void TstSampleStyle::styleKeysToggleTheBitAndAllFourButtons()
     form.RichEditScal->setPlainText(QStringLiteral("untouched"));
     focusControl(form.RichEditInfo);
     QTest::keyClick(form.RichEditInfo, Qt::Key(key), Qt::ControlModifier);
-    QCOMPARE(int(form.Settings.FontStyle), 0);
+    QCOMPARE(int(form.context().settings().FontStyle), 0);
     QVERIFY(downButtons(form, qPrintable(style)).isEmpty());
     QCOMPARE(form.RichEditScal->toPlainText(), QStringLiteral("untouched"));
 }
@@ -131,7 +131,7 @@ void TstSampleStyle::typingInTheSampleBoxSetsTheTextEverywhere()
     focusControl(form.ComboBox1->lineEdit());
     form.ComboBox1->lineEdit()->selectAll();
     QTest::keyClicks(form.ComboBox1->lineEdit(), QStringLiteral("Hamburgefonstiv"));
-    QCOMPARE(form.TestText, QStringLiteral("Hamburgefonstiv"));
+    QCOMPARE(form.context().testText(), QStringLiteral("Hamburgefonstiv"));
     QCOMPARE(form.ComboBox4->currentText(), QStringLiteral("Hamburgefonstiv"));
     QCOMPARE(form.ComboBox5->currentText(), QStringLiteral("Hamburgefonstiv"));
     QCOMPARE(form.ListView1->model()->index(0, 1).data().toString(),
@@ -140,12 +140,12 @@ void TstSampleStyle::typingInTheSampleBoxSetsTheTextEverywhere()
     const QString long400 = QString(400, QLatin1Char('q'));
     form.ComboBox1->lineEdit()->setText(long400); // as a paste into the box would
     QCOMPARE(form.ComboBox1->currentText(), long400);
-    QCOMPARE(form.TestText, long400.left(298));
+    QCOMPARE(form.context().testText(), long400.left(298));
     QCOMPARE(form.ComboBox4->currentText(), long400.left(298));
     QCOMPARE(form.ComboBox5->currentText(), long400.left(298));
 
     form.ComboBox1->setCurrentIndex(2); // picking an entry updates the lists as typing does
-    QCOMPARE(form.TestText, QStringLiteral("Quillory"));
+    QCOMPARE(form.context().testText(), QStringLiteral("Quillory"));
     QCOMPARE(form.ComboBox5->currentText(), QStringLiteral("Quillory"));
 }
 
@@ -155,16 +155,17 @@ void TstSampleStyle::shiftInsTakesTheClipboardBeforeTheTextBox()
     QGuiApplication::clipboard()->setText(QStringLiteral("From the\nclipboard"));
     focusControl(form.ComboBox1->lineEdit());
     QTest::keyClick(form.ComboBox1->lineEdit(), Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(form.TestText, QStringLiteral("From the\nclipboard"));
+    QCOMPARE(form.context().testText(), QStringLiteral("From the\nclipboard"));
     for (QComboBox *box : {form.ComboBox1, form.ComboBox4, form.ComboBox5})
-        QCOMPARE(box->currentText(), form.TestText); // set, not pasted into what was there
+        QCOMPARE(box->currentText(),
+                 form.context().testText()); // set, not pasted into what was there
 
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::red);
     QGuiApplication::clipboard()->setImage(image);
     focusControl(form.ListView1);
     QTest::keyClick(form.ListView1, Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(form.TestText, QString());
+    QCOMPARE(form.context().testText(), QString());
     QCOMPARE(form.ComboBox4->currentText(), QString());
 }
 

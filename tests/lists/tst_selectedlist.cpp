@@ -50,15 +50,16 @@ private slots:
 void TstSelectedList::addingTwiceLeavesOneEntry()
 {
     TForm1 &form = f.start();
-    const int serif = form.fontTable().families().indexOf(QStringLiteral("DejaVu Serif"));
-    const int sans = form.fontTable().families().indexOf(QStringLiteral("Liberation Sans"));
+    const int serif = form.context().fontTable().families().indexOf(QStringLiteral("DejaVu Serif"));
+    const int sans =
+        form.context().fontTable().families().indexOf(QStringLiteral("Liberation Sans"));
     QAction *add = form.PopupMenuAll->findChild<QAction *>(QStringLiteral("AddtoselectedAll"));
 
     clickRow(form.ListView1, serif);
     focusControl(form.ListView1);
     QTest::keyClick(form.ListView1, Qt::Key_Insert);
     QTest::keyClick(form.ListView1, Qt::Key_Insert);
-    QCOMPARE(form.SelectedFonts->families(), QStringList{"DejaVu Serif"});
+    QCOMPARE(form.context().selectedFonts().families(), QStringList{"DejaVu Serif"});
     QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 1"));
     form.PopupMenuAllPopup();
     QVERIFY(!add->isEnabled());
@@ -68,9 +69,10 @@ void TstSelectedList::addingTwiceLeavesOneEntry()
     QVERIFY(add->isEnabled());
     add->trigger();
     // New entries go to the end, in the order of adding; nothing is selected by adding.
-    QCOMPARE(form.SelectedFonts->families(), QStringList({"DejaVu Serif", "Liberation Sans"}));
+    QCOMPARE(form.context().selectedFonts().families(),
+             QStringList({"DejaVu Serif", "Liberation Sans"}));
     QCOMPARE(form.ListViewSel1->model()->rowCount(), 2);
-    QCOMPARE(form.CurrentSelectedIndex, 0);
+    QCOMPARE(form.context().currentSelectedIndex(), 0);
     QVERIFY(f.close());
     QCOMPARE(f.readProgramFile("Selected.cfg"), QByteArray("DejaVu Serif\r\nLiberation Sans\r\n"));
 }
@@ -96,16 +98,16 @@ void TstSelectedList::deselect()
     QFETCH(int, index);
     QFETCH(QString, family);
     TForm1 &form = startOnSelectedPage("DejaVu Sans\r\nDejaVu Serif\r\nLiberation Sans\r\n");
-    QVERIFY(!form.CurrentListIsAll);
+    QVERIFY(!form.context().currentListIsAll());
     clickRow(form.ListViewSel1, current);
-    QCOMPARE(form.CurrentSelectedIndex, current);
+    QCOMPARE(form.context().currentSelectedIndex(), current);
 
     focusControl(form.ListViewSel1);
     QTest::keyClick(form.ListViewSel1, Qt::Key_Insert);
-    QCOMPARE(form.SelectedFonts->families(), left);
-    QCOMPARE(form.CurrentSelectedIndex, index);
+    QCOMPARE(form.context().selectedFonts().families(), left);
+    QCOMPARE(form.context().currentSelectedIndex(), index);
     QCOMPARE(form.ListViewSel1->selectionModel()->selectedRows().value(0).row(), index);
-    QCOMPARE(form.CurrentFontName, family);
+    QCOMPARE(form.context().currentFontName(), family);
     QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 2"));
     QCOMPARE(form.StatusBarSel->panelText(2), QLatin1Char(' ') + family);
 }
@@ -113,15 +115,15 @@ void TstSelectedList::deselect()
 void TstSelectedList::deselectingTheOnlyEntryEmptiesTheCurrentFamily()
 {
     TForm1 &form = startOnSelectedPage("DejaVu Sans\r\n");
-    QCOMPARE(form.CurrentFontName, QStringLiteral("DejaVu Sans"));
+    QCOMPARE(form.context().currentFontName(), QStringLiteral("DejaVu Sans"));
     form.PopupMenuSel->findChild<QAction *>(QStringLiteral("Deselect"))->trigger();
-    QCOMPARE(form.SelectedFonts->Count(), 0);
+    QCOMPARE(form.context().selectedFonts().Count(), 0);
     QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 0"));
     QCOMPARE(form.StatusBarSel->panelText(2), QStringLiteral(" No selected fonts"));
-    QCOMPARE(form.CurrentFontName, QString());
+    QCOMPARE(form.context().currentFontName(), QString());
     // Adding works only from the installed list.
     form.AddtoselectedAllClick();
-    QCOMPARE(form.SelectedFonts->Count(), 0);
+    QCOMPARE(form.context().selectedFonts().Count(), 0);
 }
 
 void TstSelectedList::emptySelectedPageDisablesItsMenu()
@@ -140,15 +142,15 @@ void TstSelectedList::emptySelectedPageDisablesItsMenu()
 void TstSelectedList::typedLettersLeaveTheRowAlone()
 {
     TForm1 &form = startOnSelectedPage("DejaVu Serif\r\nLiberation Sans\r\nDejaVu Sans\r\n");
-    QCOMPARE(form.CurrentFontName, QStringLiteral("DejaVu Serif"));
+    QCOMPARE(form.context().currentFontName(), QStringLiteral("DejaVu Serif"));
     focusControl(form.ListViewSel1);
     // "L" would find "Liberation Sans" by the view's own type-ahead.
     QTest::keyClicks(form.ListViewSel1, QStringLiteral("Lib"));
     QCOMPARE(form.ListViewSel1->currentIndex().row(), 0);
-    QCOMPARE(form.CurrentSelectedIndex, 0);
-    QCOMPARE(form.CurrentFontName, QStringLiteral("DejaVu Serif"));
+    QCOMPARE(form.context().currentSelectedIndex(), 0);
+    QCOMPARE(form.context().currentFontName(), QStringLiteral("DejaVu Serif"));
     QTest::keyClick(form.ListViewSel1, Qt::Key_Down); // the arrows still move
-    QCOMPARE(form.CurrentFontName, QStringLiteral("Liberation Sans"));
+    QCOMPARE(form.context().currentFontName(), QStringLiteral("Liberation Sans"));
 }
 
 QUILLORY_TEST_MAIN(TstSelectedList)

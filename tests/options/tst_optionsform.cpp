@@ -15,12 +15,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTabBar>
 #include <QtTest>
 
 namespace {
@@ -165,7 +165,7 @@ void TestOptionsForm::okWritesTheSampleTexts()
         QCOMPARE(entries(box), boxEntries);
         QCOMPARE(box->currentIndex(), 0);
     }
-    QCOMPARE(form.TestText, boxEntries.first());
+    QCOMPARE(form.context().testText(), boxEntries.first());
 }
 
 void TestOptionsForm::okAppliesEverySetting()
@@ -183,7 +183,7 @@ void TestOptionsForm::okAppliesEverySetting()
     options.CheckBoxBrowser->setChecked(false);
     options.BitBtnOkClick();
 
-    const Settings &s = form.Settings;
+    const Settings &s = form.context().settings();
     QCOMPARE(s.TextColor, quint32(0x00FFFFFF));
     QCOMPARE(s.BackgroundColor, quint32(0x00950C00));
     QCOMPARE(s.TextAlignment, quint8(0));
@@ -215,7 +215,7 @@ void TestOptionsForm::okWithTheTrayBoxCheckedTwiceKeepsOneIcon()
     open(form);
     options.BitBtnOkClick();
     QVERIFY(f.tray.isPresent());
-    QCOMPARE(form.Settings.MinimizeToTray, quint8(1));
+    QCOMPARE(form.context().settings().MinimizeToTray, quint8(1));
     // One removal leaves none.
     open(form);
     options.CheckBox1->setChecked(false);
@@ -275,12 +275,13 @@ void TestOptionsForm::cancelPutsTheControlsBack()
     QCOMPARE(valueFromColor(options.TextColorDialog->currentColor()), text);
     QCOMPARE(valueFromColor(options.BkgColorDialog->currentColor()), background);
     QCOMPARE(options.memoLines(), entries(form.ComboBox1));
-    QCOMPARE(options.EditPath->text(), form.Settings.uninstallFolder());
+    QCOMPARE(options.EditPath->text(), form.context().settings().uninstallFolder());
     QVERIFY(options.CheckBox1->isChecked());
     QVERIFY(options.CheckBoxConf->isChecked());
     QVERIFY(options.RadioButton5->isChecked());
     QCOMPARE(f.readProgramFile("TestText.txt"), texts);
-    QVERIFY(form.Settings == Settings::defaults(TestEnvironment::instance()->programFolder()));
+    QVERIFY(form.context().settings() ==
+            Settings::defaults(TestEnvironment::instance()->programFolder()));
 }
 
 void TestOptionsForm::escInTheMemoAndTheCloseButtonOnlyHide()
@@ -343,11 +344,11 @@ void TestOptionsForm::colourPanels()
     QTest::mouseClick(options.Panel2, Qt::LeftButton);
     QCOMPARE(TOptionsForm::panelColor(options.Panel2), valueFromColor(Qt::yellow));
     QCOMPARE(TOptionsForm::panelColor(options.Panel3), valueFromColor(Qt::yellow));
-    QCOMPARE(form.Settings.TextColor, quint32(0x00950C00)); // only OK applies
+    QCOMPARE(form.context().settings().TextColor, quint32(0x00950C00)); // only OK applies
 
     options.BitBtnOkClick();
-    QCOMPARE(form.Settings.TextColor, red);
-    QCOMPARE(form.Settings.BackgroundColor, valueFromColor(Qt::yellow));
+    QCOMPARE(form.context().settings().TextColor, red);
+    QCOMPARE(form.context().settings().BackgroundColor, valueFromColor(Qt::yellow));
 }
 
 void TestOptionsForm::folderChooser_data()
@@ -384,7 +385,7 @@ void TestOptionsForm::folderChooser()
     QCOMPARE(title, QStringLiteral("Select folder for uninstalled fonts"));
     QCOMPARE(startFolder + QLatin1Char('/'), current); // the folder in the box, pre-selected
     QCOMPARE(options.EditPath->text(), choice.isEmpty() ? current : result);
-    QCOMPARE(form.Settings.uninstallFolder(),
+    QCOMPARE(form.context().settings().uninstallFolder(),
              Settings::defaults(TestEnvironment::instance()->programFolder()).uninstallFolder());
 }
 
@@ -402,13 +403,14 @@ void TestOptionsForm::folderTooLongForTheSettingsIsRefused()
     QCOMPARE(f.messages.informations.size(), 1);
     QVERIFY(f.messages.informations.first().contains(QLatin1String("511")));
     QVERIFY(options.isVisible());
-    QVERIFY(form.Settings == Settings::defaults(TestEnvironment::instance()->programFolder()));
+    QVERIFY(form.context().settings() ==
+            Settings::defaults(TestEnvironment::instance()->programFolder()));
     QCOMPARE(f.readProgramFile("TestText.txt"), texts);
 
     options.EditPath->setText(fits + QLatin1Char('b'));
     options.BitBtnOkClick();
     QVERIFY(!options.isVisible());
-    QCOMPARE(form.Settings.uninstallFolder(), fits + QLatin1Char('b'));
+    QCOMPARE(form.context().settings().uninstallFolder(), fits + QLatin1Char('b'));
 }
 
 void TestOptionsForm::failedWriteOfTheSampleTextsKeepsTheDialogOpen()
@@ -423,7 +425,7 @@ void TestOptionsForm::failedWriteOfTheSampleTextsKeepsTheDialogOpen()
     options.Memo1->setPlainText(QStringLiteral("new text"));
     options.CheckBox1->setChecked(false);
     options.CheckBoxZoom->setChecked(false);
-    const quint32 textColor = form.Settings.TextColor;
+    const quint32 textColor = form.context().settings().TextColor;
     answerNextDialog<QColorDialog>([](QColorDialog *d) {
         d->setCurrentColor(Qt::red);
         d->accept();
@@ -439,10 +441,10 @@ void TestOptionsForm::failedWriteOfTheSampleTextsKeepsTheDialogOpen()
     QVERIFY(options.isVisible());
     // The steps after the failed write were not carried out.
     QCOMPARE(entries(form.ComboBox1), inUse);
-    QCOMPARE(form.Settings.MinimizeToTray, quint8(1));
+    QCOMPARE(form.context().settings().MinimizeToTray, quint8(1));
     QVERIFY(f.tray.isPresent());
     QVERIFY(form.PageControl1->isTabVisible(TForm1::PageScal));
-    QCOMPARE(form.Settings.TextColor, textColor);
+    QCOMPARE(form.context().settings().TextColor, textColor);
     // Cancel still undoes the colour chosen.
     options.BitBtnCancelClick();
     QCOMPARE(TOptionsForm::panelColor(options.Panel1), textColor);

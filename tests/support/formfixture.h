@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/fontcontext.h"
 #include "app/mainwindow.h"
 #include "recorders.h"
 #include "testenvironment.h"

@@ -70,7 +70,7 @@ class TstCharMapPage : public QObject
         s.CharNumbering = numbering;
         s.SelectedChar = selectedChar;
         TForm1 &form = f.start(s);
-        form.selectRow(form.ListView1, int(form.fontTable().families().indexOf(Family)));
+        form.selectRow(form.ListView1, int(form.context().fontTable().families().indexOf(Family)));
         QTabBar *bar = form.PageControl1->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(TForm1::PageCharMap).center());
         return form;
@@ -160,7 +160,7 @@ void TstCharMapPage::pressesChooseAndClear()
 
     const QPoint at = code ? cellCentre(grid, code) : beside;
     QTest::mousePress(form.PaintBox1, Qt::MouseButton(button), {}, at);
-    QCOMPARE(int(form.Settings.SelectedChar), chosen);
+    QCOMPARE(int(form.context().settings().SelectedChar), chosen);
     QCOMPARE(form.StatusBarCharMap->panelText(1), key);
     // A screen reader hears the chosen character and its keys, and nothing without a choice.
     const QString heard = form.PaintBox1->accessibleDescription();
@@ -216,7 +216,7 @@ void TstCharMapPage::numbering()
     else
         form.PopupMenuNum->findChild<QAction *>(control)->trigger();
 
-    QCOMPARE(int(form.Settings.CharNumbering), mode);
+    QCOMPARE(int(form.context().settings().CharNumbering), mode);
     QCOMPARE(checkedItems(form), mode < 4 ? QStringList{NumberingItems[mode]} : QStringList());
     QTRY_VERIFY(counter.paints > 0);
 }

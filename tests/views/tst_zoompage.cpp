@@ -59,7 +59,7 @@ class TstZoomPage : public QObject
     }
     static int installedRow(TForm1 &form, const QString &family)
     {
-        return int(form.fontTable().families().indexOf(family));
+        return int(form.context().fontTable().families().indexOf(family));
     }
 
 private slots:
@@ -204,12 +204,15 @@ void TstZoomPage::previousAndNextWalkTheCurrentList()
     TForm1 &form = start(0, list == QLatin1String("selected")
                                 ? selected.join(QLatin1String("\r\n")).toUtf8() + "\r\n"
                                 : QByteArray());
-    const QStringList names = installed                           ? form.fontTable().families()
+    const QStringList names = installed ? form.context().fontTable().families()
                               : list == QLatin1String("selected") ? selected
                                                                   : QStringList();
     QTableView *view = installed ? form.ListView1 : form.ListViewSel1;
     const int first = fromLast ? int(names.size()) - 1 : 0;
-    qint32 &index = installed ? form.CurrentFontIndex : form.CurrentSelectedIndex;
+    const auto index = [&] {
+        return installed ? form.context().currentFontIndex()
+                         : form.context().currentSelectedIndex();
+    };
 
     // The page shows an installed family first; a visit to the Selected page then makes the
     // selected list the one the buttons walk.
@@ -222,8 +225,8 @@ void TstZoomPage::previousAndNextWalkTheCurrentList()
         clickTab(form, page);
     }
     QCOMPARE(form.PageControl1->activePageIndex(), page);
-    QCOMPARE(form.CurrentListIsAll, installed);
-    const QString before = form.CurrentFontName;
+    QCOMPARE(form.context().currentListIsAll(), installed);
+    const QString before = form.context().currentFontName();
     const QString listStatus =
         installed ? form.StatusBarAll->panelText(2) : form.StatusBarSel->panelText(2);
     const QString mapStatus = form.StatusBarCharMap->panelText(2);
@@ -235,21 +238,21 @@ void TstZoomPage::previousAndNextWalkTheCurrentList()
     form.findChild<QToolButton *>(button)->click();
 
     const int expected = names.isEmpty() ? 0 : moves ? first + step : first;
-    QCOMPARE(index, expected);
-    QCOMPARE(form.CurrentFontName, names.isEmpty() ? before : names[expected]);
+    QCOMPARE(index(), expected);
+    QCOMPARE(form.context().currentFontName(), names.isEmpty() ? before : names[expected]);
     // The list keeps its row and its status text.
     if (!names.isEmpty())
         QCOMPARE(view->selectionModel()->selectedRows().value(0).row(), first);
     QCOMPARE(installed ? form.StatusBarAll->panelText(2) : form.StatusBarSel->panelText(2),
              listStatus);
 
-    const QString shown = QLatin1Char(' ') + form.CurrentFontName;
+    const QString shown = QLatin1Char(' ') + form.context().currentFontName();
     if (page == TForm1::PageScal) {
         // A move rebuilds the page in the new family; at an end the page is left alone.
         QCOMPARE(form.RichEditScal->toPlainText() == Marker, !moves);
         if (moves)
             QCOMPARE(firstFamily(formatAt(form.RichEditScal->document()->firstBlock(), 4)),
-                     form.CurrentFontName);
+                     form.context().currentFontName());
         QCOMPARE(form.StatusBarScal->panelText(1), shown);
         QCOMPARE(form.StatusBarCharMap->panelText(2), mapStatus);
     } else {
@@ -276,8 +279,9 @@ void TstZoomPage::previousAndNextAfterTheListShrank()
     QFETCH(int, step);
     TForm1 &form = start(0);
     clickTab(form, page);
-    const int count = form.fontTable().count();
-    form.CurrentFontIndex = count + 5; // the row chosen before the installed list shrank
+    const int count = form.context().fontTable().count();
+    form.context().setCurrentFontIndex(count +
+                                       5); // the row chosen before the installed list shrank
 
     form.findChild<QToolButton *>(QStringLiteral("ToolButton%1Font%2")
                                       .arg(step < 0 ? "Previous" : "Next")
@@ -285,10 +289,10 @@ void TstZoomPage::previousAndNextAfterTheListShrank()
         ->click();
     // Back to the last family first, then one step: before it, or nowhere past the end.
     const int expected = step < 0 ? count - 2 : count - 1;
-    QCOMPARE(form.CurrentFontIndex, expected);
+    QCOMPARE(form.context().currentFontIndex(), expected);
     if (step < 0)
-        QCOMPARE(form.CurrentFontName, form.fontTable().family(expected));
-    QVERIFY(!form.CurrentFontName.isEmpty());
+        QCOMPARE(form.context().currentFontName(), form.context().fontTable().family(expected));
+    QVERIFY(!form.context().currentFontName().isEmpty());
 }
 
 QUILLORY_TEST_MAIN(TstZoomPage)

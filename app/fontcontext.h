@@ -1,0 +1,157 @@
+#pragma once
+
+#include "app/formenvironment.h"
+#include "app/settings.h"
+#include "fontfiles/fontfolderscanner.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class FontTable;
+class QThread;
+class TFontCorrespondenceCol;
+class TFontSelectedCol;
+
+// What the pages share: the settings record, the sample texts and the current one, the style,
+// the installed and the selected families, the font folder index, the current family of each
+// list, and the seams for messages and the desktop. A change another page must see is made
+// here and announced by a signal; the state files load into it and save from it.
+class FontContext : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int TestTextLimit = 298;
+
+    explicit FontContext(const FormEnvironment &environment, QObject *parent = nullptr);
+    ~FontContext() override;
+
+    static QString MakeItAString(qint32 value) { return QString::number(value); }
+
+    // Folders (with a trailing slash) and seams.
+    const QString &programFolder() const { return m_programFolder; }
+    const QString &fontsFolder() const { return m_fontsFolder; }
+    // A state file (QLV.cfg, TestText.txt...) in the program's folder.
+    QString stateFile(const char *name) const { return m_programFolder + QLatin1String(name); }
+    void reportError(const QString &text) const;
+    void reportInformation(const QString &text) const;
+    // Hands a document or an address to the desktop.
+    void execute(const QString &verb, const QString &target) const;
+
+    // The settings record. Whoever changes it tells the pages: applySettings() after a change of
+    // many fields, the setters below for one.
+    ::Settings &settings() { return m_settings; }
+    const ::Settings &settings() const { return m_settings; }
+    void applySettings() { emit settingsChanged(); }
+    void setFontSize(quint16 size);
+    void toggleStyle(quint8 bit);
+    // The lists and the map repaint as after a font change; the Zoom page and the browser's
+    // preview are rebuilt.
+    void StyleChangeExecute() { emit styleChanged(); }
+
+    // The state files. Each load reports its own error; false when it failed.
+    bool loadSettings();
+    bool loadSampleTexts();
+    bool loadSelectedList();
+    // Saves the settings and the selected list; false when a save failed (it was reported).
+    bool saveState();
+
+    // The sample texts of the boxes and the text the samples show.
+    const QStringList &sampleTexts() const { return m_sampleTexts; }
+    const QString &testText() const { return m_testText; }
+    void setTestText(const QString &text);
+
+    // The installed families; the refresh runs once a second and after an uninstall.
+    FontTable &fontTable() const { return *m_fontTable; }
+    void RefreshExecute();
+    // After the close nothing may read the state any more.
+    void close();
+    bool isClosed() const { return m_closed; }
+
+    // The selected families.
+    TFontSelectedCol &selectedFonts() const { return *m_selectedFonts; }
+    std::optional<QString> selectedCaption(int row) const;
+    bool IsInSelectedList() const;
+    void addSelectedFamily(const QString &family);
+    void removeSelectedFamily(int index);
+
+    // The current family, and its row in each list.
+    const QString &currentFontName() const { return m_currentFontName; }
+    void setCurrentFontName(const QString &family);
+    bool currentListIsAll() const { return m_currentListIsAll; }
+    void setCurrentListIsAll(bool all);
+    int currentFontIndex() const { return m_currentFontIndex; }
+    void setCurrentFontIndex(int row) { m_currentFontIndex = row; }
+    int currentSelectedIndex() const { return m_currentSelectedIndex; }
+    void setCurrentSelectedIndex(int row) { m_currentSelectedIndex = row; }
+    // Keeps the installed row inside the list, which may have shrunk since it was chosen.
+    void clampCurrentFontIndex();
+    // Moves the current family one entry back (-1) or on (+1) in the current list; false at
+    // either end.
+    bool stepCurrentFont(int step);
+    // The families of the current list, in list order.
+    QStringList currentListFamilies() const;
+
+    // The font folder index.
+    TFontCorrespondenceCol &fontIndex() const { return *m_fontIndex; }
+    // Rebuilds the index from every font folder.
+    void ScanFontFolder();
+    // At start-up: indexes the user's font folder now; the others follow in the background.
+    void startFontIndex();
+    void indexEveryFolderInTheBackground();
+    // Completes the index at once when the background search has not delivered yet.
+    void completeFontIndex();
+    bool isFontIndexComplete() const { return m_fontIndexComplete; }
+    // Writes the family names read from font files for the next start, when they changed.
+    void saveFamilyNameCache();
+
+    // Long work with a progress window (an install, an export): while it runs, the refresh
+    // waits and the work cannot be started a second time.
+    bool isBusy() const { return m_busy; }
+    void setBusy(bool busy) { m_busy = busy; }
+
+    // A list asks for its family to be uninstalled (the current family).
+    void requestUninstall() { emit uninstallRequested(); }
+
+signals:
+    void settingsChanged();
+    void fontSizeChanged();
+    void styleChanged();
+    // The boxes' texts were read again.
+    void sampleTextsLoaded();
+    void sampleTextChanged();
+    // The installed families changed.
+    void fontsChanged();
+    void selectedFontsChanged();
+    void currentFamilyChanged();
+    void currentListChanged();
+    void uninstallRequested();
+    // The search of every font folder, from the search's thread.
+    void backgroundIndexFound(std::vector<FoundFontFile> files);
+
+private:
+    void takeBackgroundIndex(std::vector<FoundFontFile> files);
+
+    FormEnvironment m_env;
+    QString m_programFolder;
+    QString m_fontsFolder;
+    ::Settings m_settings;
+    QStringList m_sampleTexts;
+    QString m_testText;
+    std::unique_ptr<FontTable> m_fontTable;
+    std::unique_ptr<TFontSelectedCol> m_selectedFonts;
+    std::unique_ptr<TFontCorrespondenceCol> m_fontIndex;
+    QString m_currentFontName;
+    int m_currentFontIndex = 0;
+    int m_currentSelectedIndex = 0;
+    bool m_currentListIsAll = true;
+    int m_lastFontCount = 0;
+    bool m_selectedListLoaded = false;
+    bool m_fontIndexComplete = false;
+    QThread *m_indexScan = nullptr;
+    bool m_busy = false;
+    bool m_closed = false;
+};
