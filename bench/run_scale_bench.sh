@@ -20,6 +20,7 @@ EOF
 }
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
+. "$root/bench/font_farm.sh"
 runs=3
 sizes="2000 10000"
 build="$root/build"
@@ -48,13 +49,14 @@ out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 export QT_QPA_PLATFORM=offscreen
 
+if ! command -v fc-list >/dev/null 2>&1; then
+    echo "fc-list is missing; install Debian's fontconfig" >&2
+    exit 1
+fi
+
 for n in $sizes; do
     farm="${TMPDIR:-/tmp}/quillory-font-farm-$n"
-    count="$(find "$farm/fonts" -maxdepth 1 -name '*.ttf' 2>/dev/null | wc -l)"
-    if [ ! -f "$farm/fonts.conf" ] || [ "$count" -ne "$n" ]; then
-        echo "Making a farm of $n families in $farm" >&2
-        python3 "$root/bench/make_font_farm.py" "$farm" "$n" >&2
-    fi
+    ensureFarm "$farm" "$n" || exit 1
     # The program keeps the family names it read in its cache folder: a first start reads every
     # font file, later ones only changed files. One first start with an empty cache, then the
     # runs proper on the cache it left.
