@@ -21,13 +21,17 @@ int main(int argc, char *argv[])
     // search all installed fonts for it.
     QApplication::setFont(resolvedApplicationFont());
     QApplication::setWindowIcon(applicationIcon());
+    const QString programFolder = programFolderOfThisProcess();
+    const QStringList moveErrors = moveEarlierStateFilesOfThisProcess(programFolder);
     QtMessageBoxes messages;
     DesktopShell shell;
     SystemTrayIcon tray;
-    FormEnvironment environment{programFolderOfThisProcess(), &messages, &shell, &tray};
+    FormEnvironment environment{programFolder, &messages, &shell, &tray};
     TForm1 form(environment);
     messages.setParentWidget(&form);
     form.show();
+    for (const QString &error : moveErrors)
+        form.reportError(error);
     form.createSecondaryWindows();
     // "Open With" in a file manager passes one path: a font file or a folder.
     if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
