@@ -41,3 +41,49 @@ QString copyFontFile(const QString &source, const QString &target)
         return QStringLiteral("The copy is incomplete");
     return {};
 }
+
+bool sameFileContent(const QString &a, const QString &b)
+{
+    const QFileInfo infoA(a);
+    const QFileInfo infoB(b);
+    if (!infoA.isFile() || !infoB.isFile() || infoA.size() != infoB.size())
+        return false;
+    QFile fileA(a);
+    QFile fileB(b);
+    if (!fileA.open(QIODevice::ReadOnly) || !fileB.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 CompareChunk = 64 * 1024;
+    while (!fileA.atEnd()) {
+        const QByteArray chunkA = fileA.read(CompareChunk);
+        if (chunkA.isEmpty() || chunkA != fileB.read(chunkA.size()))
+            return false;
+    }
+    return fileB.atEnd();
+}
+
+QString numberedFileName(const QString &fileName, int n)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString number = QLatin1Char('-') + QString::number(n);
+    if (dot < 0)
+        return fileName + number;
+    return fileName.left(dot) + number + fileName.mid(dot);
+}
+
+FontFilePlacement placeFontFile(const QString &source, const QString &folder,
+                                const QString &fileName)
+{
+    for (int n = 1;; ++n) {
+        const QString name = n == 1 ? fileName : numberedFileName(fileName, n);
+        const QString target = folder + name;
+        const QFileInfo info(target);
+        // A link that leads nowhere is taken too: a copy would be written through it.
+        if (info.exists() || info.isSymLink()) {
+            if (sameFileContent(source, target))
+                return {name, false, {}};
+            continue;
+        }
+        const QString error = copyFontFile(source, target);
+        return {name, error.isEmpty(), error};
+    }
+}
