@@ -70,20 +70,22 @@ QString numberedFileName(const QString &fileName, int n)
     return fileName.left(dot) + number + fileName.mid(dot);
 }
 
-FontFilePlacement placeFontFile(const QString &source, const QString &folder,
-                                const QString &fileName)
+FontFilePlacement placeFontFile(const QString &source, const QString &target)
 {
+    const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
+    const QString folder = target.left(slash + 1);
+    const QString fileName = target.mid(slash + 1);
     for (int n = 1;; ++n) {
         const QString name = n == 1 ? fileName : numberedFileName(fileName, n);
-        const QString target = folder + name;
-        const QFileInfo info(target);
+        const QString path = folder + name;
+        const QFileInfo info(path);
         // A link that leads nowhere is taken too: a copy would be written through it.
         if (info.exists() || info.isSymLink()) {
-            if (sameFileContent(source, target))
-                return {name, false, {}};
+            if (sameFileContent(source, path))
+                return {path, name, false, {}};
             continue;
         }
-        const QString error = copyFontFile(source, target);
-        return {name, error.isEmpty(), error};
+        const QString error = copyFontFile(source, path);
+        return {path, name, error.isEmpty(), error};
     }
 }

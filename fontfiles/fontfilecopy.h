@@ -17,14 +17,14 @@ QString numberedFileName(const QString &fileName, int n);
 // Where placeFontFile() put a font file.
 struct FontFilePlacement
 {
-    QString fileName;    // the name the file has in the folder (or was to have, on an error)
+    QString path;        // where the file is (or was to be, on an error)
+    QString fileName;    // its name in the folder
     bool copied = false; // false when a file with the same bytes was there already
     QString error;       // why the copy failed; empty on success
 };
 
-// Copies `source` into `folder` (given with a trailing "/") under `fileName`, never replacing
-// another file: a file of that name with the same bytes already is the copy, and one with other
-// bytes (or a folder, a link, anything else) keeps its place while the copy takes the first name
-// of "Name-2.ttf", "Name-3.ttf", ... that is free or holds the same bytes.
-FontFilePlacement placeFontFile(const QString &source, const QString &folder,
-                                const QString &fileName);
+// Copies `source` to `target` ("folder/Name.ttf"), never replacing another file: a file there
+// with the same bytes already is the copy, and one with other bytes (or a folder, a link,
+// anything else) keeps its place while the copy takes the first name of "Name-2.ttf",
+// "Name-3.ttf", ... in the same folder that is free or holds the same bytes.
+FontFilePlacement placeFontFile(const QString &source, const QString &target);

@@ -90,21 +90,20 @@ void TForm1::ToolButtonInstallClick()
         ProgressForm->setPosition(step.item);
         BrowserPath = step.source;
         // Another font of the same file name keeps its file; this one takes a free name.
-        const FontFilePlacement placed = placeFontFile(step.source, FontsFolder, step.fileName);
+        const FontFilePlacement placed = placeFontFile(step.source, FontsFolder + step.fileName);
         if (!placed.error.isEmpty()) {
             reportError(tr("Cannot install \"%1\": %2").arg(step.source, placed.error));
             continue;
         }
         if (!placed.copied)
             continue; // its very bytes are in the font folder already
-        const QString target = FontsFolder + placed.fileName;
         // The value is written only for a file that is in the font folder, under its real name.
         if (const QString error = key.setValue(step.valueName, placed.fileName); !error.isEmpty()) {
-            QFile::remove(target);
+            QFile::remove(placed.path);
             reportError(error);
             break;
         }
-        m_fontTable->addFontResource(target);
+        m_fontTable->addFontResource(placed.path);
         m_fontTable->broadcastFontChange();
         installedAny = true;
     }
@@ -178,8 +177,9 @@ void TForm1::UninstallExecute()
 
     for (const UninstallMove &move : plan.moves) {
         // The font file leaves the font folder only once its copy is complete; otherwise it
-        // stays installed, registered and loaded.
-        if (const QString error = copyFontFile(move.source, move.target); !error.isEmpty()) {
+        // stays installed, registered and loaded. An earlier uninstalled font of the same file
+        // name keeps its file.
+        if (const QString error = placeFontFile(move.source, move.target).error; !error.isEmpty()) {
             reportError(QStringLiteral("Cannot move \"%1\" to \"%2\": %3")
                             .arg(move.source, uninstallFolder, error));
             continue;

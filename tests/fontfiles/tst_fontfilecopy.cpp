@@ -186,9 +186,10 @@ void TstFontFileCopy::placementNeverReplacesAnotherFile()
     }
 
     const FontFilePlacement placed =
-        placeFontFile(source.filePath("Name.ttf"), dir.path() + '/', "Name.ttf");
+        placeFontFile(source.filePath("Name.ttf"), dir.filePath("Name.ttf"));
     QCOMPARE(placed.error, QString());
     QCOMPARE(placed.fileName, placedAs);
+    QCOMPARE(placed.path, dir.filePath(placedAs));
     QCOMPARE(placed.copied, copied);
     QCOMPARE(readFile(dir.filePath(placedAs)), font);
     for (auto it = before.cbegin(); it != before.cend(); ++it)

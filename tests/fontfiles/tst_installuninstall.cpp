@@ -115,7 +115,8 @@ private slots:
     void familyWithoutFontFiles();
     void failedMoveKeepsTheFontInstalled();
     void uninstallFolderThatCannotBeMade();
-    void secondUninstallReplacesTheCopy();
+    void uninstallKeepsEarlierUninstalledFonts_data();
+    void uninstallKeepsEarlierUninstalledFonts();
     void unreadableKeyIsReportedAndKept();
     void familyInstalledForAllUsersIsLeftAlone();
 
@@ -404,23 +405,35 @@ void TstInstallUninstall::familyWithoutFontFiles()
 void TstInstallUninstall::failedMoveKeepsTheFontInstalled()
 {
     installMonoFamily();
-    // The regular face's copy cannot be written: a folder has its name.
-    QVERIFY(QDir().mkpath(uninstallFolder() + "LiberationMono-Regular.ttf"));
+    // The regular face's copy cannot be written: its file name is as long as a name can be, an
+    // earlier font has that name in the uninstall folder, and a numbered name is too long.
+    const QString longName = QString(251, 'M') + ".ttf";
+    QVERIFY(QFile::rename(fontFolder() + "LiberationMono-Regular.ttf", fontFolder() + longName));
+    {
+        FontsRegistry key;
+        key.open();
+        key.setValue("Liberation Mono (True Type)", longName);
+    }
+    FcInitReinitialize();
+    QVERIFY(QDir().mkpath(uninstallFolder()));
+    writeFile(uninstallFolder() + longName, namedFont("Alpha", "Alpha"));
     TForm1 &form = f.start();
     form.Settings.ConfirmUninstall = 0;
     pressDelOn(form, Mono);
 
     QCOMPARE(f.messages.errors.size(), 1);
-    QVERIFY2(f.messages.errors.first().contains("LiberationMono-Regular.ttf"),
+    QVERIFY2(f.messages.errors.first().contains(longName) &&
+                 f.messages.errors.first().contains("File name too long"),
              qPrintable(f.messages.errors.first()));
     // That file stays in place, registered, indexed and listed; the others moved.
-    QVERIFY(QFile::exists(fontFolder() + "LiberationMono-Regular.ttf"));
+    QVERIFY(QFile::exists(fontFolder() + longName));
     QVERIFY(keyValues().contains("Liberation Mono (True Type)"));
     QVERIFY(!keyValues().contains("Liberation Mono Bold (True Type)"));
-    QCOMPARE(indexedFamilyFiles(form, Mono), QStringList{"LiberationMono-Regular.ttf"});
+    QCOMPARE(indexedFamilyFiles(form, Mono), QStringList{longName});
     QVERIFY(installedRows(form).contains(Mono));
     QVERIFY(QFile::exists(uninstallFolder() + "LiberationMono-Bold.ttf"));
     QVERIFY(!QFile::exists(fontFolder() + "LiberationMono-Bold.ttf"));
+    QCOMPARE(readFile(uninstallFolder() + longName), namedFont("Alpha", "Alpha"));
 }
 
 void TstInstallUninstall::uninstallFolderThatCannotBeMade()
@@ -440,17 +453,36 @@ void TstInstallUninstall::uninstallFolderThatCannotBeMade()
     QFile::remove(f.programFile("blocker"));
 }
 
-void TstInstallUninstall::secondUninstallReplacesTheCopy()
+void TstInstallUninstall::uninstallKeepsEarlierUninstalledFonts_data()
 {
+    QTest::addColumn<bool>("sameFont");
+    QTest::newRow("another font") << false;
+    QTest::newRow("the same font") << true;
+}
+
+void TstInstallUninstall::uninstallKeepsEarlierUninstalledFonts()
+{
+    QFETCH(bool, sameFont);
     installMonoFamily();
+    // An earlier uninstall left a file of the regular face's name: another font, or this one.
+    const QByteArray earlier =
+        sameFont ? readFile(BrowserFonts::Mono) : namedFont("Alpha", "Alpha");
     QVERIFY(QDir().mkpath(uninstallFolder()));
-    writeFile(uninstallFolder() + "LiberationMono-Regular.ttf", "an earlier uninstall");
+    writeFile(uninstallFolder() + "LiberationMono-Regular.ttf", earlier);
     TForm1 &form = f.start();
     form.Settings.ConfirmUninstall = 0;
     pressDelOn(form, Mono);
+
     QVERIFY(f.messages.errors.isEmpty());
-    QCOMPARE(readFile(uninstallFolder() + "LiberationMono-Regular.ttf"),
-             readFile(BrowserFonts::Mono));
+    QCOMPARE(readFile(uninstallFolder() + "LiberationMono-Regular.ttf"), earlier);
+    if (sameFont) // nothing to keep twice
+        QVERIFY(!QFile::exists(uninstallFolder() + "LiberationMono-Regular-2.ttf"));
+    else
+        QCOMPARE(readFile(uninstallFolder() + "LiberationMono-Regular-2.ttf"),
+                 readFile(BrowserFonts::Mono));
+    for (const QString &file : MonoFiles)
+        QVERIFY(!QFile::exists(fontFolder() + file));
+    QCOMPARE(keyValues(), QJsonObject());
 }
 
 void TstInstallUninstall::unreadableKeyIsReportedAndKept()
