@@ -7,8 +7,8 @@
 #include "fontfiles/installplan.h"
 #include "fontfiles/readnametable.h"
 #include "platform/fontsregistry.h"
-#include "platform/messageboxes.h"
 #include "platform/fonttable.h"
+#include "platform/messageboxes.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
 
@@ -81,10 +81,10 @@ void TForm1::FileParserExecute()
 bool TForm1::isBrowserFileInstalled() const
 {
     // A key that cannot be read makes the file count as not installed, unless fontconfig
-    // lists the file itself.
+    // lists the file itself or has the font from the user's font folder.
     FontsRegistry key;
     key.open();
-    return isInstalledFont(BrowserPath, BrowserFullName, key, *m_fontTable);
+    return isInstalledFont(BrowserPath, BrowserFullName, key, *m_fontTable, FontsFolder);
 }
 
 void TForm1::UnloadPreviewFont()
@@ -157,8 +157,8 @@ void TForm1::chooseBrowserFileWhenListed()
     if (!item.isValid() || item.parent() != ShellListView1->rootIndex())
         return; // not read yet
     m_browserFileToChoose.clear();
-    ShellListView1->selectionModel()->setCurrentIndex(
-        item, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ShellListView1->selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect |
+                                                                QItemSelectionModel::Rows);
     ShellListView1->scrollTo(item);
     ShellListView1Click();
 }

@@ -16,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QProgressBar>
@@ -30,13 +29,6 @@
 
 namespace {
 constexpr int ProgressThreshold = 25;
-
-bool sameFile(const QString &a, const QString &b)
-{
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
-}
-
 } // namespace
 
 void TForm1::connectUninstall(QTableView *list, QAction *menuItem)
@@ -84,8 +76,8 @@ void TForm1::ToolButtonInstallClick()
                 FileParserExecute();
                 return BrowserFullName;
             },
-            [this, &key](const QString &path, const QString &valueName) {
-                return key.contains(valueName) || m_fontTable->isSystemFontFile(path);
+            [this, &key](const QString &path, const QString &fullName) {
+                return isInstalledFont(path, fullName, key, *m_fontTable, FontsFolder);
             });
     } else if (std::any_of(items.cbegin(), items.cend(), [](const BrowserItem &item) {
                    return item.selected && isFontFile(item.path);
@@ -97,22 +89,21 @@ void TForm1::ToolButtonInstallClick()
     for (const InstallStep &step : steps) {
         ProgressForm->setPosition(step.item);
         BrowserPath = step.source;
-        const QString target = FontsFolder + step.fileName;
-        if (sameFile(step.source, target))
-            continue;
-        const bool targetExisted = QFileInfo::exists(target);
-        if (const QString error = copyFontFile(step.source, target); !error.isEmpty()) {
-            reportError(QStringLiteral("Cannot install \"%1\": %2").arg(step.source, error));
+        // Another font of the same file name keeps its file; this one takes a free name.
+        const FontFilePlacement placed = placeFontFile(step.source, FontsFolder + step.fileName);
+        if (!placed.error.isEmpty()) {
+            reportError(tr("Cannot install \"%1\": %2").arg(step.source, placed.error));
             continue;
         }
-        // The value is written only for a file that is in the font folder.
-        if (const QString error = key.setValue(step.valueName, step.fileName); !error.isEmpty()) {
-            if (!targetExisted)
-                QFile::remove(target);
+        if (!placed.copied)
+            continue; // its very bytes are in the font folder already
+        // The value is written only for a file that is in the font folder, under its real name.
+        if (const QString error = key.setValue(step.valueName, placed.fileName); !error.isEmpty()) {
+            QFile::remove(placed.path);
             reportError(error);
             break;
         }
-        m_fontTable->addFontResource(target);
+        m_fontTable->addFontResource(placed.path);
         m_fontTable->broadcastFontChange();
         installedAny = true;
     }
@@ -157,8 +148,7 @@ void TForm1::UninstallExecute()
     const QString uninstallFolder = Settings.uninstallFolder();
     const UninstallPlan plan = planUninstall(CurrentFontName, index, FontsFolder, uninstallFolder);
     if (!plan.familyHasFiles()) {
-        reportInformation(
-            QStringLiteral("You can to uninstall only TrueType & OpenType files."));
+        reportInformation(QStringLiteral("You can to uninstall only TrueType & OpenType files."));
         return;
     }
     const QString elsewhere =
@@ -187,8 +177,9 @@ void TForm1::UninstallExecute()
 
     for (const UninstallMove &move : plan.moves) {
         // The font file leaves the font folder only once its copy is complete; otherwise it
-        // stays installed, registered and loaded.
-        if (const QString error = copyFontFile(move.source, move.target); !error.isEmpty()) {
+        // stays installed, registered and loaded. An earlier uninstalled font of the same file
+        // name keeps its file.
+        if (const QString error = placeFontFile(move.source, move.target).error; !error.isEmpty()) {
             reportError(QStringLiteral("Cannot move \"%1\" to \"%2\": %3")
                             .arg(move.source, uninstallFolder, error));
             continue;

@@ -11,6 +11,13 @@
 
 class FamilyNameCache;
 
+// A font file fontconfig lists, with the full names it read from the file.
+struct SystemFontFile
+{
+    QString file;
+    QStringList fullNames;
+};
+
 // The installed font families, read from fontconfig. A family is the English (United States)
 // family name of the Microsoft naming records, as a Windows program would list it, so
 // "DejaVu Sans Condensed" is a family of its own. The list is built on first use and rebuilt
@@ -58,6 +65,8 @@ public:
     // True when fontconfig lists the file at `path` among the installed fonts (a font folder's
     // file, not one added with addFontResource()).
     bool isSystemFontFile(const QString &path) const;
+    // The files fontconfig lists from `folder` and the folders below it, each once.
+    QList<SystemFontFile> systemFontFilesIn(const QString &folder) const;
     // After files were added to or removed from a font folder: brings fontconfig's cache of the
     // folder up to date, as fc-cache would, so that other programs see the change at once, and
     // reloads fontconfig's view of the font folders for this program; the list is rebuilt on
