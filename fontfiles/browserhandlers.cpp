@@ -121,7 +121,12 @@ void TForm1::showBrowserFolder(const QString &folder)
 
 void TForm1::openInBrowser(const QString &argument)
 {
-    const BrowserTarget target = resolveBrowserTarget(argument, QDir::currentPath());
+    openInBrowser(argument, QDir::currentPath());
+}
+
+void TForm1::openInBrowser(const QString &argument, const QString &currentFolder)
+{
+    const BrowserTarget target = resolveBrowserTarget(argument, currentFolder);
     if (!target.error.isEmpty()) {
         reportError(target.error);
         return;
