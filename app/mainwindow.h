@@ -176,6 +176,8 @@ public:
     void TabSheetCharMapShow();
     void CharMapAllClick();
     void PaintBox1Paint(QPainter &canvas);
+    // What the next paint of the map draws.
+    CharMapState charMapState() const;
     // Shows the keys of the chosen character and tells a screen reader about the choice.
     void showCharMapKey();
     // x and y are client coordinates of the box.

@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 
 #include "app/colorvalue.h"
+#include "platform/fonttable.h"
 #include "platform/messageboxes.h"
 #include "views/charmapgeometry.h"
 #include "views/charmaptexts.h"
@@ -116,17 +117,24 @@ void TForm1::showCharMapKey()
     }
 }
 
-void TForm1::PaintBox1Paint(QPainter &canvas)
+CharMapState TForm1::charMapState() const
 {
     CharMapState state;
     state.size = PaintBox1->size();
-    state.family = CurrentFontName;
+    // At the lists' size, whose fonts the table already holds.
+    state.face = m_fontTable->sampleFont(CurrentFontName, Settings.FontStyle, Settings.FontSize);
+    state.regularFace = m_fontTable->sampleFont(CurrentFontName, 0, Settings.FontSize);
     state.FontStyle = Settings.FontStyle;
     state.TextColor = Settings.TextColor;
     state.BackgroundColor = Settings.BackgroundColor;
     state.CharNumbering = Settings.CharNumbering;
     state.SelectedChar = Settings.SelectedChar;
-    PaintBox1->mapPainter().paint(canvas, state);
+    return state;
+}
+
+void TForm1::PaintBox1Paint(QPainter &canvas)
+{
+    PaintBox1->mapPainter().paint(canvas, charMapState());
     showCharMapKey();
     StatusBarCharMap->setPanelText(2, charMapFamilyText(CurrentFontName));
 }

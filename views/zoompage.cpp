@@ -67,8 +67,11 @@ void TForm1::TabSheetScalShow()
 {
     showToolBarOf(PageScal);
     StatusBarScal->setPanelText(1, QLatin1Char(' ') + CurrentFontName);
-    rebuildZoomDocument(*RichEditScal->document(), CurrentFontName, Settings.FontStyle,
-                        Settings.TextColor, Settings.BackgroundColor, TestText);
+    // At the lists' size, whose fonts the table already holds; the lines set their own sizes.
+    rebuildZoomDocument(
+        *RichEditScal->document(),
+        m_fontTable->sampleFont(CurrentFontName, Settings.FontStyle, Settings.FontSize),
+        Settings.TextColor, Settings.BackgroundColor, TestText);
     QScrollBar *scroll = RichEditScal->verticalScrollBar();
     scroll->setValue(scroll->minimum());
 }
