@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/programfolder.h"
+#include "app/singleinstance.h"
 #include "app/toolicons.h"
 #include "platform/fontdatabasewarmup.h"
 #include "platform/fonttable.h"
@@ -9,10 +10,31 @@
 #include "quilloryversion.h"
 
 #include <QApplication>
+#include <QDir>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // A program that already runs for this user and folder takes the arguments, and its
+    // window comes to the front; this start ends before it has read any font.
+    const QString programFolder = programFolderOfThisProcess();
+    SingleInstance instance(programFolder);
+    switch (instance.start(QApplication::arguments().mid(1), QDir::currentPath())) {
+    case SingleInstance::Role::HandedOver:
+        return 0;
+    case SingleInstance::Role::NoAnswer:
+        std::fputs(qPrintable(QCoreApplication::translate(
+                       "main", "Quillory is already running and does not answer.\n")),
+                   stderr);
+        return 1;
+    case SingleInstance::Role::First:
+        break;
+    }
+    // The state is saved when the window closes; from then on a new start runs on its own.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::stop);
+
     const FontDatabaseWarmUp fontDatabase;
     QApplication::setApplicationName(QStringLiteral("Quillory " QUILLORY_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillory " QUILLORY_VERSION));
@@ -21,16 +43,20 @@ int main(int argc, char *argv[])
     // search all installed fonts for it.
     QApplication::setFont(resolvedApplicationFont());
     QApplication::setWindowIcon(applicationIcon());
+    const QStringList moveErrors = moveEarlierStateFilesOfThisProcess(programFolder);
     QtMessageBoxes messages;
     DesktopShell shell;
     SystemTrayIcon tray;
-    FormEnvironment environment{programFolderOfThisProcess(), &messages, &shell, &tray};
+    FormEnvironment environment{programFolder, &messages, &shell, &tray};
     TForm1 form(environment);
     messages.setParentWidget(&form);
     form.show();
+    for (const QString &error : moveErrors)
+        form.reportError(error);
     form.createSecondaryWindows();
     // "Open With" in a file manager passes one path: a font file or a folder.
     if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
         form.openInBrowser(arguments.at(1));
+    form.takeArgumentsFrom(instance);
     return app.exec();
 }

@@ -28,6 +28,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class QTreeView;
+class SingleInstance;
 class StatusBar;
 class TConfForm;
 class TFontCorrespondenceCol;
@@ -68,6 +69,12 @@ public:
     // Creates the about box, the options dialog, the progress window and the uninstall
     // confirmation, in that order, hidden; called once after the window is shown.
     void createSecondaryWindows();
+    // Later starts of the program hand their arguments to this window.
+    void takeArgumentsFrom(SingleInstance &instance);
+    // A later start's arguments: the window comes to the front and opens the path among them
+    // as at start, relative to `currentFolder`. While a command runs (a progress window or a
+    // dialog is open) this waits until it is done; of several paths that wait, the last opens.
+    void openFromAnotherStart(const QStringList &arguments, const QString &currentFolder);
 
     // Installed list.
     void ListView1SelectItem(int row);
@@ -138,6 +145,8 @@ public:
     void TabSheetCharMapShow();
     void CharMapAllClick();
     void PaintBox1Paint(QPainter &canvas);
+    // What the next paint of the map draws.
+    CharMapState charMapState() const;
     // Shows the keys of the chosen character and tells a screen reader about the choice.
     void showCharMapKey();
     // x and y are client coordinates of the box.
@@ -159,6 +168,7 @@ public:
     // Opens the Browser page on a path given to the program: a folder, or a file's folder with
     // the file chosen. A path that cannot be opened is reported and nothing changes.
     void openInBrowser(const QString &argument);
+    void openInBrowser(const QString &argument, const QString &currentFolder);
     void ShellListView1KeyUp();
     void ShellTreeView1Change();
     static bool ShellListView1AddFolder(const QString &path, bool isFolder);
@@ -292,6 +302,11 @@ private:
     void showBrowserFolder(const QString &folder);
     void chooseBrowserFileWhenListed();
     bool m_afterConstructionDone = false;
+    // The arguments of a later start, while they wait for a running command to end.
+    QStringList m_anotherStartArguments;
+    QString m_anotherStartFolder;
+    bool m_anotherStartWaiting = false;
+    void openFromAnotherStartWhenIdle();
     // The window's state before its last minimise, and whether it is hidden in the tray.
     Qt::WindowStates m_stateBeforeMinimize = Qt::WindowMaximized;
     bool m_hiddenInTray = false;

@@ -4,6 +4,7 @@
 
 #include "app/afterfirstpaint.h"
 #include "app/fontcontext.h"
+#include "app/singleinstance.h"
 #include "app/statefiles.h"
 #include "app/tsplashform.h"
 #include "export/tprogressform.h"
@@ -16,7 +17,7 @@
 #include "widgets/statusbar.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QStyle>
@@ -43,6 +44,38 @@ void TForm1::createSecondaryWindows()
     for (QWidget *window :
          std::initializer_list<QWidget *>{SplashForm, OptionsForm, ProgressForm, ConfForm})
         nameControlsForScreenReaders(window);
+}
+
+void TForm1::takeArgumentsFrom(SingleInstance &instance)
+{
+    connect(&instance, &SingleInstance::argumentsReceived, this, &TForm1::openFromAnotherStart);
+    instance.releaseArguments();
+}
+
+void TForm1::openFromAnotherStart(const QStringList &arguments, const QString &currentFolder)
+{
+    m_anotherStartArguments = arguments;
+    m_anotherStartFolder = currentFolder;
+    if (!m_anotherStartWaiting) {
+        m_anotherStartWaiting = true;
+        openFromAnotherStartWhenIdle();
+    }
+}
+
+void TForm1::openFromAnotherStartWhenIdle()
+{
+    if (m_context->isClosed())
+        return;
+    // A command that shows progress or a dialog lets the event loop run; opening a path then
+    // would change the page and the Browser's files under it.
+    if (QApplication::activeModalWidget() || (ProgressForm && ProgressForm->isVisible())) {
+        QTimer::singleShot(200, this, &TForm1::openFromAnotherStartWhenIdle);
+        return;
+    }
+    m_anotherStartWaiting = false;
+    RestoreMainForm();
+    if (!m_anotherStartArguments.isEmpty())
+        openInBrowser(m_anotherStartArguments.first(), m_anotherStartFolder);
 }
 
 void TForm1::FormCreate()

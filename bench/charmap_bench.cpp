@@ -2,6 +2,8 @@
 // painter (font size searches included) and the median of repeated paints of the same state.
 // Usage: charmap_bench [family] [repeats]
 
+#include "fontfiles/readnametable.h"
+#include "platform/fonttable.h"
 #include "views/charmappainter.h"
 #include "views/charmapstate.h"
 
@@ -65,9 +67,10 @@ int main(int argc, char **argv)
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("DejaVu Sans");
     const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 50;
 
+    FontTable table(&ReadFamilyName);
     CharMapState state;
     state.size = QSize(1920, 1080);
-    state.family = family;
+    state.face = state.regularFace = table.sampleFont(family, 0, 12);
     std::printf("character map, %d x %d, family \"%s\"\n", state.size.width(), state.size.height(),
                 qPrintable(family));
 
@@ -83,6 +86,7 @@ int main(int argc, char **argv)
 
     state.CharNumbering = 1;
     state.FontStyle = 1 | 2;
+    state.face = table.sampleFont(family, state.FontStyle, 12);
     run("char labels, bold italic, chosen 65", state, repeats);
     return 0;
 }

@@ -160,6 +160,12 @@ def main():
     if args.count < 1:
         parser.error("the number of families must be at least 1")
 
+    if not os.path.exists(SOURCE_FONT):
+        sys.exit(f"make_font_farm: {SOURCE_FONT} is missing (Debian package fonts-dejavu-core)")
+    for tool in ("fc-cache", "fc-list"):
+        if shutil.which(tool) is None:
+            sys.exit(f"make_font_farm: {tool} is missing (Debian package fontconfig)")
+
     target = os.path.abspath(args.target)
     fonts_dir = os.path.join(target, "fonts")
     cache_dir = os.path.join(target, "cache")

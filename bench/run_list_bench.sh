@@ -17,6 +17,7 @@ EOF
 }
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
+. "$root/bench/font_farm.sh"
 runs=5
 fonts=2000
 farm=""
@@ -53,11 +54,7 @@ if [ "$xvfb" = 1 ] && [ "$inXvfb" = 0 ]; then
     exec xvfb-run -a -s "-screen 0 1920x1200x24" "$0" "${args[@]}" --in-xvfb
 fi
 
-fontCount() { find "$farm/fonts" -maxdepth 1 -name '*.ttf' 2>/dev/null | wc -l; }
-if [ ! -f "$farm/fonts.conf" ] || [ "$(fontCount)" -ne "$fonts" ]; then
-    echo "Making a farm of $fonts families in $farm" >&2
-    python3 "$root/bench/make_font_farm.py" "$farm" "$fonts" >&2
-fi
+ensureFarm "$farm" "$fonts" || exit 1
 
 export FONTCONFIG_FILE="$farm/fonts.conf"
 if [ "$inXvfb" = 1 ]; then

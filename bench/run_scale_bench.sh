@@ -8,6 +8,7 @@ set -euo pipefail
 usage() {
     cat <<EOF
 usage: $0 [--runs N] [--sizes "N1 N2 ..."] [--build DIR] [--program PATH] [--first-paint-only]
+          [--no-preview] [--preview-steps N]
   --runs N       runs of each program at each size (default 3; a full run at 10000 families
                  scrolls through every row twice and takes minutes)
   --sizes LIST   farm sizes in families (default "2000 10000"); each farm goes to
@@ -16,15 +17,20 @@ usage: $0 [--runs N] [--sizes "N1 N2 ..."] [--build DIR] [--program PATH] [--fir
   --program PATH the list benchmark to run (default DIR/bench/bench_quillory_list), for
                  instance a copy built from another revision
   --first-paint-only  stop each run after the first paint (only the first figures)
+  --no-preview   leave out the Browser preview steps (DIR/bench/preview_bench, run when built)
+  --preview-steps N  files previewed in each run of preview_bench (default 20)
 EOF
 }
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
+. "$root/bench/font_farm.sh"
 runs=3
 sizes="2000 10000"
 build="$root/build"
 quillory=""
 listArgs=()
+preview=1
+previewSteps=20
 while [ $# -gt 0 ]; do
     case "$1" in
     --runs) runs="$2"; shift 2 ;;
@@ -32,12 +38,16 @@ while [ $# -gt 0 ]; do
     --build) build="$2"; shift 2 ;;
     --program) quillory="$2"; shift 2 ;;
     --first-paint-only) listArgs+=(--first-paint-only); shift ;;
+    --no-preview) preview=0; shift ;;
+    --preview-steps) previewSteps="$2"; shift 2 ;;
     -h | --help) usage; exit 0 ;;
     *) usage >&2; exit 2 ;;
     esac
 done
 
 quillory="${quillory:-$build/bench/bench_quillory_list}"
+previewBench="$build/bench/preview_bench"
+[ -x "$previewBench" ] || preview=0
 if [ ! -x "$quillory" ]; then
     echo "$quillory is missing; build it with:" >&2
     echo "  cmake -S . -B build -DQUILLORY_BENCH=ON && cmake --build build -j2 --target bench_quillory_list" >&2
@@ -48,13 +58,14 @@ out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 export QT_QPA_PLATFORM=offscreen
 
+if ! command -v fc-list >/dev/null 2>&1; then
+    echo "fc-list is missing; install Debian's fontconfig" >&2
+    exit 1
+fi
+
 for n in $sizes; do
     farm="${TMPDIR:-/tmp}/quillory-font-farm-$n"
-    count="$(find "$farm/fonts" -maxdepth 1 -name '*.ttf' 2>/dev/null | wc -l)"
-    if [ ! -f "$farm/fonts.conf" ] || [ "$count" -ne "$n" ]; then
-        echo "Making a farm of $n families in $farm" >&2
-        python3 "$root/bench/make_font_farm.py" "$farm" "$n" >&2
-    fi
+    ensureFarm "$farm" "$n" || exit 1
     # The program keeps the family names it read in its cache folder: a first start reads every
     # font file, later ones only changed files. One first start with an empty cache, then the
     # runs proper on the cache it left.
@@ -77,17 +88,24 @@ for n in $sizes; do
             cat "$out/quillory.$n.$i" "$out/err" >&2
             exit 1
         fi
+        if [ "$preview" = 1 ] &&
+            ! FONTCONFIG_FILE="$farm/fonts.conf" "$previewBench" --steps "$previewSteps" >"$out/preview.$n.$i" 2>"$out/err"; then
+            echo "preview_bench failed at $n families, run $i:" >&2
+            cat "$out/preview.$n.$i" "$out/err" >&2
+            exit 1
+        fi
     done
 done
 
 echo "# $runs runs at each size of $quillory ${listArgs[*]}, platform offscreen, load average $(cut -d' ' -f1-3 /proc/loadavg)"
-python3 - "$out" "$runs" $sizes <<'EOF'
+python3 - "$out" "$runs" "$preview" $sizes <<'EOF'
 import statistics
 import sys
 
-folder, runs, sizes = sys.argv[1], int(sys.argv[2]), [int(s) for s in sys.argv[3:]]
+folder, runs, preview = sys.argv[1], int(sys.argv[2]), sys.argv[3] == "1"
+sizes = [int(s) for s in sys.argv[4:]]
 
-def figures(name, n):
+def values(name, n):
     found = {}
     for i in range(1, runs + 1):
         with open(f"{folder}/{name}.{n}.{i}") as f:
@@ -99,7 +117,10 @@ def figures(name, n):
                     found.setdefault(key, []).append(float(value))
                 except ValueError:
                     pass
-    return {k: statistics.median(v) for k, v in found.items()}
+    return found
+
+def figures(name, n):
+    return {k: statistics.median(v) for k, v in values(name, n).items()}
 
 floor = {n: figures("floor", n)["floor_ms"] for n in sizes}
 
@@ -111,8 +132,13 @@ def first_start(n):
                 return float(value)
     return None
 list_ = {n: figures("quillory", n) for n in sizes}
+best = {n: min(values("quillory", n)["first_paint_ms"]) for n in sizes}
+if preview:
+    for n in sizes:
+        list_[n].update(figures("preview", n))
 names = [
     ("first_paint_ms", "first paint (ms, from process start)"),
+    ("first_paint_best_ms", "first paint, best run (ms)"),
     ("first_paint_work_done_ms", "window answers after it (ms)"),
     ("font_index_done_ms", "font folder index complete (ms)"),
     ("page_down_cold_ms", "page never shown (ms)"),
@@ -122,7 +148,14 @@ names = [
     ("refresh_tick_us", "refresh tick, nothing changed (us)"),
     ("prefix_search_last_us", "quick search, last family (us)"),
     ("prefix_search_none_us", "quick search, no match (us)"),
+    ("preview_first_step_ms", "Browser preview, first step (ms)"),
+    ("preview_step_median_ms", "Browser preview step, median (ms)"),
+    ("preview_step_min_ms", "Browser preview step, best (ms)"),
+    ("preview_step_max_ms", "Browser preview step, worst (ms)"),
+    ("back_to_list_ms", "installed list after the previews (ms)"),
 ]
+for n in sizes:
+    list_[n]["first_paint_best_ms"] = best[n]
 print(f"{'figure':<40}" + "".join(f"{n:>12}" for n in sizes))
 print(f"{'floor: fc-list : family file (ms)':<40}" + "".join(f"{floor[n]:>12.1f}" for n in sizes))
 for key, label in names:

@@ -83,10 +83,11 @@ void TForm1::FileParserExecute()
 bool TForm1::isBrowserFileInstalled() const
 {
     // A key that cannot be read makes the file count as not installed, unless fontconfig
-    // lists the file itself.
+    // lists the file itself or has the font from the user's font folder.
     FontsRegistry key;
     key.open();
-    return isInstalledFont(BrowserPath, BrowserFullName, key, m_context->fontTable());
+    return isInstalledFont(BrowserPath, BrowserFullName, key, m_context->fontTable(),
+                           m_context->fontsFolder());
 }
 
 void TForm1::UnloadPreviewFont()
@@ -123,7 +124,12 @@ void TForm1::showBrowserFolder(const QString &folder)
 
 void TForm1::openInBrowser(const QString &argument)
 {
-    const BrowserTarget target = resolveBrowserTarget(argument, QDir::currentPath());
+    openInBrowser(argument, QDir::currentPath());
+}
+
+void TForm1::openInBrowser(const QString &argument, const QString &currentFolder)
+{
+    const BrowserTarget target = resolveBrowserTarget(argument, currentFolder);
     if (!target.error.isEmpty()) {
         reportError(target.error);
         return;

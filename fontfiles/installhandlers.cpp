@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QProgressBar>
@@ -32,13 +31,6 @@
 
 namespace {
 constexpr int ProgressThreshold = 25;
-
-bool sameFile(const QString &a, const QString &b)
-{
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
-}
-
 } // namespace
 
 void TForm1::connectUninstall(QTableView *list, QAction *menuItem)
@@ -86,8 +78,9 @@ void TForm1::ToolButtonInstallClick()
                 FileParserExecute();
                 return BrowserFullName;
             },
-            [this, &key](const QString &path, const QString &valueName) {
-                return key.contains(valueName) || m_context->fontTable().isSystemFontFile(path);
+            [this, &key](const QString &path, const QString &fullName) {
+                return isInstalledFont(path, fullName, key, m_context->fontTable(),
+                                       m_context->fontsFolder());
             });
     } else if (std::any_of(items.cbegin(), items.cend(), [](const BrowserItem &item) {
                    return item.selected && isFontFile(item.path);
@@ -99,22 +92,22 @@ void TForm1::ToolButtonInstallClick()
     for (const InstallStep &step : steps) {
         ProgressForm->setPosition(step.item);
         BrowserPath = step.source;
-        const QString target = m_context->fontsFolder() + step.fileName;
-        if (sameFile(step.source, target))
-            continue;
-        const bool targetExisted = QFileInfo::exists(target);
-        if (const QString error = copyFontFile(step.source, target); !error.isEmpty()) {
-            reportError(QStringLiteral("Cannot install \"%1\": %2").arg(step.source, error));
+        // Another font of the same file name keeps its file; this one takes a free name.
+        const FontFilePlacement placed =
+            placeFontFile(step.source, m_context->fontsFolder() + step.fileName);
+        if (!placed.error.isEmpty()) {
+            reportError(tr("Cannot install \"%1\": %2").arg(step.source, placed.error));
             continue;
         }
-        // The value is written only for a file that is in the font folder.
-        if (const QString error = key.setValue(step.valueName, step.fileName); !error.isEmpty()) {
-            if (!targetExisted)
-                QFile::remove(target);
+        if (!placed.copied)
+            continue; // its very bytes are in the font folder already
+        // The value is written only for a file that is in the font folder, under its real name.
+        if (const QString error = key.setValue(step.valueName, placed.fileName); !error.isEmpty()) {
+            QFile::remove(placed.path);
             reportError(error);
             break;
         }
-        m_context->fontTable().addFontResource(target);
+        m_context->fontTable().addFontResource(placed.path);
         m_context->fontTable().broadcastFontChange();
         installedAny = true;
     }
@@ -188,8 +181,9 @@ void TForm1::UninstallExecute()
 
     for (const UninstallMove &move : plan.moves) {
         // The font file leaves the font folder only once its copy is complete; otherwise it
-        // stays installed, registered and loaded.
-        if (const QString error = copyFontFile(move.source, move.target); !error.isEmpty()) {
+        // stays installed, registered and loaded. An earlier uninstalled font of the same file
+        // name keeps its file.
+        if (const QString error = placeFontFile(move.source, move.target).error; !error.isEmpty()) {
             reportError(QStringLiteral("Cannot move \"%1\" to \"%2\": %3")
                             .arg(move.source, uninstallFolder, error));
             continue;

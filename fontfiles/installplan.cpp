@@ -1,9 +1,11 @@
 #include "fontfiles/installplan.h"
 
+#include "fontfiles/fontfilecopy.h"
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 namespace {
@@ -31,10 +33,29 @@ QString plainFontFileName(const QString &path)
     return name;
 }
 
-bool isInstalledFont(const QString &path, const QString &fullName, const FontsRegistry &key,
-                     const FontTable &table)
+QString installedCopy(const QString &path, const QString &fullName,
+                      const QList<SystemFontFile> &installed)
 {
-    return key.contains(registryValueName(fullName)) || table.isSystemFontFile(path);
+    if (!fullName.isEmpty()) {
+        for (const SystemFontFile &file : installed)
+            if (file.fullNames.contains(fullName))
+                return file.file;
+    }
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
+    // Only a file of the same size can hold the same bytes; most are never opened.
+    for (const SystemFontFile &file : installed)
+        if (QFileInfo(file.file).size() == info.size() && sameFileContent(path, file.file))
+            return file.file;
+    return {};
+}
+
+bool isInstalledFont(const QString &path, const QString &fullName, const FontsRegistry &key,
+                     const FontTable &table, const QString &fontsFolder)
+{
+    return key.contains(registryValueName(fullName)) || table.isSystemFontFile(path) ||
+           !installedCopy(path, fullName, table.systemFontFilesIn(fontsFolder)).isEmpty();
 }
 
 QList<InstallStep>
@@ -51,8 +72,9 @@ planInstall(const QList<BrowserItem> &items,
         const QString fileName = plainFontFileName(item.path);
         if (fileName.isEmpty())
             continue;
-        const QString valueName = registryValueName(fullName(item.path));
-        if (planned.contains(valueName) || installed(item.path, valueName))
+        const QString name = fullName(item.path);
+        const QString valueName = registryValueName(name);
+        if (planned.contains(valueName) || installed(item.path, name))
             continue;
         planned.insert(valueName);
         steps.append({i, item.path, fileName, valueName});

@@ -8,6 +8,7 @@
 
 class FontTable;
 class FontsRegistry;
+struct SystemFontFile;
 
 // Font files are recognised by the extension ".ttf" alone, in any case.
 bool isFontFile(const QString &path);
@@ -19,10 +20,17 @@ QString registryValueName(const QString &fullName);
 // taken as a plain name. Empty when that is no usable name ("", ".", "..").
 QString plainFontFileName(const QString &path);
 
-// The installed test: the font's value is in the Fonts key, or fontconfig lists the file itself
-// among the installed fonts (a file of a font folder, whoever put it there).
+// The file among `installed` (what fontconfig has from the user's font folder) that holds the
+// font at `path` already: one with the font's full name, or one with the very same bytes. Empty
+// when there is none.
+QString installedCopy(const QString &path, const QString &fullName,
+                      const QList<SystemFontFile> &installed);
+
+// The installed test: the font's value is in the Fonts key, fontconfig lists the file itself
+// among the installed fonts (a file of a font folder, whoever put it there), or fontconfig has the
+// font from the user's font folder `fontsFolder` under another file name.
 bool isInstalledFont(const QString &path, const QString &fullName, const FontsRegistry &key,
-                     const FontTable &table);
+                     const FontTable &table, const QString &fontsFolder);
 
 // One entry of the browser's list, as installing sees it.
 struct BrowserItem
@@ -40,7 +48,7 @@ struct InstallStep
 };
 
 // What an install does: the selected font files of the list, in list order, except those the
-// installed test finds installed (`installed` gets the path and the value name) and those whose
+// installed test finds installed (`installed` gets the path and the full name) and those whose
 // value an earlier step of the same install writes. `fullName` reads a file's full name.
 QList<InstallStep>
 planInstall(const QList<BrowserItem> &items,

@@ -21,7 +21,7 @@ void SampleCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty())
         return;
-    const QFont font = m_font(index.siblingAtColumn(0).data(Qt::DisplayRole).toString());
+    const QFont font = sampleFont(index);
     Qt::Alignment horizontal = Qt::AlignLeft;
     if (look.alignment == 1)
         horizontal = Qt::AlignRight;
@@ -34,4 +34,9 @@ void SampleCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->drawText(option.rect.adjusted(2, 0, -2, 0),
                       horizontal | Qt::AlignVCenter | Qt::TextSingleLine, text);
     painter->restore();
+}
+
+QFont SampleCellDelegate::sampleFont(const QModelIndex &index) const
+{
+    return m_font(index.siblingAtColumn(0).data(Qt::DisplayRole).toString());
 }

@@ -23,6 +23,8 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+    // The font the sample cell of the index's row is drawn in.
+    QFont sampleFont(const QModelIndex &index) const;
 
 private:
     FontSource m_font;

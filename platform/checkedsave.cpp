@@ -1,5 +1,8 @@
 #include "platform/checkedsave.h"
 
+#include "platform/filekind.h"
+
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -18,6 +21,41 @@ QString failureText(const QSaveFile &file, int savedErrno)
     if (savedErrno != 0)
         return QString::fromLocal8Bit(strerror(savedErrno));
     return file.errorString();
+}
+
+// Only a regular file is ever replaced: the rename would put a file in the place of a device,
+// FIFO, socket or folder that a symbolic link leads to. Empty when the target may be written.
+QString refusalFor(const QString &path)
+{
+    const char *what = nullptr;
+    switch (fileKind(path)) {
+    case FileKind::Folder:
+        what = QT_TRANSLATE_NOOP("CheckedSave", "a folder");
+        break;
+    case FileKind::Fifo:
+        what = QT_TRANSLATE_NOOP("CheckedSave", "a FIFO");
+        break;
+    case FileKind::Device:
+        what = QT_TRANSLATE_NOOP("CheckedSave", "a device");
+        break;
+    case FileKind::Socket:
+        what = QT_TRANSLATE_NOOP("CheckedSave", "a socket");
+        break;
+    case FileKind::Missing:
+    case FileKind::Regular:
+    case FileKind::Unknown: // the save's own error tells why
+        return {};
+    }
+    const QString kind = QCoreApplication::translate("CheckedSave", what);
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QCoreApplication::translate(
+                   "CheckedSave",
+                   "\"%1\" leads to \"%2\", which is %3, not a regular file; nothing was written")
+            .arg(path, info.canonicalFilePath(), kind);
+    return QCoreApplication::translate("CheckedSave",
+                                       "\"%1\" is %2, not a regular file; nothing was written")
+        .arg(path, kind);
 }
 
 } // namespace
@@ -42,6 +80,11 @@ CheckedSave::~CheckedSave()
 
 bool CheckedSave::open()
 {
+    if (QString refusal = refusalFor(d->path); !refusal.isEmpty()) {
+        m_error = refusal;
+        d->failed = true;
+        return false;
+    }
     const QFileInfo info(d->path);
     if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner)) {
         m_error = QString::fromLocal8Bit(strerror(EACCES));
@@ -88,6 +131,12 @@ QString CheckedSave::commit()
         d->file.cancelWriting();
         d->file.commit(); // removes the temporary file; the old file stays untouched
         d->opened = false;
+        return m_error;
+    }
+    // A long write gives time for the target to change; look again just before the rename.
+    if (QString refusal = refusalFor(d->path); !refusal.isEmpty()) {
+        m_error = refusal;
+        cancel();
         return m_error;
     }
     d->opened = false;

@@ -7,7 +7,9 @@
 // bytes are flushed and checked before the rename, so a full disk, a size limit or any other
 // failed write leaves the earlier file byte for byte as it was. Returns an empty string on
 // success, otherwise the system's own text for the failure ("No space left on device").
-// A file the user made read-only is not replaced.
+// A file the user made read-only is not replaced. A symbolic link is followed to a regular file,
+// whose place it keeps; a target that exists and is not a regular file (a device, FIFO, socket or
+// folder) is refused with an error that names it.
 QString saveFileChecked(const QString &path, const QByteArray &content);
 
 // Creates `folder` and any missing parent. Returns an empty string when the folder exists

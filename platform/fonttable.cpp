@@ -16,6 +16,8 @@
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 namespace {
 
 QString patternString(FcPattern *pattern, const char *object, int n)
@@ -27,20 +29,26 @@ QString patternString(FcPattern *pattern, const char *object, int n)
 }
 
 // fontconfig lists a face's family names in the order: WWS family, typographic family, and
-// then the family name proper; in English that last one is the Microsoft family name.
-QString englishFamilyName(FcPattern *pattern)
+// then the family name proper; in English that last one is the Microsoft family name. Its style
+// names follow the same order, the last English one being the naming table's subfamily.
+QString lastEnglishName(FcPattern *pattern, const char *object, const char *langObject)
 {
     QString first, lastEnglish;
     for (int n = 0;; ++n) {
-        const QString family = patternString(pattern, FC_FAMILY, n);
-        if (family.isEmpty())
+        const QString name = patternString(pattern, object, n);
+        if (name.isEmpty())
             break;
         if (n == 0)
-            first = family;
-        if (patternString(pattern, FC_FAMILYLANG, n).startsWith(QLatin1String("en")))
-            lastEnglish = family;
+            first = name;
+        if (patternString(pattern, langObject, n).startsWith(QLatin1String("en")))
+            lastEnglish = name;
     }
     return lastEnglish.isEmpty() ? first : lastEnglish;
+}
+
+QString englishFamilyName(FcPattern *pattern)
+{
+    return lastEnglishName(pattern, FC_FAMILY, FC_FAMILYLANG);
 }
 
 bool isSfntFile(const QString &file)
@@ -102,6 +110,7 @@ void FontTable::build()
         m_nameCache->beginPass();
     m_faces.clear();
     m_fontCache.clear();
+    m_checkedFaces.clear();
     m_qtKnown.clear();
 
     // The faces straight from the configuration's font sets: a listing would copy every face's
@@ -129,13 +138,14 @@ void FontTable::build()
             const QString family = familyName(face.file, index, pattern);
             if (family.isEmpty())
                 continue;
+            face.index = index;
             face.qtFamily = patternString(pattern, FC_FAMILY, 0);
             face.qtStyle = patternString(pattern, FC_STYLE, 0);
-            int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-            FcPatternGetInteger(pattern, FC_WEIGHT, 0, &weight);
-            FcPatternGetInteger(pattern, FC_SLANT, 0, &slant);
-            face.bold = weight >= FC_WEIGHT_DEMIBOLD;
-            face.italic = slant != FC_SLANT_ROMAN;
+            face.subfamily = lastEnglishName(pattern, FC_STYLE, FC_STYLELANG);
+            face.weight = FC_WEIGHT_REGULAR;
+            face.slant = FC_SLANT_ROMAN;
+            FcPatternGetInteger(pattern, FC_WEIGHT, 0, &face.weight);
+            FcPatternGetInteger(pattern, FC_SLANT, 0, &face.slant);
             m_faces[family].append(face);
             enumerated << family;
         }
@@ -227,23 +237,23 @@ void FontTable::broadcastFontChange()
     m_valid = false;
 }
 
-const FontTable::Face *FontTable::chooseFace(const QString &family, quint8 style) const
+const FontTable::Face *FontTable::chooseFace(const QString &family, quint8 style)
 {
-    const auto it = m_faces.constFind(family);
-    if (it == m_faces.constEnd() || it->isEmpty())
+    const auto it = m_faces.find(family);
+    if (it == m_faces.end() || it->isEmpty())
         return nullptr;
-    const bool wantBold = style & FontStyleBits::Bold;
-    const bool wantItalic = style & FontStyleBits::Italic;
-    const Face *best = nullptr;
-    int bestScore = 4;
-    for (const Face &face : *it) {
-        const int score = (face.bold != wantBold ? 2 : 0) + (face.italic != wantItalic ? 1 : 0);
-        if (score < bestScore) {
-            best = &face;
-            bestScore = score;
+    if (it->size() == 1)
+        return &it->first();
+    QList<FaceStyle> styles;
+    styles.reserve(it->size());
+    for (Face &face : *it) {
+        if (!face.style) {
+            face.style = describeFaceStyle(
+                {face.file, face.index, face.subfamily, face.qtStyle, face.slant, face.weight});
         }
+        styles.append(*face.style);
     }
-    return best;
+    return &it->at(::chooseFace(styles, style));
 }
 
 QString FontTable::ensureQtKnows(const Face &face)
@@ -263,31 +273,54 @@ QString FontTable::ensureQtKnows(const Face &face)
     return *known ? face.qtStyle : QString();
 }
 
-QFont FontTable::sampleFont(const QString &family, quint8 style, int pointSize)
+FamilyFace FontTable::face(const QString &family, quint8 style, int pointSize)
 {
     families(); // make sure the faces are known
     const QPair<QString, int> key(family, (pointSize << 8) | style);
     if (const auto cached = m_fontCache.constFind(key); cached != m_fontCache.constEnd())
         return *cached;
 
-    QFont font;
+    FamilyFace result;
+    QFont &font = result.font;
     if (family == QLatin1String(DefaultFamily)) {
         font = QGuiApplication::font();
     } else if (const Face *face = chooseFace(family, style)) {
+        result.file = face->file;
+        result.index = face->index;
         // The face itself; bold or italic that it lacks is drawn made bold or slanted.
         font = QFont(face->qtFamily);
         if (const QString styleName = ensureQtKnows(*face); !styleName.isEmpty())
             font.setStyleName(styleName);
-        // A character the family lacks shows as the family's own missing-glyph box, never
-        // borrowed from another font.
-        font.setStyleStrategy(QFont::NoFontMerging);
     } else {
         font = QFont(family);
     }
+    // A character the face lacks shows as the face's own missing-glyph box, never borrowed from
+    // another font.
+    font.setStyleStrategy(QFont::NoFontMerging);
     font.setPointSize(qMax(1, pointSize));
     applyFontStyle(font, style);
-    m_fontCache.insert(key, font);
-    return font;
+    if (!result.file.isEmpty())
+        checkOpened(result, family);
+    m_fontCache.insert(key, result);
+    return result;
+}
+
+QFont FontTable::sampleFont(const QString &family, quint8 style, int pointSize)
+{
+    return face(family, style, pointSize).font;
+}
+
+void FontTable::checkOpened(const FamilyFace &face, const QString &family)
+{
+    // Qt finds the face by its family and style names, which two files can share.
+    const QPair<QString, int> key(face.file, face.index);
+    if (m_checkedFaces.contains(key))
+        return;
+    m_checkedFaces.insert(key);
+    if (checkOpenedFace(face.font, face.file, face.index) == OpenedFace::Other) {
+        qWarning("The family %s is drawn in another face than its own, face %d of %s",
+                 qPrintable(family), face.index, qPrintable(face.file));
+    }
 }
 
 bool FontTable::addFontResource(const QString &path)
@@ -318,6 +351,7 @@ bool FontTable::removeFontResource(const QString &path)
     FcConfigAppFontClear(nullptr);
     m_qtKnown.clear();
     m_fontCache.clear();
+    m_checkedFaces.clear();
     return removed;
 }
 
@@ -349,6 +383,43 @@ bool FontTable::isSystemFontFile(const QString &path) const
             return true;
     }
     return false;
+}
+
+QList<SystemFontFile> FontTable::systemFontFilesIn(const QString &folder) const
+{
+    QList<SystemFontFile> files;
+    FcFontSet *set = FcConfigGetFonts(nullptr, FcSetSystem);
+    if (!set)
+        return files;
+    // fontconfig keeps a folder's files under the path its configuration names, which may be
+    // the folder itself or where its links lead.
+    QList<QByteArray> prefixes = {QFile::encodeName(QDir::cleanPath(folder)) + '/'};
+    if (const QString canonical = QFileInfo(folder).canonicalFilePath(); !canonical.isEmpty())
+        prefixes.append(QFile::encodeName(canonical) + '/');
+    QHash<QString, qsizetype> seen; // file -> its entry; a collection has a pattern per face
+    for (int i = 0; i < set->nfont; ++i) {
+        FcChar8 *value = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &value) != FcResultMatch || !value)
+            continue;
+        const QByteArray file(reinterpret_cast<const char *>(value));
+        if (std::none_of(prefixes.cbegin(), prefixes.cend(),
+                         [&file](const QByteArray &prefix) { return file.startsWith(prefix); }))
+            continue;
+        const QString path = QFile::decodeName(file);
+        const auto found = seen.constFind(path);
+        const qsizetype at = found != seen.constEnd() ? *found : files.size();
+        if (at == files.size()) {
+            seen.insert(path, at);
+            files.append({path, {}});
+        }
+        for (int n = 0;; ++n) {
+            const QString name = patternString(set->fonts[i], FC_FULLNAME, n);
+            if (name.isEmpty())
+                break;
+            files[at].fullNames.append(name);
+        }
+    }
+    return files;
 }
 
 void FontTable::refreshFontFolder(const QString &folder)

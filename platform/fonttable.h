@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/familyface.h"
+
 #include <QFont>
 #include <QHash>
 #include <QObject>
@@ -8,8 +10,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class FamilyNameCache;
+
+// A font file fontconfig lists, with the full names it read from the file.
+struct SystemFontFile
+{
+    QString file;
+    QStringList fullNames;
+};
 
 // The installed font families, read from fontconfig. A family is the English (United States)
 // family name of the Microsoft naming records, as a Windows program would list it, so
@@ -32,8 +42,13 @@ public:
     QString family(int index);
     const QStringList &families();
 
-    // The font that draws samples of `family`: a face of that very family, chosen by the bold
-    // and italic bits of `style`, loaded from its own file when Qt does not know it yet.
+    // The face that draws `family` with `style` at `pointSize`: a face of that very family,
+    // chosen by the bold and italic bits of `style` (see chooseFace()), loaded from its own file
+    // when Qt does not know it yet, and drawing none of its characters from another font. The
+    // first time a face is drawn, what Qt opened is checked against the face's file and index; a
+    // mismatch is logged.
+    FamilyFace face(const QString &family, quint8 style, int pointSize);
+    // The font of face().
     QFont sampleFont(const QString &family, quint8 style, int pointSize);
 
     // Forgets the list so the next use builds it again.
@@ -58,6 +73,8 @@ public:
     // True when fontconfig lists the file at `path` among the installed fonts (a font folder's
     // file, not one added with addFontResource()).
     bool isSystemFontFile(const QString &path) const;
+    // The files fontconfig lists from `folder` and the folders below it, each once.
+    QList<SystemFontFile> systemFontFilesIn(const QString &folder) const;
     // After files were added to or removed from a font folder: brings fontconfig's cache of the
     // folder up to date, as fc-cache would, so that other programs see the change at once, and
     // reloads fontconfig's view of the font folders for this program; the list is rebuilt on
@@ -68,14 +85,18 @@ private:
     struct Face
     {
         QString file;
+        int index = 0;
         QString qtFamily; // the family and style under which Qt registers the face
         QString qtStyle;
-        bool bold = false;
-        bool italic = false;
+        QString subfamily;
+        int slant = 0;
+        int weight = 0;
+        std::optional<FaceStyle> style; // worked out when the family's face is first chosen
     };
 
     void build();
-    const Face *chooseFace(const QString &family, quint8 style) const;
+    const Face *chooseFace(const QString &family, quint8 style);
+    void checkOpened(const FamilyFace &face, const QString &family);
     QString ensureQtKnows(const Face &face);
     void recordFolderTimes();
     QString familyName(const QString &file, int index, struct _FcPattern *pattern);
@@ -90,10 +111,11 @@ private:
     QStringList m_families;
     QHash<QString, QList<Face>> m_faces;
     QSet<QString> m_qtFamilies;
-    QHash<QString, int> m_applicationFonts;        // file -> Qt's id, for files we loaded
-    QHash<QString, int> m_resources;               // file -> Qt's id, from addFontResource()
-    QHash<QPair<QString, int>, QFont> m_fontCache; // (family, style and size) -> font
-    QHash<QString, bool> m_qtKnown;                // "family\nstyle" -> Qt can draw that face
+    QHash<QString, int> m_applicationFonts;             // file -> Qt's id, for files we loaded
+    QHash<QString, int> m_resources;                    // file -> Qt's id, from addFontResource()
+    QHash<QPair<QString, int>, FamilyFace> m_fontCache; // (family, style and size) -> face
+    QSet<QPair<QString, int>> m_checkedFaces;           // (file, index) whose opening was checked
+    QHash<QString, bool> m_qtKnown;                     // "family\nstyle" -> Qt can draw that face
     QHash<QString, qint64> m_folderTimes;
     QHash<QString, QString> m_fileFamilies; // font file -> its family name
     std::unique_ptr<FamilyNameCache> m_nameCache;

@@ -1,6 +1,5 @@
 #include "views/charmapfontsizes.h"
 
-#include "platform/fontstyle.h"
 #include "views/codepage1252.h"
 #include "views/glyphtext.h"
 
@@ -60,16 +59,6 @@ QFont CharMapFontSizes::labelFont(int pointSize)
     return font;
 }
 
-QFont CharMapFontSizes::familyFont(const QString &family, int pointSize, quint8 style)
-{
-    QFont font;
-    font.setFamilies(QStringList{family});
-    font.setPointSize(pointSize);
-    font.setStyleStrategy(QFont::NoFontMerging);
-    applyFontStyle(font, style);
-    return font;
-}
-
 QRawFont CharMapFontSizes::rawFont(QFont font, int pointSize, const QPaintDevice &device)
 {
     font.setPointSize(pointSize);
@@ -85,11 +74,11 @@ int CharMapFontSizes::labelSize(QSize box, const QPaintDevice &device)
     });
 }
 
-int CharMapFontSizes::glyphSize(const QString &family, QSize box, const QPaintDevice &device)
+int CharMapFontSizes::glyphSize(const QFont &regularFace, QSize box, const QPaintDevice &device)
 {
     const qreal heightBound = box.height() / 24.0;
     const qreal widthBound = box.width() / 22.0;
-    const QFont font = familyFont(family, GlyphStartSize, 0);
+    const QFont &font = regularFace;
 
     // Which glyph each code maps to does not depend on the size.
     QString codes;

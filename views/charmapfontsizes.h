@@ -16,9 +16,6 @@ class CharMapFontSizes
 public:
     // The face of the cell labels.
     static QFont labelFont(int pointSize);
-    // A face of the map: the family's own glyphs only, so a code the family lacks is not drawn
-    // from another font.
-    static QFont familyFont(const QString &family, int pointSize, quint8 style);
     // The glyphs of a font at a point size on a device.
     static QRawFont rawFont(QFont font, int pointSize, const QPaintDevice &device);
 
@@ -27,9 +24,9 @@ public:
     // the labels as they are.
     static int labelSize(QSize box, const QPaintDevice &device);
 
-    // Glyphs: the family, regular, from 7 points up, until the character of one of the codes 0
-    // to 255 is taller than a 24th of the box's height or wider than a 22nd of its width.
-    static int glyphSize(const QString &family, QSize box, const QPaintDevice &device);
+    // Glyphs: the family's regular face, from 7 points up, until the character of one of the
+    // codes 0 to 255 is taller than a 24th of the box's height or wider than a 22nd of its width.
+    static int glyphSize(const QFont &regularFace, QSize box, const QPaintDevice &device);
 
     // The large preview: the font at sizes 32, 34, 36 and so on, until the text is taller or
     // wider than the box's height.

@@ -4,6 +4,7 @@
 #include "app/fontcontext.h"
 
 #include "app/colorvalue.h"
+#include "platform/fonttable.h"
 #include "platform/messageboxes.h"
 #include "views/charmapgeometry.h"
 #include "views/charmaptexts.h"
@@ -119,17 +120,27 @@ void TForm1::showCharMapKey()
     }
 }
 
-void TForm1::PaintBox1Paint(QPainter &canvas)
+CharMapState TForm1::charMapState() const
 {
     CharMapState state;
     state.size = PaintBox1->size();
-    state.family = m_context->currentFontName();
+    // At the lists' size, whose fonts the table already holds.
+    state.face = m_context->fontTable().sampleFont(m_context->currentFontName(),
+                                                   m_context->settings().FontStyle,
+                                                   m_context->settings().FontSize);
+    state.regularFace = m_context->fontTable().sampleFont(m_context->currentFontName(), 0,
+                                                          m_context->settings().FontSize);
     state.FontStyle = m_context->settings().FontStyle;
     state.TextColor = m_context->settings().TextColor;
     state.BackgroundColor = m_context->settings().BackgroundColor;
     state.CharNumbering = m_context->settings().CharNumbering;
     state.SelectedChar = m_context->settings().SelectedChar;
-    PaintBox1->mapPainter().paint(canvas, state);
+    return state;
+}
+
+void TForm1::PaintBox1Paint(QPainter &canvas)
+{
+    PaintBox1->mapPainter().paint(canvas, charMapState());
     showCharMapKey();
     StatusBarCharMap->setPanelText(2, charMapFamilyText(m_context->currentFontName()));
 }

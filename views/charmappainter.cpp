@@ -23,7 +23,8 @@ using CellTexts = std::array<GlyphText, CellCount>;
 
 struct LayoutKey
 {
-    QString family;
+    QFont face;
+    QFont regularFace;
     QSize size;
     quint8 style = 0;
     int dpi = 0;
@@ -33,7 +34,8 @@ struct LayoutKey
 
 size_t qHash(const LayoutKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.family, key.size.width(), key.size.height(), key.style, key.dpi);
+    return qHashMulti(seed, key.face, key.regularFace, key.size.width(), key.size.height(),
+                      key.style, key.dpi);
 }
 
 int styleKey(int code, quint8 style)
@@ -42,7 +44,7 @@ int styleKey(int code, quint8 style)
 }
 } // namespace
 
-// Everything a paint measures, for one family, style, box size and resolution.
+// Everything a paint measures, for one face, style, box size and resolution.
 struct CharMapPainter::Layout
 {
     int labelSize = 0;
@@ -84,7 +86,8 @@ struct CharMapPainter::Layout
         if (it == previews.end()) {
             Preview preview;
             const QString text = stringFromCodePage1252(code);
-            const QFont font = CharMapFontSizes::familyFont(state.family, 30, style);
+            // The face with the style: the regular face unless the style is the map's.
+            const QFont &font = style == state.FontStyle ? state.face : state.regularFace;
             preview.size = CharMapFontSizes::previewSize(font, text, state.size.height(), device);
             const QRawFont raw = CharMapFontSizes::rawFont(font, preview.size, device);
             preview.height = GlyphText::lineHeight(raw);
@@ -109,7 +112,8 @@ CharMapPainter::~CharMapPainter() = default;
 CharMapPainter::Layout &CharMapPainter::layoutFor(const QPaintDevice &device,
                                                   const CharMapState &state)
 {
-    const LayoutKey key{state.family, state.size, state.FontStyle, device.logicalDpiY()};
+    const LayoutKey key{state.face, state.regularFace, state.size, state.FontStyle,
+                        device.logicalDpiY()};
     if (Layout *layout = m_cache->layouts.object(key))
         return *layout;
 
@@ -119,10 +123,8 @@ CharMapPainter::Layout &CharMapPainter::layoutFor(const QPaintDevice &device,
                                                   layout->labelSize, device);
     layout->labelHeight = GlyphText::lineHeight(layout->labelFont);
 
-    layout->glyphSize = CharMapFontSizes::glyphSize(state.family, state.size, device);
-    const QRawFont glyphFont = CharMapFontSizes::rawFont(
-        CharMapFontSizes::familyFont(state.family, layout->glyphSize, state.FontStyle),
-        layout->glyphSize, device);
+    layout->glyphSize = CharMapFontSizes::glyphSize(state.regularFace, state.size, device);
+    const QRawFont glyphFont = CharMapFontSizes::rawFont(state.face, layout->glyphSize, device);
     layout->glyphHeight = GlyphText::lineHeight(glyphFont);
     for (int i = 0; i < CellCount; ++i) {
         layout->glyphs[i] = GlyphText(
@@ -144,6 +146,21 @@ CharMapPainter::FontSizes CharMapPainter::fontSizes(const QPaintDevice &device,
             layout.previewOf(state, quint8(state.SelectedChar & 0xFF), style, device).size;
     }
     return sizes;
+}
+
+QList<QGlyphRun> CharMapPainter::familyGlyphRuns(const QPaintDevice &device,
+                                                 const CharMapState &state)
+{
+    Layout &layout = layoutFor(device, state);
+    QList<QGlyphRun> runs;
+    for (const GlyphText &glyph : layout.glyphs)
+        runs.append(glyph.run());
+    if (state.SelectedChar != -1) {
+        const quint8 style = state.CharNumbering != 0 ? 0 : state.FontStyle;
+        runs.append(
+            layout.previewOf(state, quint8(state.SelectedChar & 0xFF), style, device).text.run());
+    }
+    return runs;
 }
 
 void CharMapPainter::paint(QPainter &painter, const CharMapState &state)

@@ -2,6 +2,9 @@
 
 #include "views/charmapstate.h"
 
+#include <QGlyphRun>
+#include <QList>
+
 #include <memory>
 
 class QPaintDevice;
@@ -29,6 +32,9 @@ public:
         int preview = 0; // 0 when no character is chosen
     };
     FontSizes fontSizes(const QPaintDevice &device, const CharMapState &state);
+    // The glyphs a paint of the state on the device draws in the family: the cells' and the
+    // preview's, not the labels'.
+    QList<QGlyphRun> familyGlyphRuns(const QPaintDevice &device, const CharMapState &state);
 
 private:
     struct Layout;

@@ -1,16 +1,21 @@
 #pragma once
 
+#include <QFont>
 #include <QSize>
 #include <QString>
 #include <QtGlobal>
 
 // What one paint of the character map reads: the client size of the box (width W, height H),
-// the current family (CurrentFontName) and the map's fields of the settings record, under their
-// names there. Colours are 0x00BBGGRR values; SelectedChar is -1 when no character is chosen.
+// the faces of the current family (CurrentFontName) and the map's fields of the settings record,
+// under their names there. Colours are 0x00BBGGRR values; SelectedChar is -1 when no character
+// is chosen.
 struct CharMapState
 {
     QSize size;
-    QString family;
+    // The family's face with FontStyle, and with no style at all, as FontTable::face() gives
+    // them; their point sizes do not matter.
+    QFont face;
+    QFont regularFace;
     quint8 FontStyle = 0;
     quint32 TextColor = 0x00950C00;
     quint32 BackgroundColor = 0x00FFFFFF;

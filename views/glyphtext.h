@@ -20,6 +20,7 @@ public:
 
     QString text() const { return m_text; }
     qreal width() const { return m_width; }
+    const QGlyphRun &run() const { return m_run; }
 
     void draw(QPainter &painter, QPointF topLeft) const;
 

@@ -1,7 +1,6 @@
 #include "views/zoomdocument.h"
 
 #include "app/colorvalue.h"
-#include "platform/fontstyle.h"
 
 #include <QStringList>
 #include <QTextCursor>
@@ -14,24 +13,35 @@ constexpr int LabelWidth = 4;
 constexpr int NumberWidth = 3;
 constexpr qreal NumberPointSize = 8;
 
-QTextCharFormat textFormat(const QString &family, quint8 style, const QColor &color,
-                           qreal pointSize)
+QTextCharFormat numberFormat(const QColor &color)
 {
     // Every style property is set, so none is inherited from the document's default font.
     QTextCharFormat format;
-    format.setFontFamilies(QStringList{family});
+    format.setFontFamilies(QStringList{QStringLiteral("Arial")});
+    format.setFontStyleName(QString()); // not the face's: "Bold" would find Arial's bold
+    format.setFontPointSize(NumberPointSize);
+    format.setFontWeight(QFont::Normal);
+    format.setFontItalic(false);
+    format.setFontUnderline(false);
+    format.setFontStrikeOut(false);
+    format.setForeground(color);
+    return format;
+}
+
+QTextCharFormat sampleFormat(const QFont &face, const QColor &color, qreal pointSize)
+{
+    // All of the face's properties, its style name and its refusal of other fonts' glyphs
+    // included.
+    QTextCharFormat format;
+    format.setFont(face, QTextCharFormat::FontPropertiesAll);
     format.setFontPointSize(pointSize);
-    format.setFontWeight(style & FontStyleBits::Bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(style & FontStyleBits::Italic);
-    format.setFontUnderline(style & FontStyleBits::Underline);
-    format.setFontStrikeOut(style & FontStyleBits::StrikeOut);
     format.setForeground(color);
     return format;
 }
 } // namespace
 
-void rebuildZoomDocument(QTextDocument &document, const QString &family, quint8 fontStyle,
-                         quint32 textColor, quint32 backgroundColor, const QString &sample)
+void rebuildZoomDocument(QTextDocument &document, const QFont &face, quint32 textColor,
+                         quint32 backgroundColor, const QString &sample)
 {
     document.clear();
 
@@ -39,14 +49,16 @@ void rebuildZoomDocument(QTextDocument &document, const QString &family, quint8 
     frame.setBackground(colorFromValue(backgroundColor));
     document.rootFrame()->setFrameFormat(frame);
 
-    QFont font = document.defaultFont();
-    font.setFamilies(QStringList{family});
-    applyFontStyle(font, fontStyle);
+    const QFont current = document.defaultFont();
+    QFont font = face;
+    if (current.pointSizeF() > 0)
+        font.setPointSizeF(current.pointSizeF());
+    else
+        font.setPixelSize(current.pixelSize());
     document.setDefaultFont(font);
 
     const QColor color = colorFromValue(textColor);
-    const QTextCharFormat numberFormat =
-        textFormat(QStringLiteral("Arial"), 0, color, NumberPointSize);
+    const QTextCharFormat number = numberFormat(color);
 
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
@@ -56,10 +68,10 @@ void rebuildZoomDocument(QTextDocument &document, const QString &family, quint8 
             cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         first = false;
         const QString label = QString::number(size).leftJustified(LabelWidth);
-        cursor.insertText(label.left(NumberWidth), numberFormat);
+        cursor.insertText(label.left(NumberWidth), number);
         cursor.insertText(label.mid(NumberWidth), QTextCharFormat());
         if (!sample.isEmpty())
-            cursor.insertText(sample, textFormat(family, fontStyle, color, size));
+            cursor.insertText(sample, sampleFormat(face, color, size));
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     }
     cursor.endEditBlock();

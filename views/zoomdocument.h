@@ -3,14 +3,15 @@
 #include <QString>
 #include <QtGlobal>
 
+class QFont;
 class QTextDocument;
 
 // Rebuilds the Zoom page from scratch: for each size of the ladder 8, 12, 18, 24, 36, 48, 60, 72
 // and 84 points, one line of a four-character size label ("8   ", "12  ", ...) followed by the
 // sample, then an empty line. The first three characters of a line are the size in small regular
-// "Arial"; the sample, from the fifth character on, is in the family with the style bits at the
-// ladder size; both in the text colour. The fourth character keeps the document's default
-// format. The document's default font takes the family and the style and keeps its size; its
-// background becomes the background colour. Colours are 0x00BBGGRR values.
-void rebuildZoomDocument(QTextDocument &document, const QString &family, quint8 fontStyle,
-                         quint32 textColor, quint32 backgroundColor, const QString &sample);
+// "Arial"; the sample, from the fifth character on, is in `face` (the family's face with the
+// style, see FontTable::face()) at the ladder size; both in the text colour. The fourth character
+// keeps the document's default format. The document's default font becomes the face at its own
+// size; its background becomes the background colour. Colours are 0x00BBGGRR values.
+void rebuildZoomDocument(QTextDocument &document, const QFont &face, quint32 textColor,
+                         quint32 backgroundColor, const QString &sample);

@@ -69,9 +69,13 @@ void TForm1::TabSheetScalShow()
 {
     showToolBarOf(PageScal);
     StatusBarScal->setPanelText(1, QLatin1Char(' ') + m_context->currentFontName());
-    rebuildZoomDocument(*RichEditScal->document(), m_context->currentFontName(),
-                        m_context->settings().FontStyle, m_context->settings().TextColor,
-                        m_context->settings().BackgroundColor, m_context->testText());
+    // At the lists' size, whose fonts the table already holds; the lines set their own sizes.
+    rebuildZoomDocument(*RichEditScal->document(),
+                        m_context->fontTable().sampleFont(m_context->currentFontName(),
+                                                          m_context->settings().FontStyle,
+                                                          m_context->settings().FontSize),
+                        m_context->settings().TextColor, m_context->settings().BackgroundColor,
+                        m_context->testText());
     QScrollBar *scroll = RichEditScal->verticalScrollBar();
     scroll->setValue(scroll->minimum());
 }

@@ -1,4 +1,6 @@
+#include "app/singleinstance.h"
 #include "app/statefiles.h"
+#include "export/tprogressform.h"
 #include "fontfiles/tfontcorrespondencecol.h"
 #include "formfixture.h"
 #include "lists/tfontselectedcol.h"
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -47,6 +50,7 @@ private slots:
     void applySettingsReachesEveryPage();
     void familyNamesAreKeptForTheNextStart();
     void startOnTheBrowserStillDoesTheWorkAfterThePaint();
+    void anotherStartBringsTheWindowForwardWithItsPath();
 };
 
 void TstStartup::firstRunStartState()
@@ -287,6 +291,39 @@ void TstStartup::startOnTheBrowserStillDoesTheWorkAfterThePaint()
     QTRY_VERIFY_WITH_TIMEOUT(form.context().fontIndex().Count() > startIndex, 5000);
     f.finish();
     QVERIFY(QFile::remove(systemFile));
+}
+
+void TstStartup::anotherStartBringsTheWindowForwardWithItsPath()
+{
+    const QString programFolder = TestEnvironment::instance()->programFolder();
+    const QString fontFolder = TestEnvironment::instance()->fontFolder();
+    TForm1 &form = f.start();
+    SingleInstance running(programFolder);
+    QCOMPARE(running.start({}, QDir::currentPath()), SingleInstance::Role::First);
+    form.takeArgumentsFrom(running);
+    form.showMinimized();
+    // A command is running: the path waits until it is done.
+    form.ProgressForm->show();
+
+    // "Open With" from a file manager whose working folder is the font folder.
+    SingleInstance::Role role = SingleInstance::Role::First;
+    std::unique_ptr<QThread> later(QThread::create([&] {
+        role = SingleInstance(programFolder).start({QStringLiteral("DejaVuSans.ttf")}, fontFolder);
+    }));
+    later->start();
+    QTRY_VERIFY(later->isFinished());
+    QCOMPARE(role, SingleInstance::Role::HandedOver);
+    QTest::qWait(300);
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageAll));
+
+    form.ProgressForm->hide();
+    QTRY_COMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageInstaller));
+    QVERIFY(form.isVisible());
+    QVERIFY(!(form.windowState() & Qt::WindowMinimized));
+    // The file is chosen once the Browser has read its folder.
+    QTRY_COMPARE_WITH_TIMEOUT(form.StatusBarInstaller->panelText(0),
+                              fontFolder + QStringLiteral("DejaVuSans.ttf"), 5000);
+    QVERIFY(f.messages.errors.isEmpty());
 }
 
 QUILLORY_TEST_MAIN(TstStartup)

@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "app/statefiles.h"
 #include "platform/checkedsave.h"
+#include "specialfiles.h"
 #include "testfiles.h"
 
 #include <QFile>
@@ -130,7 +131,7 @@ void TstStateFileFaults::pieceWiseSaveFailsWhole()
 void TstStateFileFaults::settingsFromSomethingThatIsNotAFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("link to a device that never ends") << "device";
+    QTest::newRow("link to a device") << "device";
     QTest::newRow("FIFO that no one writes") << "fifo";
     QTest::newRow("folder") << "folder";
 }
@@ -140,12 +141,15 @@ void TstStateFileFaults::settingsFromSomethingThatIsNotAFile()
     QFETCH(QString, kind);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("QLV.cfg"));
-    if (kind == u"device")
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
-    else if (kind == u"fifo")
+    if (kind == u"device") {
+        if (!SpecialFiles::makeDevice(dir.filePath(QStringLiteral("device"))))
+            QSKIP("this process may not make device nodes");
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("device")), file));
+    } else if (kind == u"fifo") {
         QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
-    else
+    } else {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("QLV.cfg")));
+    }
 
     const Settings defaults = Settings::defaults(QStringLiteral("/d/"));
     Settings s = defaults;
@@ -180,7 +184,7 @@ void TstStateFileFaults::textFilesFromSomethingThatIsNotAFile()
     const QString selected = dir.filePath(QStringLiteral("Selected.cfg"));
     const QString texts = dir.filePath(QStringLiteral("TestText.txt"));
     QCOMPARE(mkfifo(QFile::encodeName(selected).constData(), 0600), 0);
-    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), texts));
+    QVERIFY(QFile::link(selected, texts));
     QStringList families{QStringLiteral("untouched")};
     QVERIFY(StateFiles::loadSelectedList(selected, families).contains(u"not a regular file"));
     QCOMPARE(families, QStringList{QStringLiteral("untouched")});

@@ -1,5 +1,8 @@
 #include "fontfiles/installplan.h"
+#include "platform/fonttable.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TstInstallPlan : public QObject
@@ -13,6 +16,8 @@ private slots:
     void plainFileName();
     void installTakesSelectedUninstalledFontFiles();
     void installWithNothingSelectedDoesNothing();
+    void installedCopyByFullNameOrBytes_data();
+    void installedCopyByFullNameOrBytes();
     void uninstallMovesEveryFileOfTheFamilyInTheUserFolder();
     void uninstallNeverMovesFilesElsewhere();
 };
@@ -84,9 +89,8 @@ void TstInstallPlan::installTakesSelectedUninstalledFontFiles()
         asked << path;
         return names.value(path);
     };
-    const auto installed = [](const QString &path, const QString &valueName) {
-        return valueName == QLatin1String("Gamma (True Type)") ||
-               path == QLatin1String("/b/delta.ttf");
+    const auto installed = [](const QString &path, const QString &fullName) {
+        return fullName == QLatin1String("Gamma") || path == QLatin1String("/b/delta.ttf");
     };
     const QList<InstallStep> steps = planInstall(items, fullName, installed);
     QCOMPARE(steps.size(), 2);
@@ -107,6 +111,43 @@ void TstInstallPlan::installWithNothingSelectedDoesNothing()
         items, [](const QString &) { return QStringLiteral("A"); },
         [](const QString &, const QString &) { return false; });
     QVERIFY(steps.isEmpty());
+}
+
+void TstInstallPlan::installedCopyByFullNameOrBytes_data()
+{
+    QTest::addColumn<QString>("fullName");
+    QTest::addColumn<QByteArray>("bytes"); // of the chosen file
+    QTest::addColumn<QString>("found");    // in the user's folder
+    QTest::newRow("full name") << "Alpha Regular" << QByteArray("a new version") << "a.ttf";
+    QTest::newRow("bytes") << "Beta Renamed" << QByteArray("font B!") << "b.ttf";
+    QTest::newRow("bytes, no full name") << "" << QByteArray("font C") << "noname.ttf";
+    QTest::newRow("same size, other bytes") << "Delta" << QByteArray("font D") << "";
+    QTest::newRow("full name in another case") << "alpha" << QByteArray("x") << "";
+    QTest::newRow("no full name, other bytes") << "" << QByteArray("font E!!") << "";
+}
+
+void TstInstallPlan::installedCopyByFullNameOrBytes()
+{
+    QFETCH(QString, fullName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, found);
+    QTemporaryDir folder;
+    QTemporaryDir browsed;
+    const auto write = [](const QString &path, const QByteArray &content) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    };
+    QVERIFY(write(folder.filePath("a.ttf"), "font A"));
+    QVERIFY(write(folder.filePath("b.ttf"), "font B!"));
+    QVERIFY(write(folder.filePath("noname.ttf"), "font C"));
+    QVERIFY(write(browsed.filePath("chosen.ttf"), bytes));
+    const QList<SystemFontFile> installed = {
+        {folder.filePath("a.ttf"), {"Alpha", "Alpha Regular"}},
+        {folder.filePath("b.ttf"), {"Beta"}},
+        {folder.filePath("noname.ttf"), {}},
+    };
+    QCOMPARE(installedCopy(browsed.filePath("chosen.ttf"), fullName, installed),
+             found.isEmpty() ? QString() : folder.filePath(found));
 }
 
 void TstInstallPlan::uninstallMovesEveryFileOfTheFamilyInTheUserFolder()

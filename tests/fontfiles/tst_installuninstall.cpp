@@ -6,6 +6,7 @@
 #include "lists/tfontselectedcol.h"
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"
+#include "sfntbuilder.h"
 
 #include <QCheckBox>
 #include <QJsonDocument>
@@ -16,6 +17,7 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -80,6 +82,13 @@ void installMonoFamily()
     FcInitReinitialize();
 }
 
+// A small font file with a family and a full name; fontconfig cannot draw it, the naming-table
+// reader reads it.
+QByteArray namedFont(const QString &family, const QString &fullName)
+{
+    return SfntBuilder::font({SfntBuilder::english(1, family), SfntBuilder::english(4, fullName)});
+}
+
 const QStringList MonoFiles = {"LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf",
                                "LiberationMono-Italic.ttf"};
 } // namespace
@@ -93,6 +102,10 @@ private slots:
     void cleanup();
     void installCopiesRegistersAndLists();
     void installWithNothingSelected();
+    void installKeepsAnotherFontOfTheSameName_data();
+    void installKeepsAnotherFontOfTheSameName();
+    void fontInTheUserFolderCountsAsInstalled_data();
+    void fontInTheUserFolderCountsAsInstalled();
     void progressWindow_data();
     void progressWindow();
     void failedCopyIsReportedAndSkipped();
@@ -102,7 +115,8 @@ private slots:
     void familyWithoutFontFiles();
     void failedMoveKeepsTheFontInstalled();
     void uninstallFolderThatCannotBeMade();
-    void secondUninstallReplacesTheCopy();
+    void uninstallKeepsEarlierUninstalledFonts_data();
+    void uninstallKeepsEarlierUninstalledFonts();
     void unreadableKeyIsReportedAndKept();
     void familyInstalledForAllUsersIsLeftAlone();
 
@@ -186,6 +200,88 @@ void TstInstallUninstall::installWithNothingSelected()
     QCOMPARE(QDir(fontFolder()).entryList(QDir::Files), before);
     QVERIFY(!QFile::exists(keyFile()));
     QCOMPARE(form.context().fontIndex().Count(), before.size()); // the folder was indexed again
+}
+
+void TstInstallUninstall::installKeepsAnotherFontOfTheSameName_data()
+{
+    QTest::addColumn<bool>("sameFont");
+    QTest::newRow("another font") << false;
+    QTest::newRow("the same font") << true;
+}
+
+void TstInstallUninstall::installKeepsAnotherFontOfTheSameName()
+{
+    QFETCH(bool, sameFont);
+    const QByteArray alpha = namedFont("Alpha", "Alpha Regular");
+    const QByteArray beta = namedFont("Beta", "Beta Regular");
+    // The user's folder holds a file of the chosen file's name: another font that was installed
+    // (and registered), or this very font, copied by hand.
+    writeFile(fontFolder() + "Name.ttf", sameFont ? beta : alpha);
+    if (!sameFont) {
+        FontsRegistry key;
+        key.open();
+        key.setValue("Alpha Regular (True Type)", "Name.ttf");
+    }
+    const QDateTime before = QFileInfo(fontFolder() + "Name.ttf").lastModified();
+    writeFile(m_browse->filePath("Name.ttf"), beta);
+    TForm1 &form = f.openBrowser(m_browse->path());
+    f.select({"Name.ttf"});
+    QTest::qWait(20);
+    QTest::mouseClick(form.findChild<QToolButton *>("ToolButtonInstall"), Qt::LeftButton);
+
+    QVERIFY2(f.messages.errors.isEmpty(), qPrintable(f.messages.errors.join('\n')));
+    QCOMPARE(readFile(fontFolder() + "Name.ttf"), sameFont ? beta : alpha);
+    if (sameFont) {
+        QCOMPARE(QFileInfo(fontFolder() + "Name.ttf").lastModified(), before);
+        QVERIFY(!QFile::exists(fontFolder() + "Name-2.ttf"));
+        QVERIFY(!QFile::exists(keyFile()));
+    } else {
+        // The new font takes a free name, and the key records that name.
+        QCOMPARE(readFile(fontFolder() + "Name-2.ttf"), beta);
+        QCOMPARE(keyValues(), QJsonObject({{"Alpha Regular (True Type)", "Name.ttf"},
+                                           {"Beta Regular (True Type)", "Name-2.ttf"}}));
+        QCOMPARE(indexedFamilyFiles(form, "Alpha"), QStringList{"Name.ttf"});
+        QCOMPARE(indexedFamilyFiles(form, "Beta"), QStringList{"Name-2.ttf"});
+    }
+}
+
+void TstInstallUninstall::fontInTheUserFolderCountsAsInstalled_data()
+{
+    QTest::addColumn<bool>("sameBytes");
+    QTest::newRow("same bytes, another file name") << true;
+    QTest::newRow("same full name, other bytes") << false;
+}
+
+void TstInstallUninstall::fontInTheUserFolderCountsAsInstalled()
+{
+    QFETCH(bool, sameBytes);
+    // Put into the user's folder by another program; this one never registered it.
+    const QByteArray mono = readFile(BrowserFonts::Mono);
+    writeFile(fontFolder() + "copied-by-hand.ttf", sameBytes ? mono : mono + QByteArray(4, '\0'));
+    FcInitReinitialize();
+    TForm1 &form = f.openBrowser(m_browse->path());
+    const QStringList before = QDir(fontFolder()).entryList(QDir::Files);
+
+    f.click("FONT.TTF");
+    const QString preview = form.RichEdit2->toPlainText();
+    QVERIFY2(preview.contains("Status: Installed"), qPrintable(preview));
+    QVERIFY(!form.PreviewLoaded);
+    focusControl(f.list());
+    QTest::keyClick(f.list(), Qt::Key_Insert);
+    QVERIFY(f.messages.errors.isEmpty());
+    QCOMPARE(QDir(fontFolder()).entryList(QDir::Files), before);
+    QVERIFY(!QFile::exists(keyFile()));
+
+    // Among several chosen files it is left out too.
+    f.select({"FONT.TTF", "serif.ttf"});
+    QTest::keyClick(f.list(), Qt::Key_Insert);
+    QVERIFY(f.messages.errors.isEmpty());
+    QStringList expected = QStringList(before) << "serif.ttf";
+    QStringList after = QDir(fontFolder()).entryList(QDir::Files);
+    expected.sort();
+    after.sort();
+    QCOMPARE(after, expected);
+    QCOMPARE(keyValues(), QJsonObject({{"DejaVu Serif Condensed (True Type)", "serif.ttf"}}));
 }
 
 void TstInstallUninstall::progressWindow_data()
@@ -309,23 +405,35 @@ void TstInstallUninstall::familyWithoutFontFiles()
 void TstInstallUninstall::failedMoveKeepsTheFontInstalled()
 {
     installMonoFamily();
-    // The regular face's copy cannot be written: a folder has its name.
-    QVERIFY(QDir().mkpath(uninstallFolder() + "LiberationMono-Regular.ttf"));
+    // The regular face's copy cannot be written: its file name is as long as a name can be, an
+    // earlier font has that name in the uninstall folder, and a numbered name is too long.
+    const QString longName = QString(251, 'M') + ".ttf";
+    QVERIFY(QFile::rename(fontFolder() + "LiberationMono-Regular.ttf", fontFolder() + longName));
+    {
+        FontsRegistry key;
+        key.open();
+        key.setValue("Liberation Mono (True Type)", longName);
+    }
+    FcInitReinitialize();
+    QVERIFY(QDir().mkpath(uninstallFolder()));
+    writeFile(uninstallFolder() + longName, namedFont("Alpha", "Alpha"));
     TForm1 &form = f.start();
     form.context().settings().ConfirmUninstall = 0;
     pressDelOn(form, Mono);
 
     QCOMPARE(f.messages.errors.size(), 1);
-    QVERIFY2(f.messages.errors.first().contains("LiberationMono-Regular.ttf"),
+    QVERIFY2(f.messages.errors.first().contains(longName) &&
+                 f.messages.errors.first().contains("File name too long"),
              qPrintable(f.messages.errors.first()));
     // That file stays in place, registered, indexed and listed; the others moved.
-    QVERIFY(QFile::exists(fontFolder() + "LiberationMono-Regular.ttf"));
+    QVERIFY(QFile::exists(fontFolder() + longName));
     QVERIFY(keyValues().contains("Liberation Mono (True Type)"));
     QVERIFY(!keyValues().contains("Liberation Mono Bold (True Type)"));
-    QCOMPARE(indexedFamilyFiles(form, Mono), QStringList{"LiberationMono-Regular.ttf"});
+    QCOMPARE(indexedFamilyFiles(form, Mono), QStringList{longName});
     QVERIFY(installedRows(form).contains(Mono));
     QVERIFY(QFile::exists(uninstallFolder() + "LiberationMono-Bold.ttf"));
     QVERIFY(!QFile::exists(fontFolder() + "LiberationMono-Bold.ttf"));
+    QCOMPARE(readFile(uninstallFolder() + longName), namedFont("Alpha", "Alpha"));
 }
 
 void TstInstallUninstall::uninstallFolderThatCannotBeMade()
@@ -345,17 +453,36 @@ void TstInstallUninstall::uninstallFolderThatCannotBeMade()
     QFile::remove(f.programFile("blocker"));
 }
 
-void TstInstallUninstall::secondUninstallReplacesTheCopy()
+void TstInstallUninstall::uninstallKeepsEarlierUninstalledFonts_data()
 {
+    QTest::addColumn<bool>("sameFont");
+    QTest::newRow("another font") << false;
+    QTest::newRow("the same font") << true;
+}
+
+void TstInstallUninstall::uninstallKeepsEarlierUninstalledFonts()
+{
+    QFETCH(bool, sameFont);
     installMonoFamily();
+    // An earlier uninstall left a file of the regular face's name: another font, or this one.
+    const QByteArray earlier =
+        sameFont ? readFile(BrowserFonts::Mono) : namedFont("Alpha", "Alpha");
     QVERIFY(QDir().mkpath(uninstallFolder()));
-    writeFile(uninstallFolder() + "LiberationMono-Regular.ttf", "an earlier uninstall");
+    writeFile(uninstallFolder() + "LiberationMono-Regular.ttf", earlier);
     TForm1 &form = f.start();
     form.context().settings().ConfirmUninstall = 0;
     pressDelOn(form, Mono);
+
     QVERIFY(f.messages.errors.isEmpty());
-    QCOMPARE(readFile(uninstallFolder() + "LiberationMono-Regular.ttf"),
-             readFile(BrowserFonts::Mono));
+    QCOMPARE(readFile(uninstallFolder() + "LiberationMono-Regular.ttf"), earlier);
+    if (sameFont) // nothing to keep twice
+        QVERIFY(!QFile::exists(uninstallFolder() + "LiberationMono-Regular-2.ttf"));
+    else
+        QCOMPARE(readFile(uninstallFolder() + "LiberationMono-Regular-2.ttf"),
+                 readFile(BrowserFonts::Mono));
+    for (const QString &file : MonoFiles)
+        QVERIFY(!QFile::exists(fontFolder() + file));
+    QCOMPARE(keyValues(), QJsonObject());
 }
 
 void TstInstallUninstall::unreadableKeyIsReportedAndKept()

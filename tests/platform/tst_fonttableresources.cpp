@@ -109,6 +109,13 @@ void TstFontTableResources::folderRefreshReachesOtherProcesses()
     QVERIFY(table.families().contains(Mono));
     QVERIFY(table.isSystemFontFile(path));
     QVERIFY(table.isSystemFontFile(folder + QStringLiteral("/./LiberationMono-Regular.ttf")));
+    const auto listed = [&table, &folder, &path] {
+        for (const SystemFontFile &file : table.systemFontFilesIn(folder))
+            if (file.file == path)
+                return file.fullNames;
+        return QStringList();
+    };
+    QCOMPARE(listed(), QStringList{Mono});
     QVERIFY(otherProcessFamilies().contains(Mono));
     // The folder's cache itself is current, so no other program has to scan the folder again.
     QVERIFY(cacheMentions(QStringLiteral("LiberationMono-Regular.ttf")));
@@ -117,6 +124,7 @@ void TstFontTableResources::folderRefreshReachesOtherProcesses()
     table.refreshFontFolder(folder);
     QVERIFY(!table.families().contains(Mono));
     QVERIFY(!table.isSystemFontFile(path));
+    QVERIFY(listed().isEmpty());
     QVERIFY(!otherProcessFamilies().contains(Mono));
     QVERIFY(!cacheMentions(QStringLiteral("LiberationMono-Regular.ttf")));
 }
@@ -124,6 +132,7 @@ void TstFontTableResources::folderRefreshReachesOtherProcesses()
 void TstFontTableResources::installedTestKnowsTheKeyAndTheFontFolders()
 {
     FontTable table(&ReadFamilyName);
+    const QString fontFolder = TestEnvironment::instance()->fontFolder();
     QTemporaryDir config;
     FontsRegistry key(config.filePath(QStringLiteral("fonts.json")));
     QCOMPARE(key.open(), QString());
@@ -131,20 +140,21 @@ void TstFontTableResources::installedTestKnowsTheKeyAndTheFontFolders()
     QTemporaryDir outside;
     const QString browsed = outside.filePath(QStringLiteral("mono.ttf"));
     QVERIFY(QFile::copy(MonoFile, browsed));
-    QVERIFY(!isInstalledFont(browsed, Mono, key, table));
+    QVERIFY(!isInstalledFont(browsed, Mono, key, table, fontFolder));
     // Loaded for a preview it is still not installed.
     QVERIFY(table.addFontResource(browsed));
-    QVERIFY(!isInstalledFont(browsed, Mono, key, table));
+    QVERIFY(!isInstalledFont(browsed, Mono, key, table, fontFolder));
     QVERIFY(table.removeFontResource(browsed));
 
     QCOMPARE(key.setValue(registryValueName(Mono), QStringLiteral("mono.ttf")), QString());
-    QVERIFY(isInstalledFont(browsed, Mono, key, table));
-    QVERIFY(!isInstalledFont(browsed, QStringLiteral("Liberation Mono Bold"), key, table));
+    QVERIFY(isInstalledFont(browsed, Mono, key, table, fontFolder));
+    QVERIFY(
+        !isInstalledFont(browsed, QStringLiteral("Liberation Mono Bold"), key, table, fontFolder));
 
     // A file of a font folder is installed without any value in the key.
-    const QString inFolder =
-        TestEnvironment::instance()->fontFolder() + QStringLiteral("DejaVuSans.ttf");
-    QVERIFY(isInstalledFont(inFolder, QStringLiteral("DejaVu Sans"), FontsRegistry(), table));
+    const QString inFolder = fontFolder + QStringLiteral("DejaVuSans.ttf");
+    QVERIFY(isInstalledFont(inFolder, QStringLiteral("DejaVu Sans"), FontsRegistry(), table,
+                            fontFolder));
 }
 
 QUILLORY_TEST_GUILESS_MAIN(TstFontTableResources)

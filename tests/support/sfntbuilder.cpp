@@ -89,29 +89,88 @@ SfntBuilder &SfntBuilder::setNumTables(quint16 numTables)
     return *this;
 }
 
-QByteArray SfntBuilder::build() const
+QByteArray SfntBuilder::directory(quint32 bodyOffset, QByteArray &body) const
 {
     QByteArray out;
     const quint16 numTables = quint16(m_tables.size());
-    putU32(out, 0x00010000);
+    putU32(out, m_sfntVersion);
     putU16(out, m_numTables.value_or(numTables));
     // searchRange, entrySelector and rangeShift: unread by the program.
     putU16(out, 0);
     putU16(out, 0);
     putU16(out, 0);
 
-    QByteArray body;
-    quint32 offset = 12 + 16 * quint32(numTables);
     for (const Table &t : m_tables) {
         out += t.tag;
         putU32(out, checksum(t.data));
-        putU32(out, offset + quint32(body.size()));
+        putU32(out, bodyOffset + quint32(body.size()));
         putU32(out, t.lengthField.value_or(quint32(t.data.size())));
         body += t.data;
         while (body.size() % 4)
             body.append('\0');
     }
-    return out + body;
+    return out;
+}
+
+QByteArray SfntBuilder::build() const
+{
+    QByteArray body;
+    return directory(directorySize(), body) + body;
+}
+
+SfntBuilder SfntBuilder::fromFont(const QByteArray &font)
+{
+    SfntBuilder builder;
+    const auto u16At = [&font](qsizetype at) {
+        return quint16(quint8(font[at]) << 8 | quint8(font[at + 1]));
+    };
+    const auto u32At = [&](qsizetype at) { return quint32(u16At(at)) << 16 | u16At(at + 2); };
+    if (font.size() < 12)
+        return builder;
+    builder.m_sfntVersion = u32At(0);
+    const int numTables = u16At(4);
+    for (int i = 0; i < numTables && 12 + 16 * (i + 1) <= font.size(); ++i) {
+        const qsizetype entry = 12 + 16 * i;
+        builder.addTable(font.mid(entry, 4), font.mid(u32At(entry + 8), u32At(entry + 12)));
+    }
+    return builder;
+}
+
+QByteArray SfntBuilder::table(const QByteArray &tag) const
+{
+    for (const Table &t : m_tables) {
+        if (t.tag == tag.leftJustified(4, ' ', true))
+            return t.data;
+    }
+    return {};
+}
+
+SfntBuilder &SfntBuilder::replaceTable(const QByteArray &tag, const QByteArray &data)
+{
+    for (Table &t : m_tables) {
+        if (t.tag == tag.leftJustified(4, ' ', true)) {
+            t.data = data;
+            return *this;
+        }
+    }
+    return addTable(tag, data);
+}
+
+QByteArray SfntBuilder::collection(const QList<SfntBuilder> &fonts)
+{
+    QByteArray header;
+    header += "ttcf";
+    putU32(header, 0x00010000);
+    putU32(header, quint32(fonts.size()));
+    quint32 at = 12 + 4 * quint32(fonts.size());
+    for (const SfntBuilder &font : fonts) {
+        putU32(header, at);
+        at += font.directorySize();
+    }
+    QByteArray directories, body;
+    for (const SfntBuilder &font : fonts)
+        directories += font.directory(at, body);
+    return header + directories + body;
 }
 
 QByteArray SfntBuilder::font(const QList<NameRecord> &records)

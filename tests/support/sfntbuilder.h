@@ -42,6 +42,15 @@ public:
 
     QByteArray build() const;
 
+    // The tables of an existing font, in the order of its directory, to change and build again.
+    static SfntBuilder fromFont(const QByteArray &font);
+    // The data of a table; empty when there is none.
+    QByteArray table(const QByteArray &tag) const;
+    // Puts data in place of a table's, or adds the table when there is none.
+    SfntBuilder &replaceTable(const QByteArray &tag, const QByteArray &data);
+    // A collection (.ttc) of these fonts in this order, each face with tables of its own.
+    static QByteArray collection(const QList<SfntBuilder> &fonts);
+
     // An ordinary font whose naming table, the last entry of its directory, holds these records.
     static QByteArray font(const QList<NameRecord> &records);
 
@@ -55,6 +64,12 @@ private:
         QByteArray data;
         std::optional<quint32> lengthField;
     };
+    // The header and directory of the font, its tables appended to `body`, which starts at
+    // `bodyOffset` in the file.
+    QByteArray directory(quint32 bodyOffset, QByteArray &body) const;
+    quint32 directorySize() const { return 12 + 16 * quint32(m_tables.size()); }
+
     QList<Table> m_tables;
     std::optional<quint16> m_numTables;
+    quint32 m_sfntVersion = 0x00010000;
 };

@@ -32,8 +32,11 @@ TestEnvironment::TestEnvironment(const QStringList &fontFiles)
     if (!m_dir.isValid())
         qFatal("test environment: no temporary folder");
     QDir root(m_dir.path());
-    for (const char *sub : {"program", "data/fonts", "system-fonts", "config", "cache"})
+    for (const char *sub : {"program", "data/fonts", "system-fonts", "config", "cache", "runtime"})
         root.mkpath(QString::fromLatin1(sub));
+    // The runtime folder holds the socket a running program listens on; the user's alone.
+    QFile::setPermissions(root.filePath("runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     // Only the test fonts, plus the system's alias rules (so "Arial" finds Liberation Sans).
     const QByteArray conf =
@@ -48,6 +51,7 @@ TestEnvironment::TestEnvironment(const QStringList &fontFiles)
     qputenv("XDG_DATA_HOME", root.filePath("data").toUtf8());
     qputenv("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
     qputenv("XDG_CACHE_HOME", root.filePath("cache").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", root.filePath("runtime").toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
     for (const QString &file : fontFiles)

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 
 // A private world for one test program: a program folder, a user font folder holding copies of
-// a few real fonts, an empty system font folder, and a fontconfig configuration that sees only
-// those two folders. It must be set up before the QGuiApplication exists, because fontconfig and
-// Qt read their configuration once.
+// a few real fonts, an empty system font folder, a fontconfig configuration that sees only
+// those two folders, and the user's folders for data, settings, caches and sockets. It must be set
+// up before the QGuiApplication exists, because fontconfig and Qt read their configuration once.
 class TestEnvironment
 {
 public:

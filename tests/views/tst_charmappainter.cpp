@@ -18,11 +18,19 @@ const QString Family = QStringLiteral("DejaVu Sans");
 constexpr quint32 TextValue = 0x00950C00;
 constexpr quint32 BackgroundValue = 0x00E0FFFF;
 
+// A face of the family, as the window takes it from the font table.
+QFont faceOf(const QString &family)
+{
+    QFont font(family);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
 CharMapState stateOf(QSize size, qint16 selectedChar, quint8 numbering = 0)
 {
     CharMapState state;
     state.size = size;
-    state.family = Family;
+    state.face = state.regularFace = faceOf(Family);
     state.TextColor = TextValue;
     state.BackgroundColor = BackgroundValue;
     state.SelectedChar = selectedChar;
@@ -135,7 +143,7 @@ void TstCharMapPainter::sizesAreTheFirstThatOverflow()
     QVERIFY(overflows(label, sizes.label, "0", labelBound, labelBound));
     QVERIFY(sizes.label == 4 || !overflows(label, sizes.label - 1, "0", labelBound, labelBound));
 
-    const QFont family = CharMapFontSizes::familyFont(Family, 12, 0);
+    const QFont family = faceOf(Family);
     auto glyphOverflows = [&](int size) {
         for (int code = 0; code <= 255; ++code) {
             if (overflows(family, size, stringFromCodePage1252(quint8(code)), box.height() / 24.0,
@@ -250,7 +258,7 @@ void TstCharMapPainter::repeatedPaintsAreIdentical()
     const QImage first = render(charMap, state);
     CharMapState other = state;
     other.size = QSize(300, 900);
-    other.family = QStringLiteral("DejaVu Serif");
+    other.face = other.regularFace = faceOf(QStringLiteral("DejaVu Serif"));
     render(charMap, other);
     QCOMPARE(render(charMap, state), first);
     CharMapPainter fresh;

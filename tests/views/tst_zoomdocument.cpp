@@ -1,6 +1,7 @@
 #include "testenvironment.h"
 
 #include "app/colorvalue.h"
+#include "platform/fontstyle.h"
 #include "views/zoomdocument.h"
 
 #include <QGuiApplication>
@@ -29,6 +30,15 @@ QTextCharFormat formatAt(const QTextBlock &block, int index)
 QFont effectiveFont(const QTextDocument &document, const QTextCharFormat &format)
 {
     return format.font().resolve(document.defaultFont());
+}
+
+// The family's face with the style bits, as the window takes it from the font table.
+QFont faceOf(quint8 style)
+{
+    QFont font(Family);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    applyFontStyle(font, style);
+    return font;
 }
 
 QStringList lines(const QTextDocument &document)
@@ -74,7 +84,7 @@ void TstZoomDocument::linesAndLabels()
     QFETCH(QString, sample);
     // Whatever the document held before is replaced.
     m_document.setPlainText(QStringLiteral("typed by the user\nand more"));
-    rebuildZoomDocument(m_document, Family, 0, TextValue, BackgroundValue, sample);
+    rebuildZoomDocument(m_document, faceOf(0), TextValue, BackgroundValue, sample);
 
     QStringList expected;
     for (const QString &label : Labels)
@@ -86,7 +96,9 @@ void TstZoomDocument::linesAndLabels()
 void TstZoomDocument::characterFormats()
 {
     const quint8 style = 1 | 4; // bold, underline
-    rebuildZoomDocument(m_document, Family, style, TextValue, BackgroundValue, Sample);
+    QFont face = faceOf(style);
+    face.setStyleName(QStringLiteral("Bold"));
+    rebuildZoomDocument(m_document, face, TextValue, BackgroundValue, Sample);
     const QColor text = colorFromValue(TextValue);
 
     for (int line = 0; line < Sizes.size(); ++line) {
@@ -98,6 +110,7 @@ void TstZoomDocument::characterFormats()
             const QTextCharFormat format = formatAt(block, i);
             const QFont font = effectiveFont(m_document, format);
             QCOMPARE(font.families(), QStringList{"Arial"});
+            QCOMPARE(font.styleName(), QString()); // not the face's
             QCOMPARE(font.pointSizeF(), 8.0);
             QVERIFY(!font.bold() && !font.italic() && !font.underline() && !font.strikeOut());
             QCOMPARE(format.foreground().color(), text);
@@ -114,6 +127,8 @@ void TstZoomDocument::characterFormats()
             const QTextCharFormat format = formatAt(block, i);
             const QFont font = effectiveFont(m_document, format);
             QCOMPARE(font.families(), QStringList{Family});
+            QCOMPARE(font.styleName(), QStringLiteral("Bold"));
+            QVERIFY(font.styleStrategy() & QFont::NoFontMerging);
             QCOMPARE(font.pointSizeF(), qreal(Sizes.at(line)));
             QVERIFY(font.bold() && font.underline());
             QVERIFY(!font.italic() && !font.strikeOut());
@@ -124,7 +139,7 @@ void TstZoomDocument::characterFormats()
 
 void TstZoomDocument::documentDefaults()
 {
-    rebuildZoomDocument(m_document, Family, 2 | 8, TextValue, BackgroundValue, Sample);
+    rebuildZoomDocument(m_document, faceOf(2 | 8), TextValue, BackgroundValue, Sample);
     const QFont font = m_document.defaultFont();
     QCOMPARE(font.families(), QStringList{Family});
     QVERIFY(font.italic() && font.strikeOut() && !font.bold() && !font.underline());

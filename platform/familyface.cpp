@@ -1,0 +1,139 @@
+#include "platform/familyface.h"
+
+#include "platform/fontstyle.h"
+#include "platform/sfntface.h"
+
+#include <QRawFont>
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+// Words of a style name that tell the slant or the width, not the weight; longer ones first, so
+// that "semicondensed" goes whole.
+constexpr const char *SlantAndWidth[] = {
+    "semicondensed", "extracondensed", "ultracondensed", "semiexpanded",
+    "extraexpanded", "ultraexpanded",  "condensed",      "expanded",
+    "compressed",    "extended",       "narrow",         "wide",
+    "italic",        "oblique",        "slanted",        "inclined"};
+constexpr const char *RegularNames[] = {"regular", "normal",   "roman",  "book",
+                                        "plain",   "standard", "upright"};
+constexpr const char *NearBold[] = {"semibold", "demibold", "extrabold", "ultrabold"};
+constexpr const char *OtherWeights[] = {"thin",  "hairline", "light", "medium",
+                                        "black", "heavy",    "fat",   "poster"};
+
+// Bits of the OS/2 table's fsSelection.
+constexpr quint16 SelectionBold = 1 << 5;
+constexpr quint16 SelectionRegular = 1 << 6;
+constexpr int SelectionOffset = 62;
+constexpr qint64 LargestOs2 = 4096;
+// A naming table holds at most 65,535 records and their strings: far below this.
+constexpr qint64 LargestName = 16 * 1024 * 1024;
+constexpr qint64 LargestHead = 1024;
+
+std::optional<FaceStyle::Weight> weightOfSelection(const FaceDescription &face)
+{
+    const QByteArray os2 = SfntFace(face.file, face.index).table("OS/2", LargestOs2);
+    if (os2.size() < SelectionOffset + 2)
+        return std::nullopt;
+    const quint16 selection =
+        quint16(quint8(os2[SelectionOffset]) << 8 | quint8(os2[SelectionOffset + 1]));
+    if (selection & SelectionBold)
+        return FaceStyle::Bold;
+    if (selection & SelectionRegular)
+        return FaceStyle::Regular;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<FaceStyle::Weight> weightOfStyleName(const QString &name)
+{
+    QString words;
+    for (const QChar c : name) {
+        if (c.isLetterOrNumber())
+            words.append(c.toLower());
+    }
+    if (words.isEmpty())
+        return std::nullopt;
+    for (const char *word : SlantAndWidth)
+        words.remove(QLatin1String(word));
+    const auto contains = [&words](const auto &list) {
+        return std::any_of(std::begin(list), std::end(list), [&words](const char *word) {
+            return words.contains(QLatin1String(word));
+        });
+    };
+    // "Italic" and "Condensed" alone are the regular face of their family.
+    if (words.isEmpty() ||
+        std::any_of(std::begin(RegularNames), std::end(RegularNames),
+                    [&words](const char *word) { return words == QLatin1String(word); }))
+        return FaceStyle::Regular;
+    if (contains(NearBold))
+        return FaceStyle::OtherWeight;
+    if (words.contains(QLatin1String("bold")))
+        return FaceStyle::Bold;
+    if (contains(OtherWeights))
+        return FaceStyle::OtherWeight;
+    return std::nullopt;
+}
+
+FaceStyle describeFaceStyle(const FaceDescription &face)
+{
+    FaceStyle style;
+    style.italic = face.slant != FC_SLANT_ROMAN;
+    style.weightClass = FcWeightToOpenType(face.weight);
+    std::optional<FaceStyle::Weight> weight = weightOfStyleName(face.subfamily);
+    if (!weight)
+        weight = weightOfStyleName(face.style);
+    if (!weight)
+        weight = weightOfSelection(face);
+    if (!weight) {
+        if (face.weight >= FC_WEIGHT_BOLD)
+            weight = FaceStyle::Bold;
+        else if (face.weight >= FC_WEIGHT_BOOK && face.weight <= FC_WEIGHT_MEDIUM)
+            weight = FaceStyle::Regular;
+        else
+            weight = FaceStyle::OtherWeight;
+    }
+    style.weight = *weight;
+    return style;
+}
+
+qsizetype chooseFace(const QList<FaceStyle> &faces, quint8 style)
+{
+    const bool bold = style & FontStyleBits::Bold;
+    const bool italic = style & FontStyleBits::Italic;
+    const auto rank = [&](const FaceStyle &face) {
+        int weightRank = 0;
+        if (bold)
+            weightRank = face.weight == FaceStyle::Bold      ? 0
+                         : face.weight == FaceStyle::Regular ? 1
+                                                             : 2;
+        else
+            weightRank = face.weight == FaceStyle::Regular       ? 0
+                         : face.weight == FaceStyle::OtherWeight ? 1
+                                                                 : 2;
+        return std::tuple(weightRank, face.italic != italic,
+                          qAbs(face.weightClass - (bold ? 700 : 400)));
+    };
+    const auto best =
+        std::min_element(faces.begin(), faces.end(),
+                         [&](const FaceStyle &a, const FaceStyle &b) { return rank(a) < rank(b); });
+    return best == faces.end() ? -1 : qsizetype(best - faces.begin());
+}
+
+OpenedFace checkOpenedFace(const QFont &font, const QString &file, int index)
+{
+    const SfntFace face(file, index);
+    const QByteArray head = face.table("head", LargestHead);
+    const QByteArray name = face.table("name", LargestName);
+    if (head.isEmpty() || name.isEmpty())
+        return OpenedFace::Unknown;
+    const QRawFont opened = QRawFont::fromFont(font);
+    return opened.isValid() && opened.fontTable("head") == head && opened.fontTable("name") == name
+               ? OpenedFace::Same
+               : OpenedFace::Other;
+}

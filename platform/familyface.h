@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The face a family is drawn in with one style: the face's file and its index there, and the Qt
+// font that draws it. Every view that draws a family takes its font from here (through
+// FontTable::face()), so a family looks the same in the lists, on the Zoom page and in the
+// character map.
+struct FamilyFace
+{
+    // Empty when no installed face stands behind the font: the pseudo-family "Default", or a
+    // family that is not installed (any more).
+    QString file;
+    int index = 0;
+    QFont font;
+};
+
+// Where a face stands among the faces of its family.
+struct FaceStyle
+{
+    enum Weight { Regular, Bold, OtherWeight };
+    Weight weight = Regular;
+    bool italic = false;
+    int weightClass = 400; // OpenType weight class; only breaks ties
+};
+
+// What fontconfig tells of one face.
+struct FaceDescription
+{
+    QString file;
+    int index = 0;
+    QString subfamily; // the naming table's subfamily (the last English style fontconfig lists)
+    QString style;     // fontconfig's own style (its first)
+    int slant = 0;     // fontconfig's slant and weight
+    int weight = 80;
+};
+
+// The weight a style name stands for: "Bold Italic" the bold face, "Book" or "Italic" the
+// regular one, "SemiBold" or "Light" another weight. Nothing when the name does not tell.
+std::optional<FaceStyle::Weight> weightOfStyleName(const QString &name);
+
+// The style of a face, by what its style says: its slant, and for its weight the naming table's
+// subfamily, fontconfig's style, then the OS/2 selection bits (read from the file only when
+// both names leave it open), and only last the weight class.
+FaceStyle describeFaceStyle(const FaceDescription &face);
+
+// The face to draw the bold and italic bits of `style` with: the bold face for bold, the regular
+// face otherwise (the regular one before another weight when there is no bold face, and another
+// weight before the bold face when there is no regular one), then the one with the slant asked
+// for, then the weight class nearest 700 or 400, then the first. -1 when there is no face.
+qsizetype chooseFace(const QList<FaceStyle> &faces, quint8 style);
+
+// Whether the font engine Qt opens for `font` reads the face at `index` of `file`: their "head"
+// and "name" tables are compared. Unknown when the file is not a TrueType or OpenType font this
+// can read.
+enum class OpenedFace { Same, Other, Unknown };
+OpenedFace checkOpenedFace(const QFont &font, const QString &file, int index);
