@@ -2,6 +2,7 @@
 #include "widgets/accessiblenames.h"
 
 #include "app/fontcontext.h"
+#include "app/toolbands.h"
 #include "app/toolicons.h"
 #include "lists/fontlistmodel.h"
 #include "lists/tfontselectedcol.h"
@@ -42,9 +43,12 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     auto *bands = new QVBoxLayout(CoolBar1);
     bands->setContentsMargins(0, 0, 0, 0);
     bands->setSpacing(0);
+    m_bands =
+        new ToolBands(*m_context, this, CoolBar1, Help, PopupMenuMain, OptionsDialog, ActionList1);
+    m_bands->addWindowAction(Help);
+    m_bands->addWindowAction(SearchDialog);
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    m_pages.resize(PageInstaller + 1);
 
     buildInstalledPage();
     buildSelectedPage();
@@ -52,10 +56,7 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     buildCharMapPage();
     buildInfoPage();
     buildBrowserPage();
-    connect(PageControl1, &PageControl::pageShown, this, [this](int index) {
-        if (const auto &shown = m_pages.value(index).shown)
-            shown();
-    });
+    connect(PageControl1, &PageControl::pageShown, this, &TForm1::pageShown);
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -70,7 +71,11 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     Timer2->setInterval(1000);
     connect(Timer2, &QTimer::timeout, this, &TForm1::RefreshExecute);
     connect(m_context.get(), &FontContext::fontsChanged, this, &TForm1::fontsChanged);
-    connect(m_context.get(), &FontContext::sampleTextsLoaded, this, &TForm1::fillSampleBoxes);
+    connect(m_context.get(), &FontContext::styleChanged, this, [this] { activePage()->restyle(); });
+    connect(m_context.get(), &FontContext::sampleTextChanged, this, [this] {
+        repaintLists();
+        activePage()->sampleTextChanged();
+    });
 
     connectHandlers();
     nameControlsForScreenReaders(this);
@@ -86,147 +91,118 @@ TForm1::~TForm1()
     qDeleteAll(widgets);
 }
 
-namespace {
-QAction *newAction(QObject *parent, const QString &name, const QString &caption,
-                   const QString &hint = QString(), const QKeySequence &shortcut = QKeySequence())
-{
-    auto *action = new QAction(caption, parent);
-    action->setObjectName(name);
-    action->setToolTip(hint.isEmpty() ? caption : hint);
-    action->setStatusTip(hint);
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    return action;
-}
-} // namespace
-
 void TForm1::buildActions()
 {
     ActionList1 = new QObject(this);
     ActionList1->setObjectName(QStringLiteral("ActionList1"));
+    const auto newAction = &ToolBands::newAction;
     Help = newAction(ActionList1, QStringLiteral("Help"), QStringLiteral("Help"),
                      QStringLiteral("Help"), QKeySequence(Qt::Key_F1));
-    About = newAction(ActionList1, QStringLiteral("About"), QStringLiteral("About"));
-    Bold = newAction(ActionList1, QStringLiteral("Bold"), QStringLiteral("Bold"),
-                     QStringLiteral("Bold"), QKeySequence(Qt::CTRL | Qt::Key_B));
-    Italic = newAction(ActionList1, QStringLiteral("Italic"), QStringLiteral("Italic"),
-                       QStringLiteral("Italic"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    UnderLine = newAction(ActionList1, QStringLiteral("UnderLine"), QStringLiteral("UnderLine"),
-                          QStringLiteral("Underline"), QKeySequence(Qt::CTRL | Qt::Key_U));
-    StrikeOut = newAction(ActionList1, QStringLiteral("StrikeOut"), QStringLiteral("StrikeOut"),
-                          QStringLiteral("Strike out"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    GetTestText = newAction(
-        ActionList1, QStringLiteral("GetTestText"), QStringLiteral("GetTestText"),
-        QStringLiteral("Get text from clipboard"), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
-    StyleChange =
-        newAction(ActionList1, QStringLiteral("StyleChange"), QStringLiteral("StyleChange"));
-    Refresh = newAction(ActionList1, QStringLiteral("Refresh"), QStringLiteral("Refresh"));
+    About = newAction(ActionList1, QStringLiteral("About"), QStringLiteral("About"), {}, {});
+    Refresh = newAction(ActionList1, QStringLiteral("Refresh"), QStringLiteral("Refresh"), {}, {});
     SearchDialog =
         newAction(ActionList1, QStringLiteral("SearchDialog"), QStringLiteral("SearchDialog"),
                   QString(), QKeySequence(Qt::CTRL | Qt::Key_F));
     Uninstall = newAction(ActionList1, QStringLiteral("Uninstall"), QStringLiteral("Uninstall"),
                           QString(), QKeySequence(Qt::Key_Delete));
-    WinVisible = newAction(ActionList1, QStringLiteral("WinVisible"), QStringLiteral("WinVisible"));
+    WinVisible =
+        newAction(ActionList1, QStringLiteral("WinVisible"), QStringLiteral("WinVisible"), {}, {});
     OptionsDialog = newAction(ActionList1, QStringLiteral("OptionsDialog"),
-                              QStringLiteral("Options"), QStringLiteral("Options"));
-
-    Bold->setIcon(themeIcon(QStringLiteral("format-text-bold")));
-    Italic->setIcon(themeIcon(QStringLiteral("format-text-italic")));
-    UnderLine->setIcon(themeIcon(QStringLiteral("format-text-underline")));
-    StrikeOut->setIcon(themeIcon(QStringLiteral("format-text-strikethrough")));
-    GetTestText->setIcon(themeIcon(QStringLiteral("edit-paste")));
+                              QStringLiteral("Options"), QStringLiteral("Options"), {});
     Help->setIcon(themeIcon(QStringLiteral("help-contents")));
     OptionsDialog->setIcon(themeIcon(QStringLiteral("preferences-system")));
-    for (QAction *checkable : {Bold, Italic, UnderLine, StrikeOut})
-        checkable->setCheckable(false); // the buttons show the state, the actions toggle it
-
-    // Window-wide keys: the main window sees them before the focused control.
-    for (QAction *action : {Help, Bold, Italic, UnderLine, StrikeOut, GetTestText, SearchDialog}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
     connect(Refresh, &QAction::triggered, this, &TForm1::RefreshExecute);
 }
 
 void TForm1::buildMenus()
 {
     // The window-wide menus; each page builds its own.
-    PopupMenuPages = newMenu(QStringLiteral("PopupMenuPages"));
-    PopupMenuMain = newMenu(QStringLiteral("PopupMenuMain"));
+    PopupMenuPages = ToolBands::newMenu(this, QStringLiteral("PopupMenuPages"));
+    PopupMenuMain = ToolBands::newMenu(this, QStringLiteral("PopupMenuMain"));
     PopupMenuMain->addAction(Help);
-    addMenuItem(PopupMenuMain, QStringLiteral("Sendemail1"), QStringLiteral("Send E-mail"));
-    addMenuItem(PopupMenuMain, QStringLiteral("Visithomepage1"),
-                QStringLiteral("Visit QLV Web Site"));
+    ToolBands::addMenuItem(PopupMenuMain, QStringLiteral("Sendemail1"),
+                           QStringLiteral("Send E-mail"));
+    ToolBands::addMenuItem(PopupMenuMain, QStringLiteral("Visithomepage1"),
+                           QStringLiteral("Visit QLV Web Site"));
     PopupMenuMain->addAction(About);
 }
 
-QWidget *TForm1::addPage(int index, const QString &name, const QString &caption)
+QWidget *TForm1::newSheet(const QString &name)
 {
-    auto *page = new QWidget;
-    page->setObjectName(name);
-    auto *layout = new QVBoxLayout(page);
+    auto *sheet = new QWidget;
+    sheet->setObjectName(name);
+    auto *layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const int added = PageControl1->addPage(page, caption);
-    Q_ASSERT(added == index); // the builders run in page order
-    Q_UNUSED(added);
-    Q_UNUSED(index);
-    return page;
+    return sheet;
 }
 
-void TForm1::registerPage(int index, PageEntry entry)
+void TForm1::addPage(Page *page)
 {
-    m_pages[index] = std::move(entry);
+    page->setParent(this);
+    PageControl1->addPage(page->sheet(), page->caption());
+    m_pages << page;
+    if (page->flag()) {
+        QAction *item =
+            ToolBands::addMenuItem(PopupMenuPages, page->menuItemName(), page->menuItemCaption());
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, page] { togglePageFlag(page); });
+    }
+    connect(page, &Page::openRequested, this, [this](Page::Id id) {
+        PageControl1->setActivePage(id);
+        m_pages.at(id)->opened();
+    });
+    connect(page, &Page::showRequested, this, [this, page] {
+        applyTabVisibility();
+        PageControl1->setActivePage(int(m_pages.indexOf(page)));
+    });
 }
 
-const PageEntry &TForm1::activePage() const
+Page *TForm1::activePage() const
 {
-    static const PageEntry none;
-    const int index = PageControl1->activePageIndex();
-    return index >= 0 && index < m_pages.size() ? m_pages[index] : none;
+    return m_pages.at(PageControl1->activePageIndex());
 }
 
-QAction *TForm1::addPageMenuItem(const QString &name, const QString &caption)
+void TForm1::pageShown(int index)
 {
-    QAction *item = addMenuItem(PopupMenuPages, name, caption);
-    item->setCheckable(true);
-    return item;
-}
-
-void TForm1::showToolBarOf(int page)
-{
-    QToolBar *shown = m_pages.value(page).toolBar;
-    for (const PageEntry &entry : std::as_const(m_pages))
-        if (entry.toolBar && entry.toolBar != shown)
-            entry.toolBar->hide();
-    if (shown)
-        shown->show();
+    Page *shown = m_pages.at(index);
+    for (Page *page : std::as_const(m_pages))
+        if (page->isActive() && page != shown) {
+            page->setActive(false);
+            page->hidden();
+        }
+    for (Page *page : std::as_const(m_pages))
+        if (page->toolBar() && page->toolBar() != shown->toolBar())
+            page->toolBar()->hide();
+    if (shown->toolBar())
+        shown->toolBar()->show();
+    shown->setActive(true);
+    shown->shown();
 }
 
 void TForm1::focusPage(int page)
 {
-    if (QWidget *control = m_pages.value(page).mainControl)
+    if (QWidget *control = m_pages.at(page)->mainControl())
         control->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::togglePageFlag(int page)
+void TForm1::togglePageFlag(Page *page)
 {
-    quint8 &flag = m_context->settings().*(m_pages[page].flag);
+    quint8 &flag = m_context->settings().*(page->flag());
     flag ^= 1;
-    PageControl1->setTabVisible(page, flag != 0);
+    PageControl1->setTabVisible(int(m_pages.indexOf(page)), flag != 0);
 }
 
 void TForm1::applyTabVisibility()
 {
     for (int page = 0; page < m_pages.size(); ++page)
-        if (m_pages[page].flag)
-            PageControl1->setTabVisible(page, m_context->settings().*(m_pages[page].flag) != 0);
+        if (const auto flag = m_pages[page]->flag())
+            PageControl1->setTabVisible(page, m_context->settings().*flag != 0);
 }
 
 void TForm1::repaintActiveView()
 {
-    if (const auto &repaint = activePage().repaint)
-        repaint();
+    activePage()->repaint();
 }
 
 void TForm1::applySettings()
@@ -236,16 +212,11 @@ void TForm1::applySettings()
         QStringLiteral("Size ") + FontContext::MakeItAString(m_context->settings().FontSize);
     StatusBarAll->setPanelText(1, size);
     StatusBarSel->setPanelText(1, size);
-    for (quint8 bit = 1; bit <= 8; bit <<= 1)
-        setStyleButtons(bit, m_context->settings().FontStyle & bit);
+    m_context->applySettings();
     applyTextAlignment();
     repaintLists();
     applyTabVisibility();
-    const PageEntry &active = activePage();
-    if (active.restyle)
-        active.restyle();
-    else if (active.repaint)
-        active.repaint();
+    activePage()->restyle();
 }
 
 void TForm1::selectRow(QTableView *list, int row)
@@ -255,14 +226,6 @@ void TForm1::selectRow(QTableView *list, int row)
     const QModelIndex index = list->model()->index(row, 0);
     list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                        QItemSelectionModel::Rows);
-}
-
-void TForm1::setStyleButtons(quint8 bit, bool down)
-{
-    for (int b = 0; b < 4; ++b)
-        if (bit == (1 << b))
-            for (QToolButton *button : std::as_const(m_styleButtons[b]))
-                button->setChecked(down);
 }
 
 void TForm1::applyListFontSize()

@@ -36,6 +36,7 @@ class TFontSelectedCol;
 class TOptionsForm;
 class TProgressForm;
 class TSplashForm;
+class ToolBands;
 
 // The main window: it owns the shared state, the six pages and their tool bars. Its handlers
 // are defined in the folder of the subsystem they belong to.
@@ -43,15 +44,7 @@ class TForm1 : public QMainWindow
 {
     Q_OBJECT
 public:
-    enum Page {
-        PageAll = 0,
-        PageSel = 1,
-        PageScal = 2,
-        PageCharMap = 3,
-        PageInfo = 4,
-        PageInstaller = 5
-    };
-    static constexpr int TestTextLimit = 298;
+    using enum Page::Id;
 
     explicit TForm1(const FormEnvironment &environment, QWidget *parent = nullptr);
     ~TForm1() override;
@@ -93,15 +86,6 @@ public:
     void ToolButtonIncSize1Click();
     void ToolButtonDecSize1Click();
     void FontReSize(qint8 step);
-    void BoldExecute();
-    void ItalicExecute();
-    void UnderLineExecute();
-    void StrikeOutExecute();
-    void StyleChangeExecute();
-    void ComboBox1Change();
-    void ComboBox4Change();
-    void ComboBox5Change();
-    void GetTestTextExecute();
 
     // Selected list commands.
     void AddtoselectedAllClick();
@@ -238,32 +222,15 @@ private:
     void buildBrowserPage();
 
     // The page table.
-    QWidget *addPage(int index, const QString &name, const QString &caption);
-    void registerPage(int index, PageEntry entry);
-    const PageEntry &activePage() const;
-    // The page menu's item of a page whose tab can be hidden.
-    QAction *addPageMenuItem(const QString &name, const QString &caption);
-    void showToolBarOf(int page);
+    static QWidget *newSheet(const QString &name);
+    void addPage(Page *page);
+    Page *activePage() const;
+    void pageShown(int index);
     // Gives the page's main control the keyboard focus, so that its keys work at once.
     void focusPage(int page);
-    void togglePageFlag(int page);
-
-    // Pieces of the tool bars, shared by every page's band (app/toolbands.cpp).
-    // The band "ToolBar<number>" under the others, starting with the help drop-down.
-    QToolBar *addToolBand(int number);
-    QToolButton *addActionButton(QToolBar *bar, QAction *action, const QString &name);
-    QToolButton *addButton(QToolBar *bar, const QString &name, const QString &hint,
-                           const QString &iconName);
-    void addStyleButtons(QToolBar *bar, const QString &suffix);
-    QComboBox *addSampleBox(QToolBar *bar, const QString &name);
-    void addOptionsButton(QToolBar *bar, const QString &suffix);
-    QMenu *newMenu(const QString &name);
-    static QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption,
-                                const QKeySequence &shortcut = {});
+    void togglePageFlag(Page *page);
 
     QTableView *createFontList(const QString &name, FontListModel *model, QMenu *menu);
-    void toggleStyle(quint8 bit);
-    void setSampleBoxes(const QString &text, QComboBox *except);
     void repaintLists();
     // Repaints the installed list, the selected list or the character map, whichever is shown.
     void repaintActiveView();
@@ -275,21 +242,18 @@ private:
     bool isInsideThisWindow(QObject *object) const;
     void applyListFontSize();
     void applyTextAlignment();
-    void setStyleButtons(quint8 bit, bool down);
     void applyTabVisibility();
     void setCharNumbering(quint8 mode);
     void fontsChanged();
-    void fillSampleBoxes();
+
     // Font file browser (fontfiles/).
     // Connects a list's "Uninstall" menu item and its Del key.
     void connectUninstall(QTableView *list, QAction *menuItem);
     bool isBrowserFileInstalled() const;
     void writeBrowserPreview(bool installed);
 
-    QList<PageEntry> m_pages;
-    // The style buttons of every band, by style bit 1, 2, 4, 8.
-    std::array<QList<QToolButton *>, 4> m_styleButtons;
-    QList<QComboBox *> m_sampleBoxes;
+    QList<Page *> m_pages;
+    ToolBands *m_bands = nullptr;
     // The numbering menu's items, by numbering mode.
     QList<QAction *> m_numberingItems;
     // The selected list's commands that need an entry to act on.
@@ -341,9 +305,7 @@ public:
           *PopupMenuInstall = nullptr, *PopupMenuHTML = nullptr, *PopupMenuTray = nullptr;
     QAction *AddtoselectedAll = nullptr, *Deselect = nullptr;
     QObject *ActionList1 = nullptr; // parent of the window's actions
-    QAction *Help = nullptr, *About = nullptr, *Bold = nullptr, *Italic = nullptr,
-            *UnderLine = nullptr, *StrikeOut = nullptr, *GetTestText = nullptr,
-            *StyleChange = nullptr, *Refresh = nullptr, *SearchDialog = nullptr,
+    QAction *Help = nullptr, *About = nullptr, *Refresh = nullptr, *SearchDialog = nullptr,
             *Uninstall = nullptr, *WinVisible = nullptr, *OptionsDialog = nullptr,
             *SaveHTMLfile = nullptr;
 };

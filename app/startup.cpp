@@ -120,9 +120,7 @@ void TForm1::FormCreate()
     context.setCurrentSelectedIndex(0);
     selectRow(ListView1, 0);
     // 15. Style buttons of the stored style.
-    for (quint8 bit = 1; bit <= 8; bit <<= 1)
-        if (context.settings().FontStyle & bit)
-            setStyleButtons(bit, true);
+    context.applySettings();
     // 16. Numbering menu.
     for (int i = 0; i < m_numberingItems.size(); ++i)
         m_numberingItems[i]->setChecked(i == context.settings().CharNumbering);
@@ -138,7 +136,7 @@ void TForm1::FormCreate()
     ListViewSel1Data->setRowCount(context.selectedFonts().Count());
     // 22. Optional pages.
     applyTabVisibility();
-    TabSheetAllShow();
+    pageShown(PageAll);
     // The installed list takes the keys from the first moment.
     focusPage(PageAll);
 }

@@ -1,39 +1,102 @@
-// The pieces every page's tool-bar band is made of.
-#include "app/mainwindow.h"
+#include "app/toolbands.h"
 
+#include "app/fontcontext.h"
 #include "app/toolicons.h"
+#include "platform/fontstyle.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
-QToolBar *TForm1::addToolBand(int number)
+ToolBands::ToolBands(FontContext &context, QWidget *window, QWidget *coolBar, QAction *help,
+                     QMenu *helpMenu, QAction *options, QObject *actions)
+    : QObject(window), m_context(context), m_window(window), m_coolBar(coolBar), m_help(help),
+      m_helpMenu(helpMenu), m_options(options)
 {
-    auto *bar = new QToolBar(CoolBar1);
+    Bold = newAction(actions, QStringLiteral("Bold"), tr("Bold"), tr("Bold"),
+                     QKeySequence(Qt::CTRL | Qt::Key_B));
+    Italic = newAction(actions, QStringLiteral("Italic"), tr("Italic"), tr("Italic"),
+                       QKeySequence(Qt::CTRL | Qt::Key_I));
+    UnderLine = newAction(actions, QStringLiteral("UnderLine"), tr("UnderLine"), tr("Underline"),
+                          QKeySequence(Qt::CTRL | Qt::Key_U));
+    StrikeOut = newAction(actions, QStringLiteral("StrikeOut"), tr("StrikeOut"), tr("Strike out"),
+                          QKeySequence(Qt::CTRL | Qt::Key_S));
+    GetTestText =
+        newAction(actions, QStringLiteral("GetTestText"), tr("GetTestText"),
+                  tr("Get text from clipboard"), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    StyleChange = newAction(actions, QStringLiteral("StyleChange"), tr("StyleChange"));
+    Bold->setIcon(themeIcon(QStringLiteral("format-text-bold")));
+    Italic->setIcon(themeIcon(QStringLiteral("format-text-italic")));
+    UnderLine->setIcon(themeIcon(QStringLiteral("format-text-underline")));
+    StrikeOut->setIcon(themeIcon(QStringLiteral("format-text-strikethrough")));
+    GetTestText->setIcon(themeIcon(QStringLiteral("edit-paste")));
+    for (QAction *action : {Bold, Italic, UnderLine, StrikeOut, GetTestText})
+        addWindowAction(action);
+
+    connect(Bold, &QAction::triggered, this, &ToolBands::BoldExecute);
+    connect(Italic, &QAction::triggered, this, &ToolBands::ItalicExecute);
+    connect(UnderLine, &QAction::triggered, this, &ToolBands::UnderLineExecute);
+    connect(StrikeOut, &QAction::triggered, this, &ToolBands::StrikeOutExecute);
+    connect(StyleChange, &QAction::triggered, &m_context, &FontContext::StyleChangeExecute);
+    connect(GetTestText, &QAction::triggered, this, &ToolBands::GetTestTextExecute);
+
+    connect(&m_context, &FontContext::styleChanged, this, &ToolBands::showStyle);
+    connect(&m_context, &FontContext::settingsChanged, this, &ToolBands::showStyle);
+    connect(&m_context, &FontContext::sampleTextsLoaded, this, &ToolBands::fillSampleBoxes);
+    connect(&m_context, &FontContext::sampleTextChanged, this, &ToolBands::showSampleText);
+}
+
+QAction *ToolBands::newAction(QObject *parent, const QString &name, const QString &caption,
+                              const QString &hint, const QKeySequence &shortcut)
+{
+    auto *action = new QAction(caption, parent);
+    action->setObjectName(name);
+    action->setToolTip(hint.isEmpty() ? caption : hint);
+    action->setStatusTip(hint);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    return action;
+}
+
+void ToolBands::addWindowAction(QAction *action)
+{
+    action->setShortcutContext(Qt::WindowShortcut);
+    m_window->addAction(action);
+    m_windowActions << action;
+}
+
+QToolBar *ToolBands::addToolBand(int number)
+{
+    auto *bar = new QToolBar(m_coolBar);
     bar->setObjectName(QStringLiteral("ToolBar%1").arg(number));
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setMinimumHeight(38);
-    CoolBar1->layout()->addWidget(bar);
-    QToolButton *help = addActionButton(bar, Help, QStringLiteral("ToolButtonHelp%1").arg(number));
-    help->setMenu(PopupMenuMain);
+    m_coolBar->layout()->addWidget(bar);
+    QToolButton *help =
+        addActionButton(bar, m_help, QStringLiteral("ToolButtonHelp%1").arg(number));
+    help->setMenu(m_helpMenu);
     help->setPopupMode(QToolButton::MenuButtonPopup);
     help->setFixedSize(52, 38);
     return bar;
 }
 
-QToolButton *TForm1::addActionButton(QToolBar *bar, QAction *action, const QString &name)
+QToolButton *ToolBands::addActionButton(QToolBar *bar, QAction *action, const QString &name)
 {
     QToolButton *button = addButton(bar, name, QString(), QString());
     button->setDefaultAction(action);
     return button;
 }
 
-QToolButton *TForm1::addButton(QToolBar *bar, const QString &name, const QString &hint,
-                               const QString &iconName)
+QToolButton *ToolBands::addButton(QToolBar *bar, const QString &name, const QString &hint,
+                                  const QString &iconName)
 {
     auto *button = new QToolButton(bar);
     button->setObjectName(name);
@@ -49,7 +112,7 @@ QToolButton *TForm1::addButton(QToolBar *bar, const QString &name, const QString
     return button;
 }
 
-void TForm1::addStyleButtons(QToolBar *bar, const QString &suffix)
+void ToolBands::addStyleButtons(QToolBar *bar, const QString &suffix)
 {
     // The buttons show the style's state; a click runs the action, which sets all four.
     const std::pair<QAction *, const char *> styles[] = {
@@ -61,41 +124,52 @@ void TForm1::addStyleButtons(QToolBar *bar, const QString &suffix)
                       action->toolTip(), QString());
         button->setIcon(action->icon());
         button->setCheckable(true);
+        button->setChecked(m_context.settings().FontStyle & (1 << b));
         connect(button, &QToolButton::clicked, action, &QAction::trigger);
         m_styleButtons[b] << button;
     }
 }
 
-QComboBox *TForm1::addSampleBox(QToolBar *bar, const QString &name)
+void ToolBands::addGetTextButton(QToolBar *bar, const QString &suffix)
+{
+    addActionButton(bar, GetTestText, QStringLiteral("ToolButtonGetText") + suffix);
+}
+
+QComboBox *ToolBands::addSampleBox(QToolBar *bar, const QString &name)
 {
     auto *box = new QComboBox(bar);
     box->setObjectName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setFixedWidth(145);
-    box->setToolTip(QStringLiteral("Enter your test text here"));
+    box->setToolTip(tr("Enter your test text here"));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, QColor(206, 206, 206)); // colour value 13553358
     box->setPalette(palette);
     bar->addWidget(box);
     m_sampleBoxes << box;
+    connect(box, &QComboBox::editTextChanged, this, [this, box] {
+        m_editedBox = box;
+        m_context.setTestText(box->currentText());
+        m_editedBox = nullptr;
+    });
     return box;
 }
 
-void TForm1::addOptionsButton(QToolBar *bar, const QString &suffix)
+void ToolBands::addOptionsButton(QToolBar *bar, const QString &suffix)
 {
-    addActionButton(bar, OptionsDialog, QStringLiteral("ToolButtonOptions") + suffix);
+    addActionButton(bar, m_options, QStringLiteral("ToolButtonOptions") + suffix);
 }
 
-QMenu *TForm1::newMenu(const QString &name)
+QMenu *ToolBands::newMenu(QWidget *parent, const QString &name)
 {
-    auto *menu = new QMenu(this);
+    auto *menu = new QMenu(parent);
     menu->setObjectName(name);
     return menu;
 }
 
-QAction *TForm1::addMenuItem(QMenu *menu, const QString &name, const QString &caption,
-                             const QKeySequence &shortcut)
+QAction *ToolBands::addMenuItem(QMenu *menu, const QString &name, const QString &caption,
+                                const QKeySequence &shortcut)
 {
     QAction *item = menu->addAction(caption);
     item->setObjectName(name);
@@ -105,4 +179,65 @@ QAction *TForm1::addMenuItem(QMenu *menu, const QString &name, const QString &ca
         item->setShortcutContext(Qt::WidgetShortcut);
     }
     return item;
+}
+
+void ToolBands::BoldExecute()
+{
+    m_context.toggleStyle(FontStyleBits::Bold);
+}
+
+void ToolBands::ItalicExecute()
+{
+    m_context.toggleStyle(FontStyleBits::Italic);
+}
+
+void ToolBands::UnderLineExecute()
+{
+    m_context.toggleStyle(FontStyleBits::Underline);
+}
+
+void ToolBands::StrikeOutExecute()
+{
+    m_context.toggleStyle(FontStyleBits::StrikeOut);
+}
+
+void ToolBands::GetTestTextExecute()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
+        m_context.reportError(tr("Cannot open clipboard"));
+        return;
+    }
+    m_context.setTestText(clipboard->text(QClipboard::Clipboard));
+}
+
+void ToolBands::showStyle()
+{
+    for (int b = 0; b < 4; ++b)
+        for (QToolButton *button : std::as_const(m_styleButtons[b]))
+            button->setChecked(m_context.settings().FontStyle & (1 << b));
+}
+
+void ToolBands::fillSampleBoxes()
+{
+    for (QComboBox *box : std::as_const(m_sampleBoxes)) {
+        const QSignalBlocker blocker(box);
+        box->clear();
+        box->addItems(m_context.sampleTexts());
+        box->setCurrentIndex(0);
+        box->lineEdit()->setCursorPosition(0);
+    }
+}
+
+void ToolBands::showSampleText()
+{
+    // Written from the program: the boxes' change handlers must not run. The box being typed in
+    // keeps its text and cursor.
+    for (QComboBox *box : std::as_const(m_sampleBoxes)) {
+        if (box == m_editedBox)
+            continue;
+        const QSignalBlocker blocker(box);
+        box->setEditText(m_context.testText());
+        box->lineEdit()->setCursorPosition(0);
+    }
 }

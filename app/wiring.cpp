@@ -1,6 +1,7 @@
 // Connects the window's controls to their handlers, and the keys the window sees first.
 #include "app/mainwindow.h"
 
+#include "app/toolbands.h"
 #include "widgets/pagecontrol.h"
 
 #include <QAction>
@@ -14,12 +15,6 @@
 void TForm1::connectHandlers()
 {
     // The window-wide commands; each page connects its own controls.
-    connect(Bold, &QAction::triggered, this, &TForm1::BoldExecute);
-    connect(Italic, &QAction::triggered, this, &TForm1::ItalicExecute);
-    connect(UnderLine, &QAction::triggered, this, &TForm1::UnderLineExecute);
-    connect(StrikeOut, &QAction::triggered, this, &TForm1::StrikeOutExecute);
-    connect(StyleChange, &QAction::triggered, this, &TForm1::StyleChangeExecute);
-    connect(GetTestText, &QAction::triggered, this, &TForm1::GetTestTextExecute);
     connect(SearchDialog, &QAction::triggered, this, &TForm1::SearchDialogExecute);
 
     connect(PageControl1, &PageControl::pageChangedByUser, this, &TForm1::PageControl1Change);
@@ -59,8 +54,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ShortcutOverride) {
         // The window's own keys win over what a text box would do with them (Shift+Ins pastes).
         const QKeySequence pressed(key->keyCombination());
-        for (QAction *action :
-             {Help, Bold, Italic, UnderLine, StrikeOut, GetTestText, SearchDialog})
+        for (QAction *action : m_bands->windowActions())
             if (action->shortcut() == pressed)
                 return true;
         return false;

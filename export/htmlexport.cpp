@@ -1,6 +1,8 @@
 // The HTML font table: the tool-bar button, its menu and the export behind them.
 #include "app/mainwindow.h"
 
+#include "app/toolbands.h"
+
 #include "app/fontcontext.h"
 
 #include "app/toolicons.h"
@@ -27,16 +29,16 @@ QToolButton *TForm1::addHtmlTableButton(QToolBar *bar, const QString &name)
         SaveHTMLfile->setObjectName(QStringLiteral("SaveHTMLfile"));
         connect(SaveHTMLfile, &QAction::triggered, this, [this] { SaveHTMLfileExecute(); });
 
-        PopupMenuHTML = newMenu(QStringLiteral("PopupMenuHTML"));
-        connect(addMenuItem(PopupMenuHTML, QStringLiteral("GenerateOpen1"),
-                            QStringLiteral("Open HTML Fonts List")),
+        PopupMenuHTML = ToolBands::newMenu(this, QStringLiteral("PopupMenuHTML"));
+        connect(ToolBands::addMenuItem(PopupMenuHTML, QStringLiteral("GenerateOpen1"),
+                                       QStringLiteral("Open HTML Fonts List")),
                 &QAction::triggered, this, &TForm1::GenerateOpen1Click);
-        connect(addMenuItem(PopupMenuHTML, QStringLiteral("GenerateEdit1"),
-                            QStringLiteral("Edit HTML Fonts List")),
+        connect(ToolBands::addMenuItem(PopupMenuHTML, QStringLiteral("GenerateEdit1"),
+                                       QStringLiteral("Edit HTML Fonts List")),
                 &QAction::triggered, this, &TForm1::GenerateEdit1Click);
         // Saving alone would leave the user without the page, so the item stays hidden.
-        QAction *save = addMenuItem(PopupMenuHTML, QStringLiteral("Generate1"),
-                                    QStringLiteral("Save HTML  file"));
+        QAction *save = ToolBands::addMenuItem(PopupMenuHTML, QStringLiteral("Generate1"),
+                                               QStringLiteral("Save HTML  file"));
         save->setVisible(false);
         connect(save, &QAction::triggered, this, [this] { SaveHTMLfileExecute(); });
     }

@@ -102,7 +102,6 @@ void TForm1::UnloadPreviewFont()
 
 void TForm1::TabSheetInstallerShow()
 {
-    showToolBarOf(PageInstaller);
     if (!m_browserOpened) {
         // At the first showing the tree opens at the user's home folder. The tree may already
         // have a current row: a view that takes the keyboard focus makes its first row current.
@@ -135,7 +134,7 @@ void TForm1::openInBrowser(const QString &argument, const QString &currentFolder
         return;
     }
     if (!m_context->settings().ShowBrowserTab)
-        togglePageFlag(PageInstaller);
+        togglePageFlag(m_pages.at(PageInstaller));
     m_browserOpened = true; // the folder asked for, not the home folder
     PageControl1->setActivePage(PageInstaller);
     showBrowserFolder(target.folder);

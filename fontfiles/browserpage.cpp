@@ -1,6 +1,8 @@
 // The font file browser's page: the folder tree, the item list and the preview.
 #include "app/mainwindow.h"
 
+#include "app/toolbands.h"
+
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/keyreleasefilter.h"
 #include "widgets/pagecontrol.h"
@@ -23,36 +25,34 @@
 
 void TForm1::buildBrowserPage()
 {
-    ToolBar5 = addToolBand(5);
-    addStyleButtons(ToolBar5, QStringLiteral("5"));
-    addActionButton(ToolBar5, GetTestText, QStringLiteral("ToolButtonGetText5"));
-    ComboBox5 = addSampleBox(ToolBar5, QStringLiteral("ComboBox5"));
-    connect(ComboBox5, &QComboBox::editTextChanged, this, &TForm1::ComboBox5Change);
-    addOptionsButton(ToolBar5, QStringLiteral("5"));
-    QToolButton *installButton =
-        addButton(ToolBar5, QStringLiteral("ToolButtonInstall"), QStringLiteral("Install font"),
-                  QStringLiteral("system-software-install"));
+    ToolBar5 = m_bands->addToolBand(5);
+    m_bands->addStyleButtons(ToolBar5, QStringLiteral("5"));
+    m_bands->addActionButton(ToolBar5, m_bands->GetTestText, QStringLiteral("ToolButtonGetText5"));
+    ComboBox5 = m_bands->addSampleBox(ToolBar5, QStringLiteral("ComboBox5"));
+    m_bands->addOptionsButton(ToolBar5, QStringLiteral("5"));
+    QToolButton *installButton = m_bands->addButton(ToolBar5, QStringLiteral("ToolButtonInstall"),
+                                                    QStringLiteral("Install font"),
+                                                    QStringLiteral("system-software-install"));
     connect(installButton, &QToolButton::clicked, this, &TForm1::ToolButtonInstallClick);
 
-    PopupMenuEmpty = newMenu(QStringLiteral("PopupMenuEmpty"));
-    PopupMenuInstall = newMenu(QStringLiteral("PopupMenuInstall"));
-    InstallItem = addMenuItem(PopupMenuInstall, QStringLiteral("Install"),
-                              QStringLiteral("Install"), QKeySequence(Qt::Key_Insert));
+    PopupMenuEmpty = ToolBands::newMenu(this, QStringLiteral("PopupMenuEmpty"));
+    PopupMenuInstall = ToolBands::newMenu(this, QStringLiteral("PopupMenuInstall"));
+    InstallItem = ToolBands::addMenuItem(PopupMenuInstall, QStringLiteral("Install"),
+                                         QStringLiteral("Install"), QKeySequence(Qt::Key_Insert));
     connect(InstallItem, &QAction::triggered, this, &TForm1::InstallClick);
-    QAction *selectAll =
-        addMenuItem(PopupMenuInstall, QStringLiteral("SelectAll"),
-                    QStringLiteral("Select All Fonts"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    QAction *selectAll = ToolBands::addMenuItem(PopupMenuInstall, QStringLiteral("SelectAll"),
+                                                QStringLiteral("Select All Fonts"),
+                                                QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(selectAll, &QAction::triggered, this, &TForm1::SelectAllClick);
     QAction *N5 = PopupMenuInstall->addSeparator();
     N5->setObjectName(QStringLiteral("N5"));
     N5->setVisible(false);
-    addMenuItem(PopupMenuInstall, QStringLiteral("Openuninstalledfontsfolder1"),
-                QStringLiteral("Open Uninstalled Fonts Folder"))
+    ToolBands::addMenuItem(PopupMenuInstall, QStringLiteral("Openuninstalledfontsfolder1"),
+                           QStringLiteral("Open Uninstalled Fonts Folder"))
         ->setVisible(false);
     connect(PopupMenuInstall, &QMenu::aboutToShow, this, &TForm1::PopupMenuInstallPopup);
 
-    TabSheetInstaller =
-        addPage(PageInstaller, QStringLiteral("TabSheetInstaller"), QStringLiteral("Browser"));
+    TabSheetInstaller = newSheet(QStringLiteral("TabSheetInstaller"));
     RichEdit2 = new QTextEdit;
     RichEdit2->setAccessibleName(QStringLiteral("Font preview"));
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
@@ -170,15 +170,17 @@ void TForm1::buildBrowserPage()
     selectAllKey->setContext(Qt::WidgetShortcut);
     connect(selectAllKey, &QShortcut::activated, this, &TForm1::SelectAllClick);
 
-    PageEntry page;
-    page.toolBar = ToolBar5;
-    page.flag = &Settings::ShowBrowserTab;
-    page.menuItem = addPageMenuItem(QStringLiteral("Browser1"), QStringLiteral("Browser"));
-    connect(page.menuItem, &QAction::triggered, this, &TForm1::Browser1Click);
-    page.mainControl = ShellListView1;
-    page.shown = [this] { TabSheetInstallerShow(); };
+    auto *page = new PageEntry(this);
+    page->sheetWidget = TabSheetInstaller;
+    page->tabCaption = QStringLiteral("Browser");
+    page->band = ToolBar5;
+    page->settingsFlag = &Settings::ShowBrowserTab;
+    page->menuName = QStringLiteral("Browser1");
+    page->menuCaption = QStringLiteral("Browser");
+    page->control = ShellListView1;
+    page->onShown = [this] { TabSheetInstallerShow(); };
     // The preview is rebuilt for a new style or text.
-    page.restyle = [this] { ShellListView1Click(); };
-    page.sampleTextChanged = [this] { ShellListView1Click(); };
-    registerPage(PageInstaller, std::move(page));
+    page->onRestyle = [this] { ShellListView1Click(); };
+    page->onSampleTextChanged = [this] { ShellListView1Click(); };
+    addPage(page);
 }

@@ -1,6 +1,8 @@
 // The Info page: the current family's font files and the strings of their naming tables.
 #include "app/mainwindow.h"
 
+#include "app/toolbands.h"
+
 #include "app/fontcontext.h"
 
 #include "fontfiles/infolines.h"
@@ -50,8 +52,8 @@ void writeLines(QTextEdit *edit, const InfoLines &lines)
 
 void TForm1::buildInfoPage()
 {
-    ToolBar3 = addToolBand(3);
-    TabSheetInfo = addPage(PageInfo, QStringLiteral("TabSheetInfo"), QStringLiteral("Info"));
+    ToolBar3 = m_bands->addToolBand(3);
+    TabSheetInfo = newSheet(QStringLiteral("TabSheetInfo"));
     RichEditInfo = new QTextEdit;
     RichEditInfo->setAccessibleName(QStringLiteral("Font information"));
     RichEditInfo->setObjectName(QStringLiteral("RichEditInfo"));
@@ -63,21 +65,20 @@ void TForm1::buildInfoPage()
     RichEditInfo->setFont(infoFont);
     TabSheetInfo->layout()->addWidget(RichEditInfo);
 
-    PageEntry page;
-    page.toolBar = ToolBar3;
-    page.mainControl = RichEditInfo;
-    page.flag = &Settings::ShowInfoTab;
-    page.menuItem = addPageMenuItem(QStringLiteral("Info1"), QStringLiteral("Info"));
-    connect(page.menuItem, &QAction::triggered, this, &TForm1::Info1Click);
-    page.shown = [this] { TabSheetInfoShow(); };
-    page.chosen = [this] { InfoAllClick(); };
-    registerPage(PageInfo, std::move(page));
+    auto *page = new PageEntry(this);
+    page->sheetWidget = TabSheetInfo;
+    page->tabCaption = QStringLiteral("Info");
+    page->band = ToolBar3;
+    page->control = RichEditInfo;
+    page->settingsFlag = &Settings::ShowInfoTab;
+    page->menuName = QStringLiteral("Info1");
+    page->menuCaption = QStringLiteral("Info");
+    page->onShown = [this] { TabSheetInfoShow(); };
+    page->onChosen = [this] { InfoAllClick(); };
+    addPage(page);
 }
 
-void TForm1::TabSheetInfoShow()
-{
-    showToolBarOf(PageInfo);
-}
+void TForm1::TabSheetInfoShow() {}
 
 void TForm1::InfoAllClick()
 {

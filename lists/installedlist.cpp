@@ -1,6 +1,8 @@
 // The installed-fonts list.
 #include "app/mainwindow.h"
 
+#include "app/toolbands.h"
+
 #include "app/fontcontext.h"
 #include "lists/fontlistmodel.h"
 #include "lists/tfontselectedcol.h"
@@ -22,37 +24,40 @@
 
 void TForm1::buildInstalledPage()
 {
-    ToolBar1 = addToolBand(1);
-    connect(addButton(ToolBar1, QStringLiteral("ToolButtonIncSize1"),
-                      QStringLiteral("Increase size of fonts"), QStringLiteral("zoom-in")),
+    ToolBar1 = m_bands->addToolBand(1);
+    connect(m_bands->addButton(ToolBar1, QStringLiteral("ToolButtonIncSize1"),
+                               QStringLiteral("Increase size of fonts"), QStringLiteral("zoom-in")),
             &QToolButton::clicked, this, &TForm1::ToolButtonIncSize1Click);
-    connect(addButton(ToolBar1, QStringLiteral("ToolButtonDecSize1"),
-                      QStringLiteral("Decrease size of fonts"), QStringLiteral("zoom-out")),
+    connect(m_bands->addButton(ToolBar1, QStringLiteral("ToolButtonDecSize1"),
+                               QStringLiteral("Decrease size of fonts"),
+                               QStringLiteral("zoom-out")),
             &QToolButton::clicked, this, &TForm1::ToolButtonDecSize1Click);
-    addStyleButtons(ToolBar1, QStringLiteral("1"));
-    addActionButton(ToolBar1, GetTestText, QStringLiteral("ToolButtonGetText1"));
-    ComboBox1 = addSampleBox(ToolBar1, QStringLiteral("ComboBox1"));
-    connect(ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
-    addOptionsButton(ToolBar1, QStringLiteral("1"));
+    m_bands->addStyleButtons(ToolBar1, QStringLiteral("1"));
+    m_bands->addActionButton(ToolBar1, m_bands->GetTestText, QStringLiteral("ToolButtonGetText1"));
+    ComboBox1 = m_bands->addSampleBox(ToolBar1, QStringLiteral("ComboBox1"));
+    m_bands->addOptionsButton(ToolBar1, QStringLiteral("1"));
     addHtmlTableButton(ToolBar1, QStringLiteral("ToolButtonHTMLTable1"));
 
-    PopupMenuAll = newMenu(QStringLiteral("PopupMenuAll"));
-    connect(addMenuItem(PopupMenuAll, QStringLiteral("ZoomAll"), QStringLiteral("Zoom")),
+    PopupMenuAll = ToolBands::newMenu(this, QStringLiteral("PopupMenuAll"));
+    connect(ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("ZoomAll"), QStringLiteral("Zoom")),
             &QAction::triggered, this, &TForm1::ZoomAllClick);
-    connect(addMenuItem(PopupMenuAll, QStringLiteral("CharMapAll"), QStringLiteral("Char Map")),
+    connect(ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("CharMapAll"),
+                                   QStringLiteral("Char Map")),
             &QAction::triggered, this, &TForm1::CharMapAllClick);
-    connect(addMenuItem(PopupMenuAll, QStringLiteral("InfoAll"), QStringLiteral("Info")),
+    connect(ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("InfoAll"), QStringLiteral("Info")),
             &QAction::triggered, this, &TForm1::InfoAllClick);
     PopupMenuAll->addSeparator()->setObjectName(QStringLiteral("N2"));
-    AddtoselectedAll = addMenuItem(PopupMenuAll, QStringLiteral("AddtoselectedAll"),
-                                   QStringLiteral("Add to Selected"), QKeySequence(Qt::Key_Insert));
+    AddtoselectedAll =
+        ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("AddtoselectedAll"),
+                               QStringLiteral("Add to Selected"), QKeySequence(Qt::Key_Insert));
     connect(AddtoselectedAll, &QAction::triggered, this, &TForm1::AddtoselectedAllClick);
     PopupMenuAll->addSeparator()->setObjectName(QStringLiteral("N3"));
-    QAction *uninstall = addMenuItem(PopupMenuAll, QStringLiteral("UninstallAll"),
-                                     QStringLiteral("Uninstall"), QKeySequence(Qt::Key_Delete));
+    QAction *uninstall =
+        ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("UninstallAll"),
+                               QStringLiteral("Uninstall"), QKeySequence(Qt::Key_Delete));
     connect(PopupMenuAll, &QMenu::aboutToShow, this, &TForm1::PopupMenuAllPopup);
 
-    TabSheetAll = addPage(PageAll, QStringLiteral("TabSheetAll"), QStringLiteral("Installed"));
+    TabSheetAll = newSheet(QStringLiteral("TabSheetAll"));
     ListView1Data = new FontListModel(
         [this](int row) -> std::optional<QString> {
             if (row < 0 || row >= m_context->fontTable().count())
@@ -96,13 +101,15 @@ void TForm1::buildInstalledPage()
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     Edit1->installEventFilter(this);
 
-    PageEntry page;
-    page.toolBar = ToolBar1;
-    page.mainControl = ListView1;
-    page.shown = [this] { TabSheetAllShow(); };
-    page.chosen = [this] { installedPageChosen(); };
-    page.repaint = [this] { ListView1Data->refreshAll(); };
-    registerPage(PageAll, std::move(page));
+    auto *page = new PageEntry(this);
+    page->sheetWidget = TabSheetAll;
+    page->tabCaption = QStringLiteral("Installed");
+    page->band = ToolBar1;
+    page->control = ListView1;
+    page->onShown = [this] { TabSheetAllShow(); };
+    page->onChosen = [this] { installedPageChosen(); };
+    page->onRepaint = [this] { ListView1Data->refreshAll(); };
+    addPage(page);
 }
 
 void TForm1::ListView1SelectItem(int row)
@@ -159,7 +166,4 @@ void TForm1::installedPageChosen()
     selectRow(ListView1, m_context->currentFontIndex());
 }
 
-void TForm1::TabSheetAllShow()
-{
-    showToolBarOf(PageAll);
-}
+void TForm1::TabSheetAllShow() {}

@@ -17,8 +17,7 @@
 void TForm1::PageControl1Change(int index)
 {
     UnloadPreviewFont();
-    if (const auto &chosen = m_pages.value(index).chosen)
-        chosen();
+    m_pages.at(index)->chosen();
     // The arrow keys go on moving between the tabs.
     PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
     const QString list = m_context->currentListIsAll() ? QStringLiteral(" List: All")
@@ -53,36 +52,37 @@ void TForm1::ZoomSelClick()
 
 void TForm1::PopupMenuPagesPopup()
 {
-    for (const PageEntry &page : std::as_const(m_pages)) {
-        if (!page.menuItem)
+    for (const Page *page : std::as_const(m_pages)) {
+        if (!page->flag())
             continue;
-        const bool shown = m_context->settings().*(page.flag) != 0;
-        page.menuItem->setChecked(shown);
-        page.menuItem->setIcon(pageStateIcon(shown));
+        auto *item = PopupMenuPages->findChild<QAction *>(page->menuItemName());
+        const bool shown = m_context->settings().*(page->flag()) != 0;
+        item->setChecked(shown);
+        item->setIcon(pageStateIcon(shown));
     }
 }
 
 void TForm1::Selectedlist1Click()
 {
-    togglePageFlag(PageSel);
+    togglePageFlag(m_pages.at(PageSel));
 }
 
 void TForm1::Zoom1Click()
 {
-    togglePageFlag(PageScal);
+    togglePageFlag(m_pages.at(PageScal));
 }
 
 void TForm1::CharMap1Click()
 {
-    togglePageFlag(PageCharMap);
+    togglePageFlag(m_pages.at(PageCharMap));
 }
 
 void TForm1::Info1Click()
 {
-    togglePageFlag(PageInfo);
+    togglePageFlag(m_pages.at(PageInfo));
 }
 
 void TForm1::Browser1Click()
 {
-    togglePageFlag(PageInstaller);
+    togglePageFlag(m_pages.at(PageInstaller));
 }

@@ -22,29 +22,6 @@ bool TForm1::loadSampleTexts()
     return m_context->loadSampleTexts();
 }
 
-void TForm1::fillSampleBoxes()
-{
-    for (QComboBox *box : std::as_const(m_sampleBoxes)) {
-        const QSignalBlocker blocker(box);
-        box->clear();
-        box->addItems(m_context->sampleTexts());
-        box->setCurrentIndex(0);
-        box->lineEdit()->setCursorPosition(0);
-    }
-}
-
-void TForm1::setSampleBoxes(const QString &text, QComboBox *except)
-{
-    // Written from the program: the boxes' change handlers must not run.
-    for (QComboBox *box : std::as_const(m_sampleBoxes)) {
-        if (box == except)
-            continue;
-        const QSignalBlocker blocker(box);
-        box->setEditText(text);
-        box->lineEdit()->setCursorPosition(0);
-    }
-}
-
 void TForm1::repaintLists()
 {
     ListView1Data->refreshAll();
@@ -76,78 +53,4 @@ void TForm1::FontReSize(qint8 step)
         QStringLiteral("Size ") + FontContext::MakeItAString(m_context->settings().FontSize);
     StatusBarAll->setPanelText(1, text);
     StatusBarSel->setPanelText(1, text);
-}
-
-void TForm1::toggleStyle(quint8 bit)
-{
-    m_context->settings().FontStyle ^= bit;
-    setStyleButtons(bit, m_context->settings().FontStyle & bit);
-    StyleChangeExecute();
-}
-
-void TForm1::BoldExecute()
-{
-    toggleStyle(FontStyleBits::Bold);
-}
-
-void TForm1::ItalicExecute()
-{
-    toggleStyle(FontStyleBits::Italic);
-}
-
-void TForm1::UnderLineExecute()
-{
-    toggleStyle(FontStyleBits::Underline);
-}
-
-void TForm1::StrikeOutExecute()
-{
-    toggleStyle(FontStyleBits::StrikeOut);
-}
-
-void TForm1::StyleChangeExecute()
-{
-    // The lists and the map repaint as after a font change; the Zoom page and the browser's
-    // preview are rebuilt.
-    const PageEntry &page = activePage();
-    if (page.restyle)
-        page.restyle();
-    else if (page.repaint)
-        page.repaint();
-}
-
-void TForm1::ComboBox1Change()
-{
-    m_context->setTestText(ComboBox1->currentText());
-    setSampleBoxes(m_context->testText(), ComboBox1);
-    repaintLists();
-}
-
-void TForm1::ComboBox4Change()
-{
-    m_context->setTestText(ComboBox4->currentText());
-    setSampleBoxes(m_context->testText(), ComboBox4);
-    repaintLists();
-    TabSheetScalShow();
-}
-
-void TForm1::ComboBox5Change()
-{
-    m_context->setTestText(ComboBox5->currentText());
-    setSampleBoxes(m_context->testText(), ComboBox5);
-    ShellListView1Click();
-}
-
-void TForm1::GetTestTextExecute()
-{
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    if (!clipboard) {
-        reportError(QStringLiteral("Cannot open clipboard"));
-        return;
-    }
-    m_context->setTestText(clipboard->text(QClipboard::Clipboard));
-    repaintLists();
-    setSampleBoxes(m_context->testText(), nullptr);
-    if (const auto &changed = activePage().sampleTextChanged)
-        changed();
 }

@@ -1,6 +1,8 @@
 // The selected-fonts list.
 #include "app/mainwindow.h"
 
+#include "app/toolbands.h"
+
 #include "app/fontcontext.h"
 
 #include "lists/fontlistmodel.h"
@@ -19,25 +21,28 @@
 
 void TForm1::buildSelectedPage()
 {
-    PopupMenuSel = newMenu(QStringLiteral("PopupMenuSel"));
-    QAction *zoom = addMenuItem(PopupMenuSel, QStringLiteral("ZoomSel"), QStringLiteral("Zoom"));
+    PopupMenuSel = ToolBands::newMenu(this, QStringLiteral("PopupMenuSel"));
+    QAction *zoom =
+        ToolBands::addMenuItem(PopupMenuSel, QStringLiteral("ZoomSel"), QStringLiteral("Zoom"));
     connect(zoom, &QAction::triggered, this, &TForm1::ZoomSelClick);
-    QAction *charMap =
-        addMenuItem(PopupMenuSel, QStringLiteral("CharMapSel"), QStringLiteral("Char Map"));
+    QAction *charMap = ToolBands::addMenuItem(PopupMenuSel, QStringLiteral("CharMapSel"),
+                                              QStringLiteral("Char Map"));
     connect(charMap, &QAction::triggered, this, &TForm1::CharMapAllClick);
-    QAction *info = addMenuItem(PopupMenuSel, QStringLiteral("InfoSel"), QStringLiteral("Info"));
+    QAction *info =
+        ToolBands::addMenuItem(PopupMenuSel, QStringLiteral("InfoSel"), QStringLiteral("Info"));
     connect(info, &QAction::triggered, this, &TForm1::InfoAllClick);
     PopupMenuSel->addSeparator()->setObjectName(QStringLiteral("MenuItem4"));
-    Deselect = addMenuItem(PopupMenuSel, QStringLiteral("Deselect"), QStringLiteral("Deselect"),
-                           QKeySequence(Qt::Key_Insert));
+    Deselect = ToolBands::addMenuItem(PopupMenuSel, QStringLiteral("Deselect"),
+                                      QStringLiteral("Deselect"), QKeySequence(Qt::Key_Insert));
     connect(Deselect, &QAction::triggered, this, &TForm1::DeselectClick);
     PopupMenuSel->addSeparator()->setObjectName(QStringLiteral("N4"));
-    QAction *uninstall = addMenuItem(PopupMenuSel, QStringLiteral("UninstallSel"),
-                                     QStringLiteral("Uninstall"), QKeySequence(Qt::Key_Delete));
+    QAction *uninstall =
+        ToolBands::addMenuItem(PopupMenuSel, QStringLiteral("UninstallSel"),
+                               QStringLiteral("Uninstall"), QKeySequence(Qt::Key_Delete));
     m_selectedEntryCommands = {zoom, charMap, info, Deselect, uninstall};
     connect(PopupMenuSel, &QMenu::aboutToShow, this, &TForm1::PopupMenuSelPopup);
 
-    TabSheetSel = addPage(PageSel, QStringLiteral("TabSheetSel"), QStringLiteral("Selected"));
+    TabSheetSel = newSheet(QStringLiteral("TabSheetSel"));
     ListViewSel1Data =
         new FontListModel([this](int row) { return m_context->selectedCaption(row); },
                           [this] { return m_context->testText(); }, this);
@@ -64,17 +69,18 @@ void TForm1::buildSelectedPage()
 
     connectUninstall(ListViewSel1, uninstall);
 
-    PageEntry page;
-    page.toolBar = ToolBar1;
-    page.mainControl = ListViewSel1;
-    page.flag = &Settings::ShowSelectedTab;
-    page.menuItem =
-        addPageMenuItem(QStringLiteral("Selectedlist1"), QStringLiteral("Selected List"));
-    connect(page.menuItem, &QAction::triggered, this, &TForm1::Selectedlist1Click);
-    page.shown = [this] { TabSheetSelShow(); };
-    page.chosen = [this] { selectedPageChosen(); };
-    page.repaint = [this] { ListViewSel1Data->refreshAll(); };
-    registerPage(PageSel, std::move(page));
+    auto *page = new PageEntry(this);
+    page->sheetWidget = TabSheetSel;
+    page->tabCaption = QStringLiteral("Selected");
+    page->band = ToolBar1;
+    page->control = ListViewSel1;
+    page->settingsFlag = &Settings::ShowSelectedTab;
+    page->menuName = QStringLiteral("Selectedlist1");
+    page->menuCaption = QStringLiteral("Selected List");
+    page->onShown = [this] { TabSheetSelShow(); };
+    page->onChosen = [this] { selectedPageChosen(); };
+    page->onRepaint = [this] { ListViewSel1Data->refreshAll(); };
+    addPage(page);
 }
 
 void TForm1::selectedPageChosen()
@@ -105,10 +111,7 @@ void TForm1::SelectFontSel()
     StatusBarScal->setPanelText(1, text);
 }
 
-void TForm1::TabSheetSelShow()
-{
-    showToolBarOf(PageSel);
-}
+void TForm1::TabSheetSelShow() {}
 
 void TForm1::AddtoselectedAllClick()
 {

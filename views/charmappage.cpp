@@ -1,6 +1,8 @@
 // The character map page.
 #include "app/mainwindow.h"
 
+#include "app/toolbands.h"
+
 #include "app/fontcontext.h"
 
 #include "app/colorvalue.h"
@@ -24,7 +26,7 @@
 
 void TForm1::buildCharMapPage()
 {
-    PopupMenuNum = newMenu(QStringLiteral("PopupMenuNum"));
+    PopupMenuNum = ToolBands::newMenu(this, QStringLiteral("PopupMenuNum"));
     auto *numbering = new QActionGroup(PopupMenuNum);
     const std::pair<const char *, void (TForm1::*)()> numberingItems[] = {
         {"Off", &TForm1::Off1Click},
@@ -33,35 +35,34 @@ void TForm1::buildCharMapPage()
         {"Hexadecimal", &TForm1::Hexadecimal1Click}};
     for (const auto &[caption, handler] : numberingItems) {
         const QString text = QLatin1String(caption);
-        QAction *item = addMenuItem(PopupMenuNum, text + QLatin1Char('1'), text);
+        QAction *item = ToolBands::addMenuItem(PopupMenuNum, text + QLatin1Char('1'), text);
         item->setCheckable(true);
         numbering->addAction(item);
         connect(item, &QAction::triggered, this, handler);
         m_numberingItems << item;
     }
 
-    ToolBar2 = addToolBand(2);
-    addStyleButtons(ToolBar2, QStringLiteral("2"));
+    ToolBar2 = m_bands->addToolBand(2);
+    m_bands->addStyleButtons(ToolBar2, QStringLiteral("2"));
     QToolButton *number =
-        addButton(ToolBar2, QStringLiteral("ToolButtonNumber2"), QStringLiteral("Numeration"),
-                  QStringLiteral("format-list-numbered"));
+        m_bands->addButton(ToolBar2, QStringLiteral("ToolButtonNumber2"),
+                           QStringLiteral("Numeration"), QStringLiteral("format-list-numbered"));
     number->setMenu(PopupMenuNum);
     number->setPopupMode(QToolButton::MenuButtonPopup);
     number->setFixedSize(52, 38);
     connect(number, &QToolButton::clicked, this, &TForm1::ToolButtonNumber2Click);
-    addOptionsButton(ToolBar2, QStringLiteral("2"));
-    connect(addButton(ToolBar2, QStringLiteral("ToolButtonCopyChar"), QStringLiteral("Copy"),
-                      QStringLiteral("edit-copy")),
+    m_bands->addOptionsButton(ToolBar2, QStringLiteral("2"));
+    connect(m_bands->addButton(ToolBar2, QStringLiteral("ToolButtonCopyChar"),
+                               QStringLiteral("Copy"), QStringLiteral("edit-copy")),
             &QToolButton::clicked, this, &TForm1::ToolButtonCopyCharClick);
-    connect(addButton(ToolBar2, QStringLiteral("ToolButtonPreviousFont2"),
-                      QStringLiteral("Previous font"), QStringLiteral("go-previous")),
+    connect(m_bands->addButton(ToolBar2, QStringLiteral("ToolButtonPreviousFont2"),
+                               QStringLiteral("Previous font"), QStringLiteral("go-previous")),
             &QToolButton::clicked, this, &TForm1::ToolButtonPreviousFont2Click);
-    connect(addButton(ToolBar2, QStringLiteral("ToolButtonNextFont2"), QStringLiteral("Next font"),
-                      QStringLiteral("go-next")),
+    connect(m_bands->addButton(ToolBar2, QStringLiteral("ToolButtonNextFont2"),
+                               QStringLiteral("Next font"), QStringLiteral("go-next")),
             &QToolButton::clicked, this, &TForm1::ToolButtonNextFont2Click);
 
-    TabSheetCharMap =
-        addPage(PageCharMap, QStringLiteral("TabSheetCharMap"), QStringLiteral("CharMap"));
+    TabSheetCharMap = newSheet(QStringLiteral("TabSheetCharMap"));
     PaintBox1 = new CharMapBox;
     PaintBox1->setAccessibleName(QStringLiteral("Character map"));
     connect(PaintBox1, &CharMapBox::paintRequested, this, &TForm1::PaintBox1Paint);
@@ -80,22 +81,21 @@ void TForm1::buildCharMapPage()
     TabSheetCharMap->layout()->addWidget(PaintBox1);
     TabSheetCharMap->layout()->addWidget(StatusBarCharMap);
 
-    PageEntry page;
-    page.toolBar = ToolBar2;
-    page.mainControl = PaintBox1;
-    page.flag = &Settings::ShowCharMapTab;
-    page.menuItem = addPageMenuItem(QStringLiteral("CharMap1"), QStringLiteral("CharMap"));
-    connect(page.menuItem, &QAction::triggered, this, &TForm1::CharMap1Click);
-    page.shown = [this] { TabSheetCharMapShow(); };
-    page.chosen = [this] { CharMapAllClick(); };
-    page.repaint = [this] { PaintBox1->repaintMap(); };
-    registerPage(PageCharMap, std::move(page));
+    auto *page = new PageEntry(this);
+    page->sheetWidget = TabSheetCharMap;
+    page->tabCaption = QStringLiteral("CharMap");
+    page->band = ToolBar2;
+    page->control = PaintBox1;
+    page->settingsFlag = &Settings::ShowCharMapTab;
+    page->menuName = QStringLiteral("CharMap1");
+    page->menuCaption = QStringLiteral("CharMap");
+    page->onShown = [this] { TabSheetCharMapShow(); };
+    page->onChosen = [this] { CharMapAllClick(); };
+    page->onRepaint = [this] { PaintBox1->repaintMap(); };
+    addPage(page);
 }
 
-void TForm1::TabSheetCharMapShow()
-{
-    showToolBarOf(PageCharMap);
-}
+void TForm1::TabSheetCharMapShow() {}
 
 void TForm1::CharMapAllClick()
 {

@@ -2,6 +2,8 @@
 // character map.
 #include "app/mainwindow.h"
 
+#include "app/toolbands.h"
+
 #include "app/fontcontext.h"
 
 #include "platform/fonttable.h"
@@ -20,20 +22,19 @@
 
 void TForm1::buildZoomPage()
 {
-    ToolBar4 = addToolBand(4);
-    addStyleButtons(ToolBar4, QStringLiteral("4"));
-    addActionButton(ToolBar4, GetTestText, QStringLiteral("ToolButtonGetText4"));
-    ComboBox4 = addSampleBox(ToolBar4, QStringLiteral("ComboBox4"));
-    connect(ComboBox4, &QComboBox::editTextChanged, this, &TForm1::ComboBox4Change);
-    addOptionsButton(ToolBar4, QStringLiteral("4"));
-    connect(addButton(ToolBar4, QStringLiteral("ToolButtonPreviousFont4"),
-                      QStringLiteral("Previous font"), QStringLiteral("go-previous")),
+    ToolBar4 = m_bands->addToolBand(4);
+    m_bands->addStyleButtons(ToolBar4, QStringLiteral("4"));
+    m_bands->addActionButton(ToolBar4, m_bands->GetTestText, QStringLiteral("ToolButtonGetText4"));
+    ComboBox4 = m_bands->addSampleBox(ToolBar4, QStringLiteral("ComboBox4"));
+    m_bands->addOptionsButton(ToolBar4, QStringLiteral("4"));
+    connect(m_bands->addButton(ToolBar4, QStringLiteral("ToolButtonPreviousFont4"),
+                               QStringLiteral("Previous font"), QStringLiteral("go-previous")),
             &QToolButton::clicked, this, &TForm1::ToolButtonPreviousFont4Click);
-    connect(addButton(ToolBar4, QStringLiteral("ToolButtonNextFont4"), QStringLiteral("Next font"),
-                      QStringLiteral("go-next")),
+    connect(m_bands->addButton(ToolBar4, QStringLiteral("ToolButtonNextFont4"),
+                               QStringLiteral("Next font"), QStringLiteral("go-next")),
             &QToolButton::clicked, this, &TForm1::ToolButtonNextFont4Click);
 
-    TabSheetScal = addPage(PageScal, QStringLiteral("TabSheetScal"), QStringLiteral("Zoom"));
+    TabSheetScal = newSheet(QStringLiteral("TabSheetScal"));
     RichEditScal = new QTextEdit;
     RichEditScal->setAccessibleName(QStringLiteral("Zoom"));
     RichEditScal->setObjectName(QStringLiteral("RichEditScal"));
@@ -52,22 +53,23 @@ void TForm1::buildZoomPage()
     TabSheetScal->layout()->addWidget(RichEditScal);
     TabSheetScal->layout()->addWidget(StatusBarScal);
 
-    PageEntry page;
-    page.toolBar = ToolBar4;
-    page.mainControl = RichEditScal;
-    page.flag = &Settings::ShowZoomTab;
-    page.menuItem = addPageMenuItem(QStringLiteral("Zoom1"), QStringLiteral("Zoom"));
-    connect(page.menuItem, &QAction::triggered, this, &TForm1::Zoom1Click);
-    page.shown = [this] { TabSheetScalShow(); };
+    auto *page = new PageEntry(this);
+    page->sheetWidget = TabSheetScal;
+    page->tabCaption = QStringLiteral("Zoom");
+    page->band = ToolBar4;
+    page->control = RichEditScal;
+    page->settingsFlag = &Settings::ShowZoomTab;
+    page->menuName = QStringLiteral("Zoom1");
+    page->menuCaption = QStringLiteral("Zoom");
+    page->onShown = [this] { TabSheetScalShow(); };
     // The page's document is rebuilt for a new style or text.
-    page.restyle = [this] { TabSheetScalShow(); };
-    page.sampleTextChanged = [this] { TabSheetScalShow(); };
-    registerPage(PageScal, std::move(page));
+    page->onRestyle = [this] { TabSheetScalShow(); };
+    page->onSampleTextChanged = [this] { TabSheetScalShow(); };
+    addPage(page);
 }
 
 void TForm1::TabSheetScalShow()
 {
-    showToolBarOf(PageScal);
     StatusBarScal->setPanelText(1, QLatin1Char(' ') + m_context->currentFontName());
     // At the lists' size, whose fonts the table already holds; the lines set their own sizes.
     rebuildZoomDocument(*RichEditScal->document(),
