@@ -20,7 +20,7 @@ QStringList buildFamilyList(const QStringList &enumerated)
         names << name;
     }
     const FamilyCollation collation;
-    std::sort(names.begin(), names.end(), [&collation](const QString &a, const QString &b) {
+    std::stable_sort(names.begin(), names.end(), [&collation](const QString &a, const QString &b) {
         return collation.lessThan(a, b);
     });
     return names;
