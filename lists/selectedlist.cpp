@@ -107,10 +107,7 @@ void TForm1::TabSheetSelShow()
 
 bool TForm1::IsInSelectedList() const
 {
-    for (int i = 0; i < SelectedFonts->Count(); ++i)
-        if (SelectedFonts->Items(i)->FontFamily() == CurrentFontName)
-            return true;
-    return false;
+    return SelectedFonts->contains(CurrentFontName);
 }
 
 void TForm1::AddtoselectedAllClick()
