@@ -109,6 +109,7 @@ private slots:
     void progressWindow_data();
     void progressWindow();
     void failedCopyIsReportedAndSkipped();
+    void onlyFontsAreInstalled();
     void uninstallMovesTheWholeFamily();
     void confirmation_data();
     void confirmation();
@@ -329,6 +330,34 @@ void TstInstallUninstall::failedCopyIsReportedAndSkipped()
              qPrintable(f.messages.errors.first()));
     // Nothing of the broken file is registered or left in the folder; the next file went on.
     QVERIFY(!QFile::exists(fontFolder() + "broken.ttf"));
+    QCOMPARE(keyValues(), QJsonObject({{"Liberation Mono (True Type)", "FONT.TTF"}}));
+}
+
+void TstInstallUninstall::onlyFontsAreInstalled()
+{
+    writeFile(m_browse->filePath(".ttf"), "This is not a font\n");
+    writeFile(m_browse->filePath("tables.ttf"), SfntBuilder().addOrdinaryTables().build());
+    writeFile(m_browse->filePath("nameless.ttf"),
+              SfntBuilder::font({SfntBuilder::english(4, "Full Name Only")}));
+    writeFile(m_browse->filePath("nameless-too.ttf"),
+              SfntBuilder::font({SfntBuilder::english(4, "Full Name Only")}));
+    TForm1 &form = f.openBrowser(m_browse->path());
+    f.select({".ttf", "FONT.TTF", "nameless.ttf", "nameless-too.ttf", "tables.ttf"});
+    QTest::mouseClick(form.findChild<QToolButton *>("ToolButtonInstall"), Qt::LeftButton);
+
+    // One message names every file that was left out, and why; the font among them went in.
+    QCOMPARE(f.messages.errors.size(), 1);
+    const QStringList told = f.messages.errors.first().split('\n');
+    const QString notAFont = "Not a font file that can be read";
+    const QString noFamily = "The font has no family name";
+    for (const auto &[name, reason] : {std::pair{".ttf", notAFont},
+                                       {"tables.ttf", notAFont},
+                                       {"nameless.ttf", noFamily},
+                                       {"nameless-too.ttf", noFamily}}) {
+        const QString line = QStringLiteral("\"%1\": %2").arg(m_browse->filePath(name), reason);
+        QVERIFY2(told.contains(line), qPrintable(told.join('\n')));
+        QVERIFY(!QFile::exists(fontFolder() + name));
+    }
     QCOMPARE(keyValues(), QJsonObject({{"Liberation Mono (True Type)", "FONT.TTF"}}));
 }
 
