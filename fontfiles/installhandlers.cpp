@@ -147,14 +147,6 @@ void TForm1::UninstallExecute()
                                           : selectedCaption(rows.first().row()).value_or(QString());
     }
 
-    UninstallConfirmed = false;
-    if (!Settings.ConfirmUninstall)
-        UninstallConfirmed = true;
-    else if (!ConfForm->isVisible())
-        ConfForm->exec();
-    if (!UninstallConfirmed)
-        return;
-
     // The index holds every font folder's files, so that a family installed for all users is
     // told apart from one without font files.
     completeFontIndex();
@@ -165,6 +157,8 @@ void TForm1::UninstallExecute()
     }
     const QString uninstallFolder = Settings.uninstallFolder();
     const UninstallPlan plan = planUninstall(CurrentFontName, index, FontsFolder, uninstallFolder);
+    // A family that has nothing to move (the pseudo-family "Default" has no file at all) is
+    // refused before the question, whose answer could change nothing.
     if (!plan.familyHasFiles()) {
         reportInformation(QStringLiteral("You can to uninstall only TrueType & OpenType files."));
         return;
@@ -180,6 +174,17 @@ void TForm1::UninstallExecute()
         reportInformation(elsewhere);
         return;
     }
+
+    UninstallConfirmed = false;
+    if (!Settings.ConfirmUninstall) {
+        UninstallConfirmed = true;
+    } else if (!ConfForm->isVisible()) {
+        ConfForm->setFamily(CurrentFontName);
+        ConfForm->exec();
+    }
+    if (!UninstallConfirmed)
+        return;
+
     // The folder the files go to, with its parents.
     if (const QString error = createFolders(uninstallFolder); !error.isEmpty()) {
         reportError(
