@@ -38,6 +38,7 @@ class TFontSelectedCol;
 class TOptionsForm;
 class TProgressForm;
 class TSplashForm;
+struct FontFileNames;
 
 // The main window: it owns the shared state, the six pages and their tool bars. Its handlers
 // are defined in the folder of the subsystem they belong to.
@@ -321,7 +322,11 @@ private:
     // Connects a list's "Uninstall" menu item and its Del key.
     void connectUninstall(QTableView *list, QAction *menuItem);
     bool isBrowserFileInstalled() const;
+    // The names FileParserExecute() read last, as installing judges them.
+    FontFileNames browserFileNames() const;
     void writeBrowserPreview(bool installed);
+    // The preview of a file that is no usable font says so, and why.
+    void writeUnusablePreview(const QString &reason);
 
     QList<PageEntry> m_pages;
     // The style buttons of every band, by style bit 1, 2, 4, 8.

@@ -87,6 +87,13 @@ bool TForm1::isBrowserFileInstalled() const
     return isInstalledFont(BrowserPath, BrowserFullName, key, *m_fontTable, FontsFolder);
 }
 
+FontFileNames TForm1::browserFileNames() const
+{
+    const bool anyName = !(BrowserCopyright.isEmpty() && BrowserFamily.isEmpty() &&
+                           BrowserFullName.isEmpty() && BrowserVersion.isEmpty());
+    return {BrowserFamily, BrowserFullName, anyName};
+}
+
 void TForm1::UnloadPreviewFont()
 {
     if (!PreviewLoaded)
@@ -188,6 +195,12 @@ void TForm1::ShellListView1Click()
         return;
     }
     FileParserExecute();
+    // Without a family there is no face to draw the samples in, only some other font.
+    if (const QString reason = unusableFontReason(BrowserPath, browserFileNames());
+        !reason.isEmpty()) {
+        writeUnusablePreview(reason);
+        return;
+    }
     const bool installed = isBrowserFileInstalled();
     if (!installed && !PreviewLoaded) {
         PreviewLoaded = true;
@@ -253,6 +266,17 @@ void TForm1::writeBrowserPreview(bool installed)
     }
     RichEdit2->moveCursor(QTextCursor::Start);
     RichEdit2->verticalScrollBar()->setValue(0);
+}
+
+void TForm1::writeUnusablePreview(const QString &reason)
+{
+    RichEdit2->clear();
+    QPalette palette = RichEdit2->palette();
+    palette.setColor(QPalette::Base, colorFromValue(Settings.BackgroundColor));
+    RichEdit2->setPalette(palette);
+    QTextCursor cursor(RichEdit2->document());
+    cursor.insertText(tr("This file is not a usable font. %1.").arg(reason),
+                      regularFormat(colorFromValue(Settings.TextColor), 12));
 }
 
 void TForm1::ShellListView1KeyUp()

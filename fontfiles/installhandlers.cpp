@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QMap>
 #include <QMenu>
 #include <QProgressBar>
 #include <QShortcut>
@@ -67,14 +68,14 @@ void TForm1::ToolButtonInstallClick()
 
     FontsRegistry key;
     const QString keyError = key.open();
-    QList<InstallStep> steps;
+    InstallPlan plan;
     if (keyError.isEmpty()) {
-        steps = planInstall(
+        plan = planInstall(
             items,
             [this](const QString &path) {
                 BrowserPath = path;
                 FileParserExecute();
-                return BrowserFullName;
+                return browserFileNames();
             },
             [this, &key](const QString &path, const QString &fullName) {
                 return isInstalledFont(path, fullName, key, *m_fontTable, FontsFolder);
@@ -85,14 +86,22 @@ void TForm1::ToolButtonInstallClick()
         reportError(keyError);
     }
 
+    // Every file that was not installed, in list order, with the reason: told in one message.
+    QMap<int, QString> notInstalled;
+    const auto notInstalledLine = [](const QString &path, const QString &reason) {
+        return QStringLiteral("\"%1\": %2").arg(path, reason);
+    };
+    for (const SkippedFile &file : plan.skipped)
+        notInstalled.insert(file.item, notInstalledLine(file.path, file.reason));
+    QString keyWriteError;
     bool installedAny = false;
-    for (const InstallStep &step : steps) {
+    for (const InstallStep &step : plan.steps) {
         ProgressForm->setPosition(step.item);
         BrowserPath = step.source;
         // Another font of the same file name keeps its file; this one takes a free name.
         const FontFilePlacement placed = placeFontFile(step.source, FontsFolder + step.fileName);
         if (!placed.error.isEmpty()) {
-            reportError(tr("Cannot install \"%1\": %2").arg(step.source, placed.error));
+            notInstalled.insert(step.item, notInstalledLine(step.source, placed.error));
             continue;
         }
         if (!placed.copied)
@@ -100,7 +109,7 @@ void TForm1::ToolButtonInstallClick()
         // The value is written only for a file that is in the font folder, under its real name.
         if (const QString error = key.setValue(step.valueName, placed.fileName); !error.isEmpty()) {
             QFile::remove(placed.path);
-            reportError(error);
+            keyWriteError = error;
             break;
         }
         m_fontTable->addFontResource(placed.path);
@@ -115,6 +124,15 @@ void TForm1::ToolButtonInstallClick()
         m_fontTable->refreshFontFolder(FontsFolder);
     ShellListView1Click();
     ProgressForm->hide();
+
+    QStringList message;
+    if (!notInstalled.isEmpty())
+        message << tr("These files were not installed:") + QLatin1Char('\n') +
+                       QStringList(notInstalled.values()).join(QLatin1Char('\n'));
+    if (!keyWriteError.isEmpty())
+        message << keyWriteError;
+    if (!message.isEmpty())
+        reportError(message.join(QStringLiteral("\n\n")));
 }
 
 void TForm1::UninstallExecute()
@@ -129,14 +147,6 @@ void TForm1::UninstallExecute()
                                           : selectedCaption(rows.first().row()).value_or(QString());
     }
 
-    UninstallConfirmed = false;
-    if (!Settings.ConfirmUninstall)
-        UninstallConfirmed = true;
-    else if (!ConfForm->isVisible())
-        ConfForm->exec();
-    if (!UninstallConfirmed)
-        return;
-
     // The index holds every font folder's files, so that a family installed for all users is
     // told apart from one without font files.
     completeFontIndex();
@@ -147,6 +157,8 @@ void TForm1::UninstallExecute()
     }
     const QString uninstallFolder = Settings.uninstallFolder();
     const UninstallPlan plan = planUninstall(CurrentFontName, index, FontsFolder, uninstallFolder);
+    // A family that has nothing to move (the pseudo-family "Default" has no file at all) is
+    // refused before the question, whose answer could change nothing.
     if (!plan.familyHasFiles()) {
         reportInformation(QStringLiteral("You can to uninstall only TrueType & OpenType files."));
         return;
@@ -162,6 +174,17 @@ void TForm1::UninstallExecute()
         reportInformation(elsewhere);
         return;
     }
+
+    UninstallConfirmed = false;
+    if (!Settings.ConfirmUninstall) {
+        UninstallConfirmed = true;
+    } else if (!ConfForm->isVisible()) {
+        ConfForm->setFamily(CurrentFontName);
+        ConfForm->exec();
+    }
+    if (!UninstallConfirmed)
+        return;
+
     // The folder the files go to, with its parents.
     if (const QString error = createFolders(uninstallFolder); !error.isEmpty()) {
         reportError(

@@ -1,5 +1,6 @@
 #include "browserfixture.h"
 #include "platform/fonttable.h"
+#include "sfntbuilder.h"
 #include "widgets/statusbar.h"
 
 #include <QAction>
@@ -46,6 +47,8 @@ private slots:
     void listShowsFoldersAndFontFiles();
     void previewLoadsOneFileAtATime();
     void installedFileIsNotLoaded();
+    void fileThatIsNoUsableFont_data();
+    void fileThatIsNoUsableFont();
     void popupInstallState_data();
     void popupInstallState();
     void keysOfTheList();
@@ -185,6 +188,36 @@ void TstBrowserPage::installedFileIsNotLoaded()
     f.click("DejaVuSerif.ttf");
     QVERIFY(!form.PreviewLoaded);
     QCOMPARE(lines(form.RichEdit2).value(1), QStringLiteral("Status: Installed"));
+}
+
+void TstBrowserPage::fileThatIsNoUsableFont_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("text") << ".ttf" << QByteArray("This is not a font\n")
+                          << "Not a font file that can be read";
+    QTest::newRow("no naming table") << "tables.ttf" << SfntBuilder().addOrdinaryTables().build()
+                                     << "Not a font file that can be read";
+    QTest::newRow("no family name")
+        << "nameless.ttf" << SfntBuilder::font({SfntBuilder::english(4, "Full Name Only")})
+        << "The font has no family name";
+}
+
+void TstBrowserPage::fileThatIsNoUsableFont()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    writeFile(path(name), bytes);
+    TForm1 &form = f.openBrowser(m_browse->path());
+    f.click("serif.ttf");
+    QVERIFY(form.PreviewLoaded);
+    // No sample is drawn in some other face; the font loaded before is released.
+    f.click(name);
+    QCOMPARE(lines(form.RichEdit2),
+             QStringList{QStringLiteral("This file is not a usable font. %1.").arg(reason)});
+    QVERIFY(!form.PreviewLoaded);
 }
 
 void TstBrowserPage::popupInstallState_data()
