@@ -1,5 +1,6 @@
 #include "browserfixture.h"
 #include "platform/fonttable.h"
+#include "specialfiles.h"
 #include "widgets/statusbar.h"
 
 #include <QAction>
@@ -46,6 +47,7 @@ private slots:
     void listShowsFoldersAndFontFiles();
     void previewLoadsOneFileAtATime();
     void installedFileIsNotLoaded();
+    void nonFilesAreListedWithTheirKindButNeverOpened();
     void popupInstallState_data();
     void popupInstallState();
     void keysOfTheList();
@@ -185,6 +187,42 @@ void TstBrowserPage::installedFileIsNotLoaded()
     f.click("DejaVuSerif.ttf");
     QVERIFY(!form.PreviewLoaded);
     QCOMPARE(lines(form.RichEdit2).value(1), QStringLiteral("Status: Installed"));
+}
+
+void TstBrowserPage::nonFilesAreListedWithTheirKindButNeverOpened()
+{
+    QVERIFY(SpecialFiles::makeFifo(path("pipe.ttf")));
+    QVERIFY(SpecialFiles::makeSocket(path("socket.ttf")));
+    QList<std::pair<QString, QString>> kinds = {{"pipe.ttf", "FIFO"}, {"socket.ttf", "Socket"}};
+    if (SpecialFiles::makeDevice(path("device.ttf")))
+        kinds.append({QStringLiteral("device.ttf"), QStringLiteral("Device")});
+    SpecialFiles::OpenWatch watch(m_browse->path());
+    TForm1 &form = f.openBrowser(m_browse->path());
+
+    // Chosen after a font: the font's preview goes, and the window goes on at once.
+    f.click("serif.ttf");
+    QVERIFY(form.PreviewLoaded);
+    for (const auto &[name, kind] : kinds) {
+        const SpecialFiles::FifoWatchdog watchdog(path("pipe.ttf"), std::chrono::seconds(5));
+        f.click(name);
+        QVERIFY2(!watchdog.fired(), qPrintable(name + " blocked the window"));
+        QCOMPARE(form.StatusBarInstaller->panelText(0), path(name));
+        QVERIFY(!form.PreviewLoaded);
+        QVERIFY(form.RichEdit2->toPlainText().isEmpty());
+    }
+    const QSet<QString> opened = watch.opened();
+    for (const auto &[name, kind] : kinds)
+        QVERIFY2(!opened.contains(name), qPrintable(name));
+    QVERIFY(opened.contains(QStringLiteral("serif.ttf")));
+
+    // The kind in the type column, and no size.
+    for (const auto &[name, kind] : kinds) {
+        const QModelIndex item = f.item(name);
+        QCOMPARE(item.siblingAtColumn(BrowserListModel::TypeColumn).data().toString(), kind);
+        QCOMPARE(item.siblingAtColumn(BrowserListModel::SizeColumn).data().toString(), QString());
+    }
+    QCOMPARE(f.item("serif.ttf").siblingAtColumn(BrowserListModel::SizeColumn).data().toString(),
+             QLocale::system().formattedDataSize(QFileInfo(path("serif.ttf")).size()));
 }
 
 void TstBrowserPage::popupInstallState_data()
