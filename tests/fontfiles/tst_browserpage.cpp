@@ -35,6 +35,15 @@ QString keyFile()
 {
     return TestEnvironment::instance()->root() + QStringLiteral("/config/quillory/fonts.json");
 }
+
+// Liberation Mono registered as installed under the name FONT.TTF, with that file in the user's
+// font folder.
+void registerMono()
+{
+    QDir().mkpath(QFileInfo(keyFile()).path());
+    writeFile(keyFile(), "{\"Liberation Mono (True Type)\": \"FONT.TTF\"}");
+    writeFile(TestEnvironment::instance()->fontFolder() + "FONT.TTF", "the installed copy");
+}
 } // namespace
 
 class TstBrowserPage : public QObject
@@ -76,6 +85,7 @@ void TstBrowserPage::cleanup()
 {
     f.finish();
     QFile::remove(keyFile());
+    QFile::remove(TestEnvironment::instance()->fontFolder() + "FONT.TTF");
     m_browse.reset();
 }
 
@@ -174,8 +184,7 @@ void TstBrowserPage::previewLoadsOneFileAtATime()
 void TstBrowserPage::installedFileIsNotLoaded()
 {
     // Installed by this program: its value is in the Fonts key.
-    QDir().mkpath(QFileInfo(keyFile()).path());
-    writeFile(keyFile(), "{\"Liberation Mono (True Type)\": \"FONT.TTF\"}");
+    registerMono();
     TForm1 &form = f.openBrowser(m_browse->path());
     f.click("FONT.TTF");
     QVERIFY(!form.PreviewLoaded);
@@ -242,10 +251,8 @@ void TstBrowserPage::popupInstallState()
     QFETCH(QStringList, selected);
     QFETCH(bool, monoRegistered);
     QFETCH(bool, enabled);
-    if (monoRegistered) {
-        QDir().mkpath(QFileInfo(keyFile()).path());
-        writeFile(keyFile(), "{\"Liberation Mono (True Type)\": \"FONT.TTF\"}");
-    }
+    if (monoRegistered)
+        registerMono();
     TForm1 &form = f.openBrowser(m_browse->path());
     f.select(selected);
     emit form.PopupMenuInstall->aboutToShow();

@@ -16,6 +16,9 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -93,6 +96,7 @@ private slots:
     void cleanup();
     void installCopiesRegistersAndLists();
     void installWithNothingSelected();
+    void valueOfAFileThatLeftIsNotInstalled();
     void progressWindow_data();
     void progressWindow();
     void failedCopyIsReportedAndSkipped();
@@ -186,6 +190,26 @@ void TstInstallUninstall::installWithNothingSelected()
     QCOMPARE(QDir(fontFolder()).entryList(QDir::Files), before);
     QVERIFY(!QFile::exists(keyFile()));
     QCOMPARE(form.FontIndex->Count(), before.size()); // the folder was indexed again
+}
+
+void TstInstallUninstall::valueOfAFileThatLeftIsNotInstalled()
+{
+    // An uninstall stopped after the file left the font folder, before its value went.
+    writeFile(fontFolder() + "FONT.TTF", "");
+    FontsRegistry key;
+    QCOMPARE(key.open(), QString());
+    QCOMPARE(key.setValue("Liberation Mono (True Type)", "FONT.TTF"), QString());
+    QVERIFY(QFile::remove(fontFolder() + "FONT.TTF"));
+
+    TForm1 &form = f.openBrowser(m_browse->path());
+    f.click("FONT.TTF");
+    QCOMPARE(form.RichEdit2->document()->findBlockByNumber(1).text(),
+             QStringLiteral("Status: Not installed"));
+    form.ToolButtonInstallClick();
+    QVERIFY2(f.messages.errors.isEmpty(), qPrintable(f.messages.errors.join('\n')));
+    QCOMPARE(readFile(fontFolder() + "FONT.TTF"), readFile(BrowserFonts::Mono));
+    QCOMPARE(keyValues(), QJsonObject({{"Liberation Mono (True Type)", "FONT.TTF"}}));
+    QVERIFY(installedRows(form).contains(Mono));
 }
 
 void TstInstallUninstall::progressWindow_data()

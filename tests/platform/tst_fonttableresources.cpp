@@ -127,7 +127,11 @@ void TstFontTableResources::installedTestKnowsTheKeyAndTheFontFolders()
 {
     FontTable table(&ReadFamilyName);
     QTemporaryDir config;
-    FontsRegistry key(config.filePath(QStringLiteral("fonts.json")));
+    // The key counts a value whose file is in its font folder.
+    QVERIFY(QDir(config.path()).mkdir(QStringLiteral("fonts")));
+    QVERIFY(QFile::copy(MonoFile, config.filePath(QStringLiteral("fonts/mono.ttf"))));
+    FontsRegistry key(config.filePath(QStringLiteral("fonts.json")),
+                      config.filePath(QStringLiteral("fonts")));
     QCOMPARE(key.open(), QString());
 
     QTemporaryDir outside;
