@@ -6,6 +6,7 @@
 #include "fontfiles/browsertarget.h"
 #include "fontfiles/installplan.h"
 #include "fontfiles/readnametable.h"
+#include "platform/filekind.h"
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"
 #include "platform/messageboxes.h"
@@ -190,7 +191,9 @@ void TForm1::ShellListView1Click()
         UnloadPreviewFont();
         RichEdit2->clear();
     }
-    if (!isFontFile(BrowserPath)) {
+    // A FIFO, device or socket named like a font is listed, with its kind, but never opened:
+    // reading it could block the window.
+    if (!isFontFile(BrowserPath) || fileKind(BrowserPath) != FileKind::Regular) {
         RichEdit2->clear();
         return;
     }

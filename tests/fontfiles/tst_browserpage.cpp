@@ -1,6 +1,7 @@
 #include "browserfixture.h"
 #include "platform/fonttable.h"
 #include "sfntbuilder.h"
+#include "specialfiles.h"
 #include "widgets/statusbar.h"
 
 #include <QAction>
@@ -35,6 +36,15 @@ QString keyFile()
 {
     return TestEnvironment::instance()->root() + QStringLiteral("/config/quillory/fonts.json");
 }
+
+// Liberation Mono registered as installed under the name FONT.TTF, with that file in the user's
+// font folder.
+void registerMono()
+{
+    QDir().mkpath(QFileInfo(keyFile()).path());
+    writeFile(keyFile(), "{\"Liberation Mono (True Type)\": \"FONT.TTF\"}");
+    writeFile(TestEnvironment::instance()->fontFolder() + "FONT.TTF", "the installed copy");
+}
 } // namespace
 
 class TstBrowserPage : public QObject
@@ -49,6 +59,7 @@ private slots:
     void installedFileIsNotLoaded();
     void fileThatIsNoUsableFont_data();
     void fileThatIsNoUsableFont();
+    void nonFilesAreListedWithTheirKindButNeverOpened();
     void popupInstallState_data();
     void popupInstallState();
     void keysOfTheList();
@@ -77,6 +88,7 @@ void TstBrowserPage::cleanup()
 {
     f.finish();
     QFile::remove(keyFile());
+    QFile::remove(TestEnvironment::instance()->fontFolder() + "FONT.TTF");
     m_browse.reset();
 }
 
@@ -175,8 +187,7 @@ void TstBrowserPage::previewLoadsOneFileAtATime()
 void TstBrowserPage::installedFileIsNotLoaded()
 {
     // Installed by this program: its value is in the Fonts key.
-    QDir().mkpath(QFileInfo(keyFile()).path());
-    writeFile(keyFile(), "{\"Liberation Mono (True Type)\": \"FONT.TTF\"}");
+    registerMono();
     TForm1 &form = f.openBrowser(m_browse->path());
     f.click("FONT.TTF");
     QVERIFY(!form.PreviewLoaded);
@@ -220,6 +231,42 @@ void TstBrowserPage::fileThatIsNoUsableFont()
     QVERIFY(!form.PreviewLoaded);
 }
 
+void TstBrowserPage::nonFilesAreListedWithTheirKindButNeverOpened()
+{
+    QVERIFY(SpecialFiles::makeFifo(path("pipe.ttf")));
+    QVERIFY(SpecialFiles::makeSocket(path("socket.ttf")));
+    QList<std::pair<QString, QString>> kinds = {{"pipe.ttf", "FIFO"}, {"socket.ttf", "Socket"}};
+    if (SpecialFiles::makeDevice(path("device.ttf")))
+        kinds.append({QStringLiteral("device.ttf"), QStringLiteral("Device")});
+    SpecialFiles::OpenWatch watch(m_browse->path());
+    TForm1 &form = f.openBrowser(m_browse->path());
+
+    // Chosen after a font: the font's preview goes, and the window goes on at once.
+    f.click("serif.ttf");
+    QVERIFY(form.PreviewLoaded);
+    for (const auto &[name, kind] : kinds) {
+        const SpecialFiles::FifoWatchdog watchdog(path("pipe.ttf"), std::chrono::seconds(5));
+        f.click(name);
+        QVERIFY2(!watchdog.fired(), qPrintable(name + " blocked the window"));
+        QCOMPARE(form.StatusBarInstaller->panelText(0), path(name));
+        QVERIFY(!form.PreviewLoaded);
+        QVERIFY(form.RichEdit2->toPlainText().isEmpty());
+    }
+    const QSet<QString> opened = watch.opened();
+    for (const auto &[name, kind] : kinds)
+        QVERIFY2(!opened.contains(name), qPrintable(name));
+    QVERIFY(opened.contains(QStringLiteral("serif.ttf")));
+
+    // The kind in the type column, and no size.
+    for (const auto &[name, kind] : kinds) {
+        const QModelIndex item = f.item(name);
+        QCOMPARE(item.siblingAtColumn(BrowserListModel::TypeColumn).data().toString(), kind);
+        QCOMPARE(item.siblingAtColumn(BrowserListModel::SizeColumn).data().toString(), QString());
+    }
+    QCOMPARE(f.item("serif.ttf").siblingAtColumn(BrowserListModel::SizeColumn).data().toString(),
+             QLocale::system().formattedDataSize(QFileInfo(path("serif.ttf")).size()));
+}
+
 void TstBrowserPage::popupInstallState_data()
 {
     QTest::addColumn<QStringList>("selected");
@@ -237,10 +284,8 @@ void TstBrowserPage::popupInstallState()
     QFETCH(QStringList, selected);
     QFETCH(bool, monoRegistered);
     QFETCH(bool, enabled);
-    if (monoRegistered) {
-        QDir().mkpath(QFileInfo(keyFile()).path());
-        writeFile(keyFile(), "{\"Liberation Mono (True Type)\": \"FONT.TTF\"}");
-    }
+    if (monoRegistered)
+        registerMono();
     TForm1 &form = f.openBrowser(m_browse->path());
     f.select(selected);
     emit form.PopupMenuInstall->aboutToShow();

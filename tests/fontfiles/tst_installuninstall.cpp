@@ -18,6 +18,8 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -132,6 +134,7 @@ private slots:
     void installKeepsAnotherFontOfTheSameName();
     void fontInTheUserFolderCountsAsInstalled_data();
     void fontInTheUserFolderCountsAsInstalled();
+    void valueOfAFileThatLeftIsNotInstalled();
     void progressWindow_data();
     void progressWindow();
     void failedCopyIsReportedAndSkipped();
@@ -309,6 +312,26 @@ void TstInstallUninstall::fontInTheUserFolderCountsAsInstalled()
     after.sort();
     QCOMPARE(after, expected);
     QCOMPARE(keyValues(), QJsonObject({{"DejaVu Serif Condensed (True Type)", "serif.ttf"}}));
+}
+
+void TstInstallUninstall::valueOfAFileThatLeftIsNotInstalled()
+{
+    // An uninstall stopped after the file left the font folder, before its value went.
+    writeFile(fontFolder() + "FONT.TTF", "");
+    FontsRegistry key;
+    QCOMPARE(key.open(), QString());
+    QCOMPARE(key.setValue("Liberation Mono (True Type)", "FONT.TTF"), QString());
+    QVERIFY(QFile::remove(fontFolder() + "FONT.TTF"));
+
+    TForm1 &form = f.openBrowser(m_browse->path());
+    f.click("FONT.TTF");
+    QCOMPARE(form.RichEdit2->document()->findBlockByNumber(1).text(),
+             QStringLiteral("Status: Not installed"));
+    form.ToolButtonInstallClick();
+    QVERIFY2(f.messages.errors.isEmpty(), qPrintable(f.messages.errors.join('\n')));
+    QCOMPARE(readFile(fontFolder() + "FONT.TTF"), readFile(BrowserFonts::Mono));
+    QCOMPARE(keyValues(), QJsonObject({{"Liberation Mono (True Type)", "FONT.TTF"}}));
+    QVERIFY(installedRows(form).contains(Mono));
 }
 
 void TstInstallUninstall::progressWindow_data()
