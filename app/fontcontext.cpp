@@ -170,10 +170,7 @@ std::optional<QString> FontContext::selectedCaption(int row) const
 
 bool FontContext::IsInSelectedList() const
 {
-    for (int i = 0; i < m_selectedFonts->Count(); ++i)
-        if (m_selectedFonts->Items(i)->FontFamily() == m_currentFontName)
-            return true;
-    return false;
+    return m_selectedFonts->contains(m_currentFontName);
 }
 
 void FontContext::addSelectedFamily(const QString &family)

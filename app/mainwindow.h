@@ -37,6 +37,7 @@ class TOptionsForm;
 class TProgressForm;
 class TSplashForm;
 class ToolBands;
+struct FontFileNames;
 
 // The main window: it owns the shared state, the six pages and their tool bars. Its handlers
 // are defined in the folder of the subsystem they belong to.
@@ -250,7 +251,11 @@ private:
     // Connects a list's "Uninstall" menu item and its Del key.
     void connectUninstall(QTableView *list, QAction *menuItem);
     bool isBrowserFileInstalled() const;
+    // The names FileParserExecute() read last, as installing judges them.
+    FontFileNames browserFileNames() const;
     void writeBrowserPreview(bool installed);
+    // The preview of a file that is no usable font says so, and why.
+    void writeUnusablePreview(const QString &reason);
 
     QList<Page *> m_pages;
     ToolBands *m_bands = nullptr;

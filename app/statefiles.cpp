@@ -94,14 +94,13 @@ QStringList splitLines(const QByteArray &content)
     QStringList lines;
     qsizetype start = 0;
     while (start < content.size()) {
-        qsizetype end = content.indexOf('\n', start);
-        if (end < 0)
-            end = content.size();
-        QByteArray line = content.mid(start, end - start);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines << decodeLine(line);
-        start = end + 1;
+        qsizetype end = start;
+        while (end < content.size() && content[end] != '\n' && content[end] != '\r')
+            ++end;
+        lines << decodeLine(content.mid(start, end - start));
+        const bool crLf =
+            end + 1 < content.size() && content[end] == '\r' && content[end + 1] == '\n';
+        start = end + (crLf ? 2 : 1);
     }
     return lines;
 }

@@ -34,8 +34,8 @@ QString writeSampleTexts(const QString &path, const QStringList &lines);
 QString loadSelectedList(const QString &path, QStringList &families);
 QString saveSelectedList(const QString &path, const QStringList &families);
 
-// Lines of a text file: CR LF or LF ends a line; a last line without an ending still counts,
-// and an ending at the very end starts no further line.
+// Lines of a text file: CR LF, LF or a lone CR (as older Macintosh editors write) ends a line; a
+// last line without an ending still counts, and an ending at the very end starts no further line.
 QStringList splitLines(const QByteArray &content);
 
 } // namespace StateFiles

@@ -8,6 +8,7 @@
 #include "fontfiles/browsertarget.h"
 #include "fontfiles/installplan.h"
 #include "fontfiles/readnametable.h"
+#include "platform/filekind.h"
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"
 #include "platform/messageboxes.h"
@@ -88,6 +89,13 @@ bool TForm1::isBrowserFileInstalled() const
     key.open();
     return isInstalledFont(BrowserPath, BrowserFullName, key, m_context->fontTable(),
                            m_context->fontsFolder());
+}
+
+FontFileNames TForm1::browserFileNames() const
+{
+    const bool anyName = !(BrowserCopyright.isEmpty() && BrowserFamily.isEmpty() &&
+                           BrowserFullName.isEmpty() && BrowserVersion.isEmpty());
+    return {BrowserFamily, BrowserFullName, anyName};
 }
 
 void TForm1::UnloadPreviewFont()
@@ -185,11 +193,19 @@ void TForm1::ShellListView1Click()
         UnloadPreviewFont();
         RichEdit2->clear();
     }
-    if (!isFontFile(BrowserPath)) {
+    // A FIFO, device or socket named like a font is listed, with its kind, but never opened:
+    // reading it could block the window.
+    if (!isFontFile(BrowserPath) || fileKind(BrowserPath) != FileKind::Regular) {
         RichEdit2->clear();
         return;
     }
     FileParserExecute();
+    // Without a family there is no face to draw the samples in, only some other font.
+    if (const QString reason = unusableFontReason(BrowserPath, browserFileNames());
+        !reason.isEmpty()) {
+        writeUnusablePreview(reason);
+        return;
+    }
     const bool installed = isBrowserFileInstalled();
     if (!installed && !PreviewLoaded) {
         PreviewLoaded = true;
@@ -257,6 +273,17 @@ void TForm1::writeBrowserPreview(bool installed)
     }
     RichEdit2->moveCursor(QTextCursor::Start);
     RichEdit2->verticalScrollBar()->setValue(0);
+}
+
+void TForm1::writeUnusablePreview(const QString &reason)
+{
+    RichEdit2->clear();
+    QPalette palette = RichEdit2->palette();
+    palette.setColor(QPalette::Base, colorFromValue(m_context->settings().BackgroundColor));
+    RichEdit2->setPalette(palette);
+    QTextCursor cursor(RichEdit2->document());
+    cursor.insertText(tr("This file is not a usable font. %1.").arg(reason),
+                      regularFormat(colorFromValue(m_context->settings().TextColor), 12));
 }
 
 void TForm1::ShellListView1KeyUp()

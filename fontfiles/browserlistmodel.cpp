@@ -1,5 +1,7 @@
 #include "fontfiles/browserlistmodel.h"
 
+#include "platform/filekind.h"
+
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
 
@@ -49,6 +51,32 @@ QModelIndexList BrowserListModel::selectedItems(const QModelIndex &root,
     std::sort(selected.begin(), selected.end(),
               [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
     return selected;
+}
+
+QVariant BrowserListModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || (index.column() != SizeColumn && index.column() != TypeColumn))
+        return QSortFilterProxyModel::data(index, role);
+    // The file model's own record says whether the entry is a file or folder: only the rare
+    // other entries are looked at again.
+    const QFileInfo info = m_files->fileInfo(mapToSource(index));
+    if (info.isFile() || info.isDir())
+        return QSortFilterProxyModel::data(index, role);
+    QString kind;
+    switch (fileKind(info.filePath())) {
+    case FileKind::Fifo:
+        kind = tr("FIFO");
+        break;
+    case FileKind::Device:
+        kind = tr("Device");
+        break;
+    case FileKind::Socket:
+        kind = tr("Socket");
+        break;
+    default:
+        return QSortFilterProxyModel::data(index, role);
+    }
+    return index.column() == TypeColumn ? QVariant(kind) : QVariant(QString());
 }
 
 bool BrowserListModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const

@@ -30,6 +30,13 @@ public:
     QModelIndexList selectedItems(const QModelIndex &root,
                                   const QItemSelectionModel *selection) const;
 
+    // The file model's columns: name, size, type, date.
+    enum Column { NameColumn, SizeColumn, TypeColumn, DateColumn };
+    // For an entry that is neither a folder nor a regular file the type column names its kind
+    // ("FIFO", "Device", "Socket") and the size column stays empty: the file model would show
+    // "Unknown" and "-1 bytes".
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 

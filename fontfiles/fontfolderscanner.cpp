@@ -2,6 +2,8 @@
 #include "readnametable.h"
 #include "tfontcorrespondencecol.h"
 
+#include "platform/filekind.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -43,6 +45,12 @@ public:
     FileHandle(const FileHandle &) = delete;
     FileHandle &operator=(const FileHandle &) = delete;
     int fd() const { return m_fd; }
+    void reset(int fd)
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+        m_fd = fd;
+    }
 
 private:
     int m_fd;
@@ -115,21 +123,24 @@ private:
     void indexFile(const QString &prefix, int folderFd, const dirent &entry,
                    std::vector<QString> &pending)
     {
-        // Opened relative to the folder and measured through the open file, so that the path is
-        // looked up once. Non-blocking, as in the reader, so that a pipe cannot hang the scan.
-        const FileHandle file(
-            openat(folderFd, entry.d_name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-        qint64 size = -1;
-        if (file.fd() >= 0 && entry.d_type == DT_REG) {
-            // A file the folder lists as regular is measured by seeking to its end, which costs
-            // the least.
-            size = lseek(file.fd(), 0, SEEK_END);
+        // Only a regular file is opened: a FIFO or a device could block the scan or act on the
+        // device. A file the folder lists as regular is opened at once and measured by seeking to
+        // its end, which costs the least; anything else is looked at first. Opened relative to
+        // the folder, so that the path is looked up once, and non-blocking all the same.
+        const auto openFile = [&] {
+            return openat(folderFd, entry.d_name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        };
+        if (entry.d_type == DT_DIR) {
+            addSubfolder(prefix, entry.d_name, pending);
+            return;
         }
+        if (entry.d_type != DT_REG && entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
+            return;
+        FileHandle file(entry.d_type == DT_REG ? openFile() : -1);
+        qint64 size = file.fd() >= 0 ? lseek(file.fd(), 0, SEEK_END) : -1;
         if (size < 0) {
             struct stat info;
-            const int status = file.fd() >= 0 ? fstat(file.fd(), &info)
-                                              : fstatat(folderFd, entry.d_name, &info, 0);
-            if (status != 0)
+            if (fstatat(folderFd, entry.d_name, &info, 0) != 0)
                 return;
             if (S_ISDIR(info.st_mode)) {
                 addSubfolder(prefix, entry.d_name, pending);
@@ -138,6 +149,12 @@ private:
             if (!S_ISREG(info.st_mode))
                 return;
             size = info.st_size;
+            if (entry.d_type != DT_REG) {
+                file.reset(openFile());
+                // Something else put in the file's place between the look and the open.
+                if (file.fd() >= 0 && fileKind(file.fd()) != FileKind::Regular)
+                    return;
+            }
         }
 
         FoundFontFile found;

@@ -25,7 +25,8 @@ struct FoundFontFile
 // case, then with it, then by folder, so every caller sees one order whatever the file system's.
 // A folder is searched once however many paths lead to it; the first path given wins, so the
 // user's font folder goes first. Folders whose name begins with a dot are skipped, as fontconfig
-// skips them. A file that cannot be read is indexed with empty names; a folder that cannot be
+// skips them. A file that cannot be read is indexed with empty names; a FIFO, device or socket is
+// left out without being opened; a folder that cannot be
 // read adds nothing.
 void scanFontFolders(const QStringList &folders, TFontCorrespondenceCol &index);
 

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QMap>
 #include <QMenu>
 #include <QProgressBar>
 #include <QShortcut>
@@ -69,14 +70,14 @@ void TForm1::ToolButtonInstallClick()
 
     FontsRegistry key;
     const QString keyError = key.open();
-    QList<InstallStep> steps;
+    InstallPlan plan;
     if (keyError.isEmpty()) {
-        steps = planInstall(
+        plan = planInstall(
             items,
             [this](const QString &path) {
                 BrowserPath = path;
                 FileParserExecute();
-                return BrowserFullName;
+                return browserFileNames();
             },
             [this, &key](const QString &path, const QString &fullName) {
                 return isInstalledFont(path, fullName, key, m_context->fontTable(),
@@ -88,15 +89,23 @@ void TForm1::ToolButtonInstallClick()
         reportError(keyError);
     }
 
+    // Every file that was not installed, in list order, with the reason: told in one message.
+    QMap<int, QString> notInstalled;
+    const auto notInstalledLine = [](const QString &path, const QString &reason) {
+        return QStringLiteral("\"%1\": %2").arg(path, reason);
+    };
+    for (const SkippedFile &file : plan.skipped)
+        notInstalled.insert(file.item, notInstalledLine(file.path, file.reason));
+    QString keyWriteError;
     bool installedAny = false;
-    for (const InstallStep &step : steps) {
+    for (const InstallStep &step : plan.steps) {
         ProgressForm->setPosition(step.item);
         BrowserPath = step.source;
         // Another font of the same file name keeps its file; this one takes a free name.
         const FontFilePlacement placed =
             placeFontFile(step.source, m_context->fontsFolder() + step.fileName);
         if (!placed.error.isEmpty()) {
-            reportError(tr("Cannot install \"%1\": %2").arg(step.source, placed.error));
+            notInstalled.insert(step.item, notInstalledLine(step.source, placed.error));
             continue;
         }
         if (!placed.copied)
@@ -104,7 +113,7 @@ void TForm1::ToolButtonInstallClick()
         // The value is written only for a file that is in the font folder, under its real name.
         if (const QString error = key.setValue(step.valueName, placed.fileName); !error.isEmpty()) {
             QFile::remove(placed.path);
-            reportError(error);
+            keyWriteError = error;
             break;
         }
         m_context->fontTable().addFontResource(placed.path);
@@ -119,6 +128,15 @@ void TForm1::ToolButtonInstallClick()
         m_context->fontTable().refreshFontFolder(m_context->fontsFolder());
     ShellListView1Click();
     ProgressForm->hide();
+
+    QStringList message;
+    if (!notInstalled.isEmpty())
+        message << tr("These files were not installed:") + QLatin1Char('\n') +
+                       QStringList(notInstalled.values()).join(QLatin1Char('\n'));
+    if (!keyWriteError.isEmpty())
+        message << keyWriteError;
+    if (!message.isEmpty())
+        reportError(message.join(QStringLiteral("\n\n")));
 }
 
 void TForm1::UninstallExecute()
@@ -134,12 +152,6 @@ void TForm1::UninstallExecute()
                             : m_context->selectedCaption(rows.first().row()).value_or(QString()));
     }
 
-    // The question's Yes accepts it; No, Esc and any other way out do not.
-    const bool confirmed = !m_context->settings().ConfirmUninstall ||
-                           (!ConfForm->isVisible() && ConfForm->exec() == QDialog::Accepted);
-    if (!confirmed)
-        return;
-
     // The index holds every font folder's files, so that a family installed for all users is
     // told apart from one without font files.
     m_context->completeFontIndex();
@@ -151,6 +163,8 @@ void TForm1::UninstallExecute()
     const QString uninstallFolder = m_context->settings().uninstallFolder();
     const UninstallPlan plan = planUninstall(m_context->currentFontName(), index,
                                              m_context->fontsFolder(), uninstallFolder);
+    // A family that has nothing to move (the pseudo-family "Default" has no file at all) is
+    // refused before the question, whose answer could change nothing.
     if (!plan.familyHasFiles()) {
         reportInformation(QStringLiteral("You can to uninstall only TrueType & OpenType files."));
         return;
@@ -166,6 +180,16 @@ void TForm1::UninstallExecute()
         reportInformation(elsewhere);
         return;
     }
+
+    // The question's Yes accepts it; No, Esc and any other way out do not.
+    if (m_context->settings().ConfirmUninstall) {
+        if (ConfForm->isVisible())
+            return;
+        ConfForm->setFamily(m_context->currentFontName());
+        if (ConfForm->exec() != QDialog::Accepted)
+            return;
+    }
+
     // The folder the files go to, with its parents.
     if (const QString error = createFolders(uninstallFolder); !error.isEmpty()) {
         reportError(

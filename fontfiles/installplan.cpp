@@ -4,7 +4,9 @@
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -58,12 +60,27 @@ bool isInstalledFont(const QString &path, const QString &fullName, const FontsRe
            !installedCopy(path, fullName, table.systemFontFilesIn(fontsFolder)).isEmpty();
 }
 
-QList<InstallStep>
-planInstall(const QList<BrowserItem> &items,
-            const std::function<QString(const QString &)> &fullName,
-            const std::function<bool(const QString &, const QString &)> &installed)
+QString unusableFontReason(const QString &path, const FontFileNames &names)
 {
-    QList<InstallStep> steps;
+    if (!names.anyName) {
+        const QFileInfo info(path);
+        // A pipe or a device is never opened: it could block.
+        if (info.exists() && !info.isFile())
+            return QCoreApplication::translate("InstallPlan", "Not a regular file");
+        if (QFile file(path); !file.open(QIODevice::ReadOnly))
+            return file.errorString();
+        return QCoreApplication::translate("InstallPlan", "Not a font file that can be read");
+    }
+    if (names.family.isEmpty())
+        return QCoreApplication::translate("InstallPlan", "The font has no family name");
+    return {};
+}
+
+InstallPlan planInstall(const QList<BrowserItem> &items,
+                        const std::function<FontFileNames(const QString &)> &readNames,
+                        const std::function<bool(const QString &, const QString &)> &installed)
+{
+    InstallPlan plan;
     QSet<QString> planned;
     for (int i = 0; i < items.size(); ++i) {
         const BrowserItem &item = items.at(i);
@@ -72,14 +89,18 @@ planInstall(const QList<BrowserItem> &items,
         const QString fileName = plainFontFileName(item.path);
         if (fileName.isEmpty())
             continue;
-        const QString name = fullName(item.path);
-        const QString valueName = registryValueName(name);
-        if (planned.contains(valueName) || installed(item.path, name))
+        const FontFileNames names = readNames(item.path);
+        if (const QString reason = unusableFontReason(item.path, names); !reason.isEmpty()) {
+            plan.skipped.append({i, item.path, reason});
+            continue;
+        }
+        const QString valueName = registryValueName(names.fullName);
+        if (planned.contains(valueName) || installed(item.path, names.fullName))
             continue;
         planned.insert(valueName);
-        steps.append({i, item.path, fileName, valueName});
+        plan.steps.append({i, item.path, fileName, valueName});
     }
-    return steps;
+    return plan;
 }
 
 UninstallPlan planUninstall(const QString &family, const QList<IndexedFontFile> &index,

@@ -32,6 +32,19 @@ QString installedCopy(const QString &path, const QString &fullName,
 bool isInstalledFont(const QString &path, const QString &fullName, const FontsRegistry &key,
                      const FontTable &table, const QString &fontsFolder);
 
+// What installing reads of a font file's naming table.
+struct FontFileNames
+{
+    QString family;
+    QString fullName;
+    bool anyName = false; // the reader found any of the names it looks for
+};
+
+// Why the file at `path`, whose names are `names`, is no font to install: the system's reason
+// when it cannot be opened, or that the naming-table reader finds nothing in it, or that it has
+// no family name. Empty for a usable font.
+QString unusableFontReason(const QString &path, const FontFileNames &names);
+
 // One entry of the browser's list, as installing sees it.
 struct BrowserItem
 {
@@ -47,13 +60,27 @@ struct InstallStep
     QString valueName; // the Fonts key's value to write after the copy
 };
 
+// A chosen font file that is not installed, and why.
+struct SkippedFile
+{
+    int item = 0;
+    QString path;
+    QString reason;
+};
+
+struct InstallPlan
+{
+    QList<InstallStep> steps;
+    QList<SkippedFile> skipped;
+};
+
 // What an install does: the selected font files of the list, in list order, except those the
 // installed test finds installed (`installed` gets the path and the full name) and those whose
-// value an earlier step of the same install writes. `fullName` reads a file's full name.
-QList<InstallStep>
-planInstall(const QList<BrowserItem> &items,
-            const std::function<QString(const QString &)> &fullName,
-            const std::function<bool(const QString &, const QString &)> &installed);
+// value an earlier step of the same install writes. A file that is no usable font is skipped
+// with its reason. `readNames` reads a file's names.
+InstallPlan planInstall(const QList<BrowserItem> &items,
+                        const std::function<FontFileNames(const QString &)> &readNames,
+                        const std::function<bool(const QString &, const QString &)> &installed);
 
 // One file of the font folder index, as uninstalling sees it.
 struct IndexedFontFile

@@ -1,5 +1,7 @@
 #include "readnametable.h"
 
+#include "platform/filekind.h"
+
 #include <QFile>
 #include <QVarLengthArray>
 
@@ -193,12 +195,17 @@ NameTableStrings ReadNameTable(int fd, const QSet<quint16> &nameIds, int largest
 NameTableStrings ReadNameTable(const QString &path, const QSet<quint16> &nameIds,
                                int largestStringSize)
 {
-    // Non-blocking so that a pipe or device named like a font cannot hang the reader.
+    // Only a regular file is opened: opening a FIFO or a device can block or act on the device.
+    // Non-blocking and checked once more after the open, for a file that changed in between.
+    if (fileKind(path) != FileKind::Regular)
+        return {};
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return {};
     FileCloser closer(fd);
+    if (fileKind(fd) != FileKind::Regular)
+        return {};
     return ReadNameTable(fd, nameIds, largestStringSize);
 }
 

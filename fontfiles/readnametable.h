@@ -23,7 +23,8 @@ using NameTableStrings = QList<NameTableString>;
 // file is left out.
 //
 // The reader never throws and reports nothing: a file that cannot be opened or is not laid out as
-// a font gives a shorter or an empty list. It reads the table directory and then the naming table,
+// a font gives a shorter or an empty list. Only a regular file is opened; a FIFO, device or socket
+// gives an empty list. It reads the table directory and then the naming table,
 // each in one read for any ordinary font, and never the rest of the file.
 NameTableStrings ReadNameTable(const QString &path, const QSet<quint16> &nameIds,
                                int largestStringSize);

@@ -29,7 +29,8 @@ TConfForm::TConfForm(FontContext &context, QWidget *parent) : QDialog(parent), m
     QFont labelFont = Label1->font();
     labelFont.setPixelSize(13);
     Label1->setFont(labelFont);
-    Label1->setWordWrap(true); // the question keeps to the dialog's width in any face
+    Label1->setTextFormat(Qt::PlainText); // a family name is never markup
+    Label1->setWordWrap(true);            // the question keeps to the dialog's width in any face
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label1->setGeometry(60, 8, 235, 40);
 
@@ -54,6 +55,15 @@ TConfForm::TConfForm(FontContext &context, QWidget *parent) : QDialog(parent), m
     connect(BitBtnYes, &QPushButton::clicked, this, &TConfForm::BitBtnYesClick);
     connect(BitBtnNo, &QPushButton::clicked, this, &TConfForm::BitBtnNoClick);
     FormCreate();
+}
+
+void TConfForm::setFamily(const QString &family)
+{
+    // A long name is shortened in its middle, so the question keeps to its two lines.
+    const QString shown =
+        Label1->fontMetrics().elidedText(family, Qt::ElideMiddle, Label1->width());
+    Label1->setText(tr("Uninstall the font family \"%1\"?").arg(shown));
+    Label1->setAccessibleName(Label1->text());
 }
 
 void TConfForm::FormCreate()

@@ -20,6 +20,8 @@ public:
     void FormShow();
     void BitBtnYesClick();
     void BitBtnNoClick();
+    // The question names the family it is about.
+    void setFamily(const QString &family);
 
     QLabel *Label1 = nullptr;
     QLabel *Image1 = nullptr;

@@ -1,28 +1,19 @@
 #include "lists/prefixsearch.h"
 
-namespace {
-inline char16_t foldAsciiLetter(char16_t c)
-{
-    return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c;
-}
-} // namespace
+#include "platform/familycollation.h"
 
-int findFamilyByPrefix(const QStringList &names, const QString &text, int start)
+int findFamilyByPrefix(const QStringList &names, const QString &text, int start,
+                       const FamilyCollation &collation)
 {
     if (text.isEmpty())
         return -1;
-    const qsizetype n = text.size();
-    for (qsizetype i = qMax(0, start); i < names.size(); ++i) {
-        const QString &name = names.at(i);
-        if (name.size() < n)
-            continue;
-        const QChar *a = name.constData();
-        const QChar *b = text.constData();
-        qsizetype k = 0;
-        while (k < n && foldAsciiLetter(a[k].unicode()) == foldAsciiLetter(b[k].unicode()))
-            ++k;
-        if (k == n)
+    for (qsizetype i = qMax(0, start); i < names.size(); ++i)
+        if (collation.startsWith(names.at(i), text))
             return int(i);
-    }
     return -1;
+}
+
+int findFamilyByPrefix(const QStringList &names, const QString &text, int start)
+{
+    return findFamilyByPrefix(names, text, start, FamilyCollation());
 }

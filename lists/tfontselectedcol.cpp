@@ -1,5 +1,9 @@
 #include "lists/tfontselectedcol.h"
 
+#include "platform/familycollation.h"
+
+#include <algorithm>
+
 void TFontSelected::setFontFamily(const QString &family)
 {
     if (family == m_fontFamily)
@@ -27,4 +31,12 @@ QStringList TFontSelectedCol::families() const
     for (const auto &item : m_items)
         out << item->FontFamily();
     return out;
+}
+
+bool TFontSelectedCol::contains(const QString &family) const
+{
+    const FamilyCollation collation;
+    return std::any_of(m_items.cbegin(), m_items.cend(), [&](const auto &item) {
+        return collation.compare(item->FontFamily(), family) == 0;
+    });
 }

@@ -22,6 +22,9 @@ public:
     void Delete(int index);
 
     QStringList families() const;
+    // True when an entry names `family` as the family order reads names: case and accents
+    // tell names apart, two spellings of one accented letter do not.
+    bool contains(const QString &family) const;
 
 signals:
     void itemChanged(TFontSelected *item);

@@ -132,7 +132,11 @@ OpenedFace checkOpenedFace(const QFont &font, const QString &file, int index)
     const QByteArray name = face.table("name", LargestName);
     if (head.isEmpty() || name.isEmpty())
         return OpenedFace::Unknown;
-    const QRawFont opened = QRawFont::fromFont(font);
+    // Loaded through a font of its own: the font given, which its caller may keep for a long
+    // time, would hold on to the engine and keep Qt's font cache from ever letting it go.
+    QFont probe;
+    probe.fromString(font.toString());
+    const QRawFont opened = QRawFont::fromFont(probe);
     return opened.isValid() && opened.fontTable("head") == head && opened.fontTable("name") == name
                ? OpenedFace::Same
                : OpenedFace::Other;

@@ -1,5 +1,7 @@
 #include "platform/familylist.h"
 
+#include "platform/familycollation.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -17,8 +19,9 @@ QStringList buildFamilyList(const QStringList &enumerated)
         seen.insert(name);
         names << name;
     }
-    std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
+    const FamilyCollation collation;
+    std::stable_sort(names.begin(), names.end(), [&collation](const QString &a, const QString &b) {
+        return collation.lessThan(a, b);
     });
     return names;
 }

@@ -14,8 +14,10 @@
 
 namespace {
 const QByteArray Header = QByteArrayLiteral("quillory family names 1");
-// Far more than any real installation needs; a larger file is not read.
-constexpr qint64 LargestFile = 64 * 1024 * 1024;
+// A larger file is ignored and rebuilt, never read. A line takes about 130 bytes: 10,000 families
+// of four files each write 5 MB, read in about 0.12 s; a file of this size takes about 0.35 s
+// (bench/namecache_bench).
+constexpr qint64 LargestFile = 16 * 1024 * 1024;
 
 // Tabs and line breaks (and "%") never appear unencoded inside a field.
 QByteArray encodeField(const QByteArray &bytes)
@@ -45,8 +47,7 @@ void FamilyNameCache::load()
     m_entries.clear();
     m_changed = false;
     QFile file(m_path);
-    if (!QFileInfo(m_path).isFile() || file.size() > LargestFile ||
-        !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(m_path).isFile() || file.size() > LargestFile || !file.open(QIODevice::ReadOnly))
         return;
     const QByteArray content = file.read(LargestFile);
     QByteArrayView rest(content);

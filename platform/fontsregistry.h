@@ -1,23 +1,36 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The Fonts key: which font files this program installed, under a value name made of the font's
-// full name and " (True Type)", with the file's name inside the font folder as the data. It
-// lives in one small file in the user's configuration folder and is written whole, atomically,
-// after every change.
+// full name and " (True Type)", with the file's name inside the user's font folder as the data.
+// It lives in one small file in the user's configuration folder.
+//
+// The file is the truth, shared by every instance of the program: each change reads it again and
+// writes it back whole, atomically and compact, under a lock file, so that two instances never
+// lose each other's values. A value whose file is not in the font folder (an uninstall that was
+// cut short, a file the user moved) counts as absent and is dropped at the next write.
 //
 // A file that cannot be read or parsed is never taken for an empty key: open() reports why, and
-// every write is refused until the file is mended, so nothing the user had is overwritten.
+// every write is refused until the file is mended, so nothing the user had is overwritten. No
+// write makes the file larger than the largest the program reads.
 class FontsRegistry
 {
+    Q_DECLARE_TR_FUNCTIONS(FontsRegistry)
+
 public:
-    explicit FontsRegistry(const QString &path = defaultPath());
+    // `fontFolder` is the user's font folder, which the values' files are looked for in.
+    explicit FontsRegistry(const QString &path = defaultPath(),
+                           const QString &fontFolder = defaultFontFolder());
 
     // $XDG_CONFIG_HOME/quillory/fonts.json
     static QString defaultPath();
+    static QString defaultFontFolder();
     QString path() const { return m_path; }
 
     // Reads the key from its file; a missing file is an empty key. Returns an empty string on
@@ -26,20 +39,26 @@ public:
     bool isOpen() const { return m_open; }
     QString error() const { return m_error; }
 
-    bool contains(const QString &valueName) const { return m_values.contains(valueName); }
-    QString value(const QString &valueName) const { return m_values.value(valueName); }
-    QStringList valueNames() const { return m_values.keys(); }
+    // Only values whose file is in the font folder, as the key was last read or written.
+    bool contains(const QString &valueName) const;
+    QString value(const QString &valueName) const;
+    QStringList valueNames() const;
 
-    // Change the key and save it; an empty string on success, else the error text. A failed
-    // save leaves the key in memory as it was before the call.
+    // Change the key in its file and save it; an empty string on success, else the error text.
+    // A failed change leaves the file as it was, and the key in memory as it was before the
+    // call.
     QString setValue(const QString &valueName, const QString &fileName);
     QString deleteValue(const QString &valueName);
 
 private:
-    QString save(const QMap<QString, QString> &values);
+    using Values = QMap<QString, QString>;
+    QString read(Values &values) const;
+    QString change(const std::function<void(Values &)> &edit);
+    bool isInFontFolder(const QString &fileName) const;
 
     QString m_path;
-    QMap<QString, QString> m_values;
+    QString m_fontFolder; // with a trailing "/"
+    Values m_values;
     bool m_open = false;
     QString m_error;
 };

@@ -4,6 +4,7 @@
 #include "platform/directfontmatch.h"
 #include "platform/familylist.h"
 #include "platform/familynamecache.h"
+#include "platform/filekind.h"
 #include "platform/fontstyle.h"
 
 #include <QDir>
@@ -327,6 +328,9 @@ bool FontTable::addFontResource(const QString &path)
 {
     if (m_resources.contains(path))
         return true;
+    // Qt reads the whole file: a FIFO would block the window, a device might never end.
+    if (fileKind(path) != FileKind::Regular)
+        return false;
     const int id = QFontDatabase::addApplicationFont(path);
     if (id < 0)
         return false;

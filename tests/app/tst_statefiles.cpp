@@ -124,6 +124,8 @@ void TstStateFiles::sampleTextLines_data()
                                  << QStringList{"1", "2", "3", "4", "5"};
     QTest::newRow("LF and no last ending")
         << QByteArray("a\nb") << QStringList{"a", "b", "", "", ""};
+    QTest::newRow("CR-only endings")
+        << QByteArray("one\rtwo\r") << QStringList{"one", "two", "", "", ""};
     QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9\r\n")
                            << QStringList{"caf\u00e9", "", "", "", ""};
 }
@@ -159,6 +161,12 @@ void TstStateFiles::selectedListLines_data()
         << QByteArray("Arial\r\n\r\nArial\r\n");
     QTest::newRow("last line without ending")
         << QByteArray("A\r\nB") << QStringList{"A", "B"} << QByteArray("A\r\nB\r\n");
+    QTest::newRow("CR-only endings") << QByteArray("Arial\rDejaVu Sans\r\rLast")
+                                     << QStringList{"Arial", "DejaVu Sans", "", "Last"}
+                                     << QByteArray("Arial\r\nDejaVu Sans\r\n\r\nLast\r\n");
+    QTest::newRow("mixed endings")
+        << QByteArray("A\r\nB\nC\rD\r") << QStringList{"A", "B", "C", "D"}
+        << QByteArray("A\r\nB\r\nC\r\nD\r\n");
 }
 
 void TstStateFiles::selectedListLines()

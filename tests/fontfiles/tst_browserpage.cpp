@@ -1,5 +1,7 @@
 #include "browserfixture.h"
 #include "platform/fonttable.h"
+#include "sfntbuilder.h"
+#include "specialfiles.h"
 #include "widgets/statusbar.h"
 
 #include <QAction>
@@ -34,6 +36,15 @@ QString keyFile()
 {
     return TestEnvironment::instance()->root() + QStringLiteral("/config/quillory/fonts.json");
 }
+
+// Liberation Mono registered as installed under the name FONT.TTF, with that file in the user's
+// font folder.
+void registerMono()
+{
+    QDir().mkpath(QFileInfo(keyFile()).path());
+    writeFile(keyFile(), "{\"Liberation Mono (True Type)\": \"FONT.TTF\"}");
+    writeFile(TestEnvironment::instance()->fontFolder() + "FONT.TTF", "the installed copy");
+}
 } // namespace
 
 class TstBrowserPage : public QObject
@@ -46,6 +57,9 @@ private slots:
     void listShowsFoldersAndFontFiles();
     void previewLoadsOneFileAtATime();
     void installedFileIsNotLoaded();
+    void fileThatIsNoUsableFont_data();
+    void fileThatIsNoUsableFont();
+    void nonFilesAreListedWithTheirKindButNeverOpened();
     void popupInstallState_data();
     void popupInstallState();
     void keysOfTheList();
@@ -74,6 +88,7 @@ void TstBrowserPage::cleanup()
 {
     f.finish();
     QFile::remove(keyFile());
+    QFile::remove(TestEnvironment::instance()->fontFolder() + "FONT.TTF");
     m_browse.reset();
 }
 
@@ -173,8 +188,7 @@ void TstBrowserPage::previewLoadsOneFileAtATime()
 void TstBrowserPage::installedFileIsNotLoaded()
 {
     // Installed by this program: its value is in the Fonts key.
-    QDir().mkpath(QFileInfo(keyFile()).path());
-    writeFile(keyFile(), "{\"Liberation Mono (True Type)\": \"FONT.TTF\"}");
+    registerMono();
     TForm1 &form = f.openBrowser(m_browse->path());
     f.click("FONT.TTF");
     QVERIFY(!form.PreviewLoaded);
@@ -186,6 +200,72 @@ void TstBrowserPage::installedFileIsNotLoaded()
     f.click("DejaVuSerif.ttf");
     QVERIFY(!form.PreviewLoaded);
     QCOMPARE(lines(form.RichEdit2).value(1), QStringLiteral("Status: Installed"));
+}
+
+void TstBrowserPage::fileThatIsNoUsableFont_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("text") << ".ttf" << QByteArray("This is not a font\n")
+                          << "Not a font file that can be read";
+    QTest::newRow("no naming table") << "tables.ttf" << SfntBuilder().addOrdinaryTables().build()
+                                     << "Not a font file that can be read";
+    QTest::newRow("no family name")
+        << "nameless.ttf" << SfntBuilder::font({SfntBuilder::english(4, "Full Name Only")})
+        << "The font has no family name";
+}
+
+void TstBrowserPage::fileThatIsNoUsableFont()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    writeFile(path(name), bytes);
+    TForm1 &form = f.openBrowser(m_browse->path());
+    f.click("serif.ttf");
+    QVERIFY(form.PreviewLoaded);
+    // No sample is drawn in some other face; the font loaded before is released.
+    f.click(name);
+    QCOMPARE(lines(form.RichEdit2),
+             QStringList{QStringLiteral("This file is not a usable font. %1.").arg(reason)});
+    QVERIFY(!form.PreviewLoaded);
+}
+
+void TstBrowserPage::nonFilesAreListedWithTheirKindButNeverOpened()
+{
+    QVERIFY(SpecialFiles::makeFifo(path("pipe.ttf")));
+    QVERIFY(SpecialFiles::makeSocket(path("socket.ttf")));
+    QList<std::pair<QString, QString>> kinds = {{"pipe.ttf", "FIFO"}, {"socket.ttf", "Socket"}};
+    if (SpecialFiles::makeDevice(path("device.ttf")))
+        kinds.append({QStringLiteral("device.ttf"), QStringLiteral("Device")});
+    SpecialFiles::OpenWatch watch(m_browse->path());
+    TForm1 &form = f.openBrowser(m_browse->path());
+
+    // Chosen after a font: the font's preview goes, and the window goes on at once.
+    f.click("serif.ttf");
+    QVERIFY(form.PreviewLoaded);
+    for (const auto &[name, kind] : kinds) {
+        const SpecialFiles::FifoWatchdog watchdog(path("pipe.ttf"), std::chrono::seconds(5));
+        f.click(name);
+        QVERIFY2(!watchdog.fired(), qPrintable(name + " blocked the window"));
+        QCOMPARE(form.StatusBarInstaller->panelText(0), path(name));
+        QVERIFY(!form.PreviewLoaded);
+        QVERIFY(form.RichEdit2->toPlainText().isEmpty());
+    }
+    const QSet<QString> opened = watch.opened();
+    for (const auto &[name, kind] : kinds)
+        QVERIFY2(!opened.contains(name), qPrintable(name));
+    QVERIFY(opened.contains(QStringLiteral("serif.ttf")));
+
+    // The kind in the type column, and no size.
+    for (const auto &[name, kind] : kinds) {
+        const QModelIndex item = f.item(name);
+        QCOMPARE(item.siblingAtColumn(BrowserListModel::TypeColumn).data().toString(), kind);
+        QCOMPARE(item.siblingAtColumn(BrowserListModel::SizeColumn).data().toString(), QString());
+    }
+    QCOMPARE(f.item("serif.ttf").siblingAtColumn(BrowserListModel::SizeColumn).data().toString(),
+             QLocale::system().formattedDataSize(QFileInfo(path("serif.ttf")).size()));
 }
 
 void TstBrowserPage::popupInstallState_data()
@@ -205,10 +285,8 @@ void TstBrowserPage::popupInstallState()
     QFETCH(QStringList, selected);
     QFETCH(bool, monoRegistered);
     QFETCH(bool, enabled);
-    if (monoRegistered) {
-        QDir().mkpath(QFileInfo(keyFile()).path());
-        writeFile(keyFile(), "{\"Liberation Mono (True Type)\": \"FONT.TTF\"}");
-    }
+    if (monoRegistered)
+        registerMono();
     TForm1 &form = f.openBrowser(m_browse->path());
     f.select(selected);
     emit form.PopupMenuInstall->aboutToShow();

@@ -1,9 +1,12 @@
 #include "fontfiles/installplan.h"
 #include "platform/fonttable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TstInstallPlan : public QObject
 {
@@ -16,6 +19,9 @@ private slots:
     void plainFileName();
     void installTakesSelectedUninstalledFontFiles();
     void installWithNothingSelectedDoesNothing();
+    void unusableFont_data();
+    void unusableFont();
+    void installSkipsEveryUnusableFile();
     void installedCopyByFullNameOrBytes_data();
     void installedCopyByFullNameOrBytes();
     void uninstallMovesEveryFileOfTheFamilyInTheUserFolder();
@@ -85,14 +91,16 @@ void TstInstallPlan::installTakesSelectedUninstalledFontFiles()
         {"/b/Alpha.TTF", "Alpha"},      {"/b/beta.ttf", "Beta"},   {"/b/gamma.ttf", "Gamma"},
         {"/b/alpha-copy.ttf", "Alpha"}, {"/b/delta.ttf", "Delta"}, {"/b/epsilon.ttf", "Epsilon"}};
     QStringList asked;
-    const auto fullName = [&](const QString &path) {
+    const auto readNames = [&](const QString &path) {
         asked << path;
-        return names.value(path);
+        return FontFileNames{names.value(path) + " Family", names.value(path), true};
     };
     const auto installed = [](const QString &path, const QString &fullName) {
         return fullName == QLatin1String("Gamma") || path == QLatin1String("/b/delta.ttf");
     };
-    const QList<InstallStep> steps = planInstall(items, fullName, installed);
+    const InstallPlan plan = planInstall(items, readNames, installed);
+    QVERIFY(plan.skipped.isEmpty());
+    const QList<InstallStep> &steps = plan.steps;
     QCOMPARE(steps.size(), 2);
     QCOMPARE(steps[0].item, 3);
     QCOMPARE(steps[0].source, QStringLiteral("/b/Alpha.TTF"));
@@ -107,10 +115,77 @@ void TstInstallPlan::installTakesSelectedUninstalledFontFiles()
 void TstInstallPlan::installWithNothingSelectedDoesNothing()
 {
     const QList<BrowserItem> items = {{"/b/a.ttf", false}, {"/b/b.ttf", false}};
-    const auto steps = planInstall(
-        items, [](const QString &) { return QStringLiteral("A"); },
+    const InstallPlan plan = planInstall(
+        items,
+        [](const QString &) {
+            return FontFileNames{"A", "A", true};
+        },
         [](const QString &, const QString &) { return false; });
-    QVERIFY(steps.isEmpty());
+    QVERIFY(plan.steps.isEmpty());
+    QVERIFY(plan.skipped.isEmpty());
+}
+
+void TstInstallPlan::unusableFont_data()
+{
+    QTest::addColumn<QString>("file"); // what the path names, in a temporary folder
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("anyName");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("font") << "file"
+                          << "Fam" << true << "";
+    QTest::newRow("no family name") << "file"
+                                    << "" << true << "The font has no family name";
+    QTest::newRow("no names") << "file"
+                              << "" << false << "Not a font file that can be read";
+    QTest::newRow("missing") << "missing"
+                             << "" << false << "No such file or directory";
+    QTest::newRow("folder") << "folder"
+                            << "" << false << "Not a regular file";
+    QTest::newRow("pipe") << "pipe"
+                          << "" << false << "Not a regular file";
+}
+
+void TstInstallPlan::unusableFont()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, family);
+    QFETCH(bool, anyName);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QFile text(dir.filePath("file"));
+    QVERIFY(text.open(QIODevice::WriteOnly) && text.write("This is not a font\n") == 19);
+    text.close();
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+    // Never opened: a pipe without a writer would block the reader.
+    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    const FontFileNames names{family, "Full", anyName};
+    QCOMPARE(unusableFontReason(dir.filePath(file), names), reason);
+}
+
+void TstInstallPlan::installSkipsEveryUnusableFile()
+{
+    const QList<BrowserItem> items = {{"/b/nameless.ttf", true},
+                                      {"/b/missing.ttf", true},
+                                      {"/b/nameless-too.ttf", true},
+                                      {"/b/good.ttf", true}};
+    const auto readNames = [](const QString &path) {
+        if (path == "/b/good.ttf")
+            return FontFileNames{"Good", "Good", true};
+        if (path == "/b/missing.ttf")
+            return FontFileNames{};
+        return FontFileNames{"", "", true}; // names, but no family
+    };
+    const InstallPlan plan =
+        planInstall(items, readNames, [](const QString &, const QString &) { return false; });
+    QCOMPARE(plan.steps.size(), 1);
+    QCOMPARE(plan.steps[0].item, 3);
+    // Each is told, not only the first of those that share a value name.
+    QCOMPARE(plan.skipped.size(), 3);
+    QCOMPARE(plan.skipped[0].item, 0);
+    QCOMPARE(plan.skipped[0].reason, QStringLiteral("The font has no family name"));
+    QCOMPARE(plan.skipped[1].path, QStringLiteral("/b/missing.ttf"));
+    QCOMPARE(plan.skipped[1].reason, QStringLiteral("No such file or directory"));
+    QCOMPARE(plan.skipped[2].item, 2);
 }
 
 void TstInstallPlan::installedCopyByFullNameOrBytes_data()

@@ -11,12 +11,15 @@
 #include <QCheckBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -89,6 +92,31 @@ QByteArray namedFont(const QString &family, const QString &fullName)
     return SfntBuilder::font({SfntBuilder::english(1, family), SfntBuilder::english(4, fullName)});
 }
 
+// Answers No to the uninstall question whenever it comes, and counts how often it came.
+class NoToTheQuestion : public QObject
+{
+public:
+    explicit NoToTheQuestion(TConfForm *dialog) : m_dialog(dialog)
+    {
+        dialog->installEventFilter(this);
+    }
+    int asked = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            ++asked;
+            QTimer::singleShot(0, m_dialog,
+                               [this] { QTest::mouseClick(m_dialog->BitBtnNo, Qt::LeftButton); });
+        }
+        return false;
+    }
+
+private:
+    TConfForm *m_dialog;
+};
+
 const QStringList MonoFiles = {"LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf",
                                "LiberationMono-Italic.ttf"};
 } // namespace
@@ -106,9 +134,11 @@ private slots:
     void installKeepsAnotherFontOfTheSameName();
     void fontInTheUserFolderCountsAsInstalled_data();
     void fontInTheUserFolderCountsAsInstalled();
+    void valueOfAFileThatLeftIsNotInstalled();
     void progressWindow_data();
     void progressWindow();
     void failedCopyIsReportedAndSkipped();
+    void onlyFontsAreInstalled();
     void uninstallMovesTheWholeFamily();
     void confirmation_data();
     void confirmation();
@@ -284,6 +314,26 @@ void TstInstallUninstall::fontInTheUserFolderCountsAsInstalled()
     QCOMPARE(keyValues(), QJsonObject({{"DejaVu Serif Condensed (True Type)", "serif.ttf"}}));
 }
 
+void TstInstallUninstall::valueOfAFileThatLeftIsNotInstalled()
+{
+    // An uninstall stopped after the file left the font folder, before its value went.
+    writeFile(fontFolder() + "FONT.TTF", "");
+    FontsRegistry key;
+    QCOMPARE(key.open(), QString());
+    QCOMPARE(key.setValue("Liberation Mono (True Type)", "FONT.TTF"), QString());
+    QVERIFY(QFile::remove(fontFolder() + "FONT.TTF"));
+
+    TForm1 &form = f.openBrowser(m_browse->path());
+    f.click("FONT.TTF");
+    QCOMPARE(form.RichEdit2->document()->findBlockByNumber(1).text(),
+             QStringLiteral("Status: Not installed"));
+    form.ToolButtonInstallClick();
+    QVERIFY2(f.messages.errors.isEmpty(), qPrintable(f.messages.errors.join('\n')));
+    QCOMPARE(readFile(fontFolder() + "FONT.TTF"), readFile(BrowserFonts::Mono));
+    QCOMPARE(keyValues(), QJsonObject({{"Liberation Mono (True Type)", "FONT.TTF"}}));
+    QVERIFY(installedRows(form).contains(Mono));
+}
+
 void TstInstallUninstall::progressWindow_data()
 {
     QTest::addColumn<int>("items");
@@ -329,6 +379,34 @@ void TstInstallUninstall::failedCopyIsReportedAndSkipped()
              qPrintable(f.messages.errors.first()));
     // Nothing of the broken file is registered or left in the folder; the next file went on.
     QVERIFY(!QFile::exists(fontFolder() + "broken.ttf"));
+    QCOMPARE(keyValues(), QJsonObject({{"Liberation Mono (True Type)", "FONT.TTF"}}));
+}
+
+void TstInstallUninstall::onlyFontsAreInstalled()
+{
+    writeFile(m_browse->filePath(".ttf"), "This is not a font\n");
+    writeFile(m_browse->filePath("tables.ttf"), SfntBuilder().addOrdinaryTables().build());
+    writeFile(m_browse->filePath("nameless.ttf"),
+              SfntBuilder::font({SfntBuilder::english(4, "Full Name Only")}));
+    writeFile(m_browse->filePath("nameless-too.ttf"),
+              SfntBuilder::font({SfntBuilder::english(4, "Full Name Only")}));
+    TForm1 &form = f.openBrowser(m_browse->path());
+    f.select({".ttf", "FONT.TTF", "nameless.ttf", "nameless-too.ttf", "tables.ttf"});
+    QTest::mouseClick(form.findChild<QToolButton *>("ToolButtonInstall"), Qt::LeftButton);
+
+    // One message names every file that was left out, and why; the font among them went in.
+    QCOMPARE(f.messages.errors.size(), 1);
+    const QStringList told = f.messages.errors.first().split('\n');
+    const QString notAFont = "Not a font file that can be read";
+    const QString noFamily = "The font has no family name";
+    for (const auto &[name, reason] : {std::pair{".ttf", notAFont},
+                                       {"tables.ttf", notAFont},
+                                       {"nameless.ttf", noFamily},
+                                       {"nameless-too.ttf", noFamily}}) {
+        const QString line = QStringLiteral("\"%1\": %2").arg(m_browse->filePath(name), reason);
+        QVERIFY2(told.contains(line), qPrintable(told.join('\n')));
+        QVERIFY(!QFile::exists(fontFolder() + name));
+    }
     QCOMPARE(keyValues(), QJsonObject({{"Liberation Mono (True Type)", "FONT.TTF"}}));
 }
 
@@ -380,7 +458,8 @@ void TstInstallUninstall::confirmation()
     bool asked = false;
     QTimer::singleShot(0, &form, [&] {
         TConfForm *dialog = form.ConfForm;
-        asked = dialog->isVisible() && !dialog->CheckBoxNotShow->isChecked();
+        asked = dialog->isVisible() && !dialog->CheckBoxNotShow->isChecked() &&
+                dialog->Label1->text() == "Uninstall the font family \"Liberation Mono\"?";
         dialog->CheckBoxNotShow->setChecked(tick);
         QTest::mouseClick(yes ? dialog->BitBtnYes : dialog->BitBtnNo, Qt::LeftButton);
     });
@@ -393,9 +472,12 @@ void TstInstallUninstall::confirmation()
 void TstInstallUninstall::familyWithoutFontFiles()
 {
     TForm1 &form = f.start();
-    form.context().settings().ConfirmUninstall = 0;
+    QVERIFY(form.context().settings().ConfirmUninstall);
     const QStringList before = installedRows(form);
+    // Refused before the question, whose answer could change nothing.
+    NoToTheQuestion question(form.ConfForm);
     pressDelOn(form, "Default");
+    QCOMPARE(question.asked, 0);
     QCOMPARE(f.messages.informations,
              QStringList{"You can to uninstall only TrueType & OpenType files."});
     QCOMPARE(installedRows(form), before);
@@ -527,9 +609,10 @@ void TstInstallUninstall::familyInstalledForAllUsersIsLeftAlone()
     });
 
     TForm1 &form = f.start();
-    form.context().settings().ConfirmUninstall = 0;
     QVERIFY(installedRows(form).contains(Mono));
+    NoToTheQuestion question(form.ConfForm);
     pressDelOn(form, Mono);
+    QCOMPARE(question.asked, 0);
     QCOMPARE(f.messages.informations.size(), 1);
     const QString told = f.messages.informations.first();
     QVERIFY2(told.contains(system.path() + "/") && told.contains(fontFolder()), qPrintable(told));

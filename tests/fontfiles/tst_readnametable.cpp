@@ -1,6 +1,10 @@
+#include "fontfiles/fontfolderscanner.h"
+#include "fontfiles/infolines.h"
 #include "fontfiles/readnametable.h"
+#include "fontfiles/tfontcorrespondencecol.h"
 #include "namefixtures.h"
 #include "sfntbuilder.h"
+#include "specialfiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -8,6 +12,8 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -71,7 +77,12 @@ QStringList realFontFiles()
     return files;
 }
 
+// Reads the file `name` of `folder` as one of the program's readers does.
+using Reader = std::function<void(const QString &folder, const QString &name)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Reader)
 
 class TstReadNameTable : public QObject
 {
@@ -85,6 +96,8 @@ private slots:
     void truncatedFile();
     void unreadablePath_data();
     void unreadablePath();
+    void readersOpenOnlyRegularFiles_data();
+    void readersOpenOnlyRegularFiles();
     void infoLabelsMatchInfoIds();
     void realFonts_data();
     void realFonts();
@@ -206,6 +219,65 @@ void TstReadNameTable::unreadablePath()
 {
     QFETCH(QString, path);
     QVERIFY(ReadNameTable(path, allIds(), 32768).isEmpty());
+}
+
+void TstReadNameTable::readersOpenOnlyRegularFiles_data()
+{
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<QString>("kind");
+    const QList<std::pair<const char *, Reader>> readers = {
+        {"name table reader",
+         [](const QString &folder, const QString &name) {
+             ReadNameTable(folder + name, allIds(), 32768);
+         }},
+        {"font folder index",
+         [](const QString &folder, const QString &) {
+             TFontCorrespondenceCol index;
+             scanFontFolders({folder}, index);
+         }},
+        {"Info page",
+         [](const QString &folder, const QString &name) {
+             TFontCorrespondenceCol index;
+             TFontCorrespondence *item = index.Add();
+             item->setFolder(folder);
+             item->setFileName(name);
+             item->setFontFamily(QStringLiteral("Family"));
+             InfoPage::buildInfoLines(index, QStringLiteral("Family"));
+         }},
+    };
+    // A regular file shows that the watch sees an open.
+    for (const auto &[reader, read] : readers)
+        for (const char *kind :
+             {"regular file", "FIFO", "device", "socket", "link to a FIFO", "link to a device"})
+            QTest::addRow("%s, %s", reader, kind) << read << QString::fromLatin1(kind);
+}
+
+void TstReadNameTable::readersOpenOnlyRegularFiles()
+{
+    QFETCH(Reader, reader);
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    const bool throughLink = kind.startsWith(u"link");
+    const QString node = folder + (throughLink ? QStringLiteral("node") : QStringLiteral("f.ttf"));
+    if (kind.endsWith(u"regular file")) {
+        QVERIFY(SfntBuilder::write(node, NameFixtures::nameEntryLast()));
+    } else if (kind.endsWith(u"FIFO")) {
+        QVERIFY(SpecialFiles::makeFifo(node));
+    } else if (kind.endsWith(u"socket")) {
+        QVERIFY(SpecialFiles::makeSocket(node));
+    } else if (!SpecialFiles::makeDevice(node)) {
+        QSKIP("this process may not make device nodes");
+    }
+    if (throughLink)
+        QVERIFY(QFile::link(node, folder + QStringLiteral("f.ttf")));
+
+    SpecialFiles::OpenWatch watch(folder);
+    QVERIFY(watch.isValid());
+    reader(folder, QStringLiteral("f.ttf"));
+    const QSet<QString> opened = watch.opened();
+    QCOMPARE(opened.contains(QStringLiteral("f.ttf")) || opened.contains(QStringLiteral("node")),
+             kind == u"regular file");
 }
 
 void TstReadNameTable::infoLabelsMatchInfoIds()

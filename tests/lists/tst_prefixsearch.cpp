@@ -1,4 +1,5 @@
 #include "lists/prefixsearch.h"
+#include "platform/familycollation.h"
 
 #include <QtTest>
 
@@ -22,7 +23,9 @@ void TstPrefixSearch::search_data()
     QTest::newRow("first of several") << names << "de" << 0 << 1;
     QTest::newRow("longer prefix") << names << "DEJ" << 0 << 2;
     QTest::newRow("non-matching extra character") << names << "tinx" << 0 << -1;
-    QTest::newRow("accented capital not folded") << names << "\u00e9" << 0 << -1;
+    // Case and accents count for nothing, as in the list's order.
+    QTest::newRow("accented capital by its small letter") << names << "\u00e9" << 0 << 5;
+    QTest::newRow("accented capital by its base letter") << names << "el" << 0 << 5;
     QTest::newRow("accented capital itself") << names << "\u00c9L" << 0 << 5;
     QTest::newRow("control character") << names << "\b" << 0 << -1;
     QTest::newRow("empty text") << names << "" << 0 << -1;
@@ -38,7 +41,7 @@ void TstPrefixSearch::search()
     QFETCH(QString, text);
     QFETCH(int, start);
     QFETCH(int, found);
-    QCOMPARE(findFamilyByPrefix(names, text, start), found);
+    QCOMPARE(findFamilyByPrefix(names, text, start, FamilyCollation(QLocale::c())), found);
 }
 
 QTEST_GUILESS_MAIN(TstPrefixSearch)

@@ -9,6 +9,8 @@ class TstTFontSelectedCol : public QObject
 private slots:
     void setterStoresOnlyADifferingValue();
     void deleteMovesLaterEntriesUp();
+    void containsReadsNamesAsTheListOrdersThem_data();
+    void containsReadsNamesAsTheListOrdersThem();
 };
 
 void TstTFontSelectedCol::setterStoresOnlyADifferingValue()
@@ -36,6 +38,29 @@ void TstTFontSelectedCol::deleteMovesLaterEntriesUp()
     QCOMPARE(col.Items(1)->FontFamily(), QStringLiteral("C"));
     col.Add(); // appended at the end, empty
     QCOMPARE(col.families(), QStringList({"A", "C", ""}));
+}
+
+void TstTFontSelectedCol::containsReadsNamesAsTheListOrdersThem_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("contained");
+    QTest::newRow("the same name") << QStringLiteral("Émile Sans") << true;
+    QTest::newRow("its accent written apart") << QStringLiteral("E\u0301mile Sans") << true;
+    // Families that differ in case or accents are different families.
+    QTest::newRow("other case") << QStringLiteral("émile sans") << false;
+    QTest::newRow("without the accent") << QStringLiteral("Emile Sans") << false;
+    QTest::newRow("a prefix") << QStringLiteral("Émile") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TstTFontSelectedCol::containsReadsNamesAsTheListOrdersThem()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, contained);
+    TFontSelectedCol col;
+    for (const QString &name : {QStringLiteral("Arial"), QStringLiteral("Émile Sans")})
+        col.Add()->setFontFamily(name);
+    QCOMPARE(col.contains(family), contained);
 }
 
 QTEST_GUILESS_MAIN(TstTFontSelectedCol)

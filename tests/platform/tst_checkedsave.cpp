@@ -57,7 +57,7 @@ QList<NamedWriter> writers(const QString &fontFolder)
          }},
         {"fonts.json",
          [fontFolder](const QString &p) {
-             FontsRegistry key(p);
+             FontsRegistry key(p, fontFolder);
              if (const QString error = key.open(); !error.isEmpty())
                  return error;
              return key.setValue(QStringLiteral("A (True Type)"), QStringLiteral("a.ttf"));

@@ -18,13 +18,25 @@ void TstFamilyList::rules_data()
     QTest::newRow("sorted without regard to case")
         << QStringList{"zeta", "Alpha", "beta", "DejaVu"}
         << QStringList{"Alpha", "beta", "Default", "DejaVu", "zeta"};
-    QTest::newRow("letters beyond ASCII, ignoring case")
-        << QStringList{QStringLiteral("Émile"), QStringLiteral("ΩMEGA"), "Zulu",
-                       QStringLiteral("éclair"), QStringLiteral("Ölfarbe"), "beta",
-                       QStringLiteral("éCLAIRE"), "ALPHA"}
-        << QStringList{"ALPHA", "beta", "Default", "Zulu", QStringLiteral("éclair"),
-                       QStringLiteral("éCLAIRE"), QStringLiteral("Émile"),
-                       QStringLiteral("Ölfarbe"), QStringLiteral("ΩMEGA")};
+    // As people read them, under the C locale too: accented letters among their base letters.
+    QTest::newRow("letters beyond ASCII, ignoring case and accents")
+        << QStringList{QStringLiteral("Émile"),
+                       QStringLiteral("ΩMEGA"),
+                       "Zulu",
+                       QStringLiteral("éclair"),
+                       QStringLiteral("Ölfarbe"),
+                       "beta",
+                       QStringLiteral("éCLAIRE"),
+                       "ALPHA"}
+        << QStringList{"ALPHA",
+                       "beta",
+                       "Default",
+                       QStringLiteral("éclair"),
+                       QStringLiteral("éCLAIRE"),
+                       QStringLiteral("Émile"),
+                       QStringLiteral("Ölfarbe"),
+                       "Zulu",
+                       QStringLiteral("ΩMEGA")};
     QTest::newRow("case twin right after is dropped")
         << QStringList{"Foo", "FOO", "Bar"} << QStringList{"Bar", "Default", "Foo"};
     QTest::newRow("case twins apart are both kept")

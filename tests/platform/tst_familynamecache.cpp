@@ -28,6 +28,8 @@ private slots:
     void namesComeBackOnlyForUnchangedFiles();
     void damagedFilesAreReadAsEmpty_data();
     void damagedFilesAreReadAsEmpty();
+    void oversizedFileIsRebuiltUnread_data();
+    void oversizedFileIsRebuiltUnread();
     void savingKeepsOnlyThisPassesFiles();
     void failedSaveIsReported();
     void startReadsOnlyNewOrChangedFiles();
@@ -55,9 +57,9 @@ void TstFamilyNameCache::namesComeBackOnlyForUnchangedFiles()
     again.load();
     QCOMPARE(again.find(odd, {5, 10}), std::optional<QString>(name));
     QCOMPARE(again.find(QStringLiteral("/fonts/b.ttf"), {7, 20}), std::optional<QString>(""));
-    QCOMPARE(again.find(odd, {6, 10}), std::nullopt);  // another time
-    QCOMPARE(again.find(odd, {5, 11}), std::nullopt);  // another size
-    QCOMPARE(again.find(odd, {}), std::nullopt);       // the file is gone
+    QCOMPARE(again.find(odd, {6, 10}), std::nullopt); // another time
+    QCOMPARE(again.find(odd, {5, 11}), std::nullopt); // another size
+    QCOMPARE(again.find(odd, {}), std::nullopt);      // the file is gone
     QCOMPARE(again.find(QStringLiteral("/fonts/unstamped.ttf"), {}), std::nullopt);
 }
 
@@ -84,6 +86,38 @@ void TstFamilyNameCache::damagedFilesAreReadAsEmpty()
     writeFile(cacheFile(), "quillory family names 1\n1\t2\t%2Fa\tA\n" + content);
     cache.load();
     QCOMPARE(cache.find(QStringLiteral("/a"), {1, 2}), std::optional<QString>("A"));
+}
+
+void TstFamilyNameCache::oversizedFileIsRebuiltUnread_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    // 10,000 families of four files each write about 5 MB.
+    QTest::newRow("10,000 families") << qint64(6) * 1024 * 1024 << true;
+    QTest::newRow("45 MB") << qint64(45) * 1024 * 1024 << false;
+}
+
+void TstFamilyNameCache::oversizedFileIsRebuiltUnread()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    QDir().mkpath(QFileInfo(cacheFile()).path());
+    // A good line, then a hole of zero bytes up to the size, which takes no room on the disk.
+    writeFile(cacheFile(), "quillory family names 1\n1\t2\t%2Fa.ttf\tA\n");
+    QVERIFY(QFile::resize(cacheFile(), size));
+
+    FamilyNameCache cache(cacheFile());
+    cache.load();
+    QCOMPARE(cache.find(QStringLiteral("/a.ttf"), {1, 2}).has_value(), read);
+    if (read)
+        return;
+    // Rebuilt from what this pass found.
+    cache.insert(QStringLiteral("/b.ttf"), {3, 4}, QStringLiteral("B"));
+    QCOMPARE(cache.save(), QString());
+    QVERIFY(QFileInfo(cacheFile()).size() < 1024);
+    FamilyNameCache reread(cacheFile());
+    reread.load();
+    QCOMPARE(reread.find(QStringLiteral("/b.ttf"), {3, 4}), std::optional<QString>("B"));
 }
 
 void TstFamilyNameCache::savingKeepsOnlyThisPassesFiles()

@@ -1,9 +1,17 @@
 #include "platform/fontsregistry.h"
 
+#include "specialfiles.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
 
 namespace {
 QByteArray readFile(const QString &path)
@@ -17,24 +25,73 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
 }
+
+QJsonObject valuesInFile(const QString &path)
+{
+    return QJsonDocument::fromJson(readFile(path)).object();
+}
+
+// The other program of the two-process test: adds `count` values, one change at a time, each
+// for a file of the font folder named after the value.
+int addValues(const QString &path, const QString &fontFolder, const QString &prefix, int count)
+{
+    FontsRegistry key(path, fontFolder);
+    if (const QString error = key.open(); !error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    for (int i = 0; i < count; ++i) {
+        const QString name = prefix + QString::number(i);
+        if (const QString error = key.setValue(name + " (True Type)", name + ".ttf");
+            !error.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+    }
+    return 0;
+}
+// Changes the key without end, until it is killed.
+int churn(const QString &path, const QString &fontFolder)
+{
+    FontsRegistry key(path, fontFolder);
+    for (;;) {
+        if (!key.setValue(QStringLiteral("Churn (True Type)"), QStringLiteral("churn.ttf"))
+                 .isEmpty() ||
+            !key.deleteValue(QStringLiteral("Churn (True Type)")).isEmpty())
+            return 1;
+    }
+}
 } // namespace
 
 class TstFontsRegistry : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_fonts;
+    QString fontFolder() const { return m_fonts.path() + QLatin1Char('/'); }
+    void addFontFile(const QString &name) { writeFile(fontFolder() + name, "font"); }
+
 private slots:
     void valuesSurviveInTheFile();
     void unreadableFileIsNeverReset_data();
     void unreadableFileIsNeverReset();
     void failedSaveKeepsTheKey();
+    void valueWithoutItsFileIsAbsent_data();
+    void valueWithoutItsFileIsAbsent();
+    void twoKeysOnOneFileLoseNoValue();
+    void twoProcessesLoseNoValue();
+    void killedInstanceLeavesAReadableKeyAndNoLock();
+    void largeKeyIsWrittenCompactAndReadBack();
+    void noWriteGoesPastTheReadLimit();
 };
 
 void TstFontsRegistry::valuesSurviveInTheFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("quillory/fonts.json"));
-    FontsRegistry key(path);
+    addFontFile(QStringLiteral("fünf five.ttf"));
+    addFontFile(QStringLiteral("o.ttf"));
+    FontsRegistry key(path, fontFolder());
     QCOMPARE(key.open(), QString()); // no file yet: an empty key
     QVERIFY(key.isOpen());
     QVERIFY(key.valueNames().isEmpty());
@@ -45,14 +102,14 @@ void TstFontsRegistry::valuesSurviveInTheFile()
     QCOMPARE(key.setValue(QStringLiteral("Other (True Type)"), QStringLiteral("o.ttf")), QString());
     QVERIFY(QFile::exists(path)); // the folder was created
 
-    FontsRegistry again(path);
+    FontsRegistry again(path, fontFolder());
     QCOMPARE(again.open(), QString());
     QVERIFY(again.contains(name));
     QCOMPARE(again.value(name), QStringLiteral("fünf five.ttf"));
     QCOMPARE(again.deleteValue(name), QString());
     QCOMPARE(again.deleteValue(QStringLiteral("never there")), QString());
 
-    FontsRegistry third(path);
+    FontsRegistry third(path, fontFolder());
     QCOMPARE(third.open(), QString());
     QCOMPARE(third.valueNames(), QStringList{QStringLiteral("Other (True Type)")});
 }
@@ -78,7 +135,7 @@ void TstFontsRegistry::unreadableFileIsNeverReset()
     const QString path = dir.filePath(QStringLiteral("fonts.json"));
     writeFile(path, content);
 
-    FontsRegistry key(path);
+    FontsRegistry key(path, fontFolder());
     const QString error = key.open();
     QVERIFY2(error.contains(path) && error.contains(reason), qPrintable(error));
     QVERIFY(!key.isOpen());
@@ -92,9 +149,10 @@ void TstFontsRegistry::unreadableFileIsNeverReset()
 void TstFontsRegistry::failedSaveKeepsTheKey()
 {
     QTemporaryDir dir;
+    addFontFile(QStringLiteral("a.ttf"));
     // The key's folder cannot be made: a file holds its name.
     writeFile(dir.filePath(QStringLiteral("quillory")), "in the way");
-    FontsRegistry key(dir.filePath(QStringLiteral("quillory/fonts.json")));
+    FontsRegistry key(dir.filePath(QStringLiteral("quillory/fonts.json")), fontFolder());
     QCOMPARE(key.open(), QString());
     const QString error = key.setValue(QStringLiteral("A (True Type)"), QStringLiteral("a.ttf"));
     QVERIFY2(error.startsWith(QStringLiteral("Cannot create")), qPrintable(error));
@@ -102,9 +160,208 @@ void TstFontsRegistry::failedSaveKeepsTheKey()
 
     // A folder standing where the file should be.
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("other/fonts.json")));
-    FontsRegistry folder(dir.filePath(QStringLiteral("other/fonts.json")));
+    FontsRegistry folder(dir.filePath(QStringLiteral("other/fonts.json")), fontFolder());
     QVERIFY(folder.open().contains(QStringLiteral("not a regular file")));
 }
 
-QTEST_GUILESS_MAIN(TstFontsRegistry)
+void TstFontsRegistry::valueWithoutItsFileIsAbsent_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("in the font folder") << "kept.ttf"
+                                        << "file" << true;
+    // An uninstall cut short after the file left: the value was never deleted.
+    QTest::newRow("moved out") << "moved.ttf"
+                               << "missing" << false;
+    QTest::newRow("a folder of that name") << "folder.ttf"
+                                           << "folder" << false;
+    QTest::newRow("a FIFO of that name") << "pipe.ttf"
+                                         << "fifo" << false;
+    QTest::newRow("a path out of the folder") << "../outside.ttf"
+                                              << "file" << false;
+    QTest::newRow("no name") << ""
+                             << "missing" << false;
+}
+
+void TstFontsRegistry::valueWithoutItsFileIsAbsent()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, state);
+    QFETCH(bool, present);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("fonts")));
+    const QString fonts = dir.filePath(QStringLiteral("fonts/"));
+    if (state == u"file")
+        writeFile(fonts + file, "font");
+    else if (state == u"folder")
+        QVERIFY(QDir(fonts).mkdir(file));
+    else if (state == u"fifo")
+        QVERIFY(SpecialFiles::makeFifo(fonts + file));
+    writeFile(fonts + QStringLiteral("other.ttf"), "font");
+    const QString path = dir.filePath(QStringLiteral("fonts.json"));
+    const QString name = QStringLiteral("Font (True Type)");
+    writeFile(path, QJsonDocument(QJsonObject{{name, file}}).toJson());
+
+    FontsRegistry key(path, fonts);
+    QCOMPARE(key.open(), QString());
+    QCOMPARE(key.contains(name), present);
+    QCOMPARE(key.value(name), present ? file : QString());
+    QCOMPARE(key.valueNames().contains(name), present);
+
+    // The next write keeps it only when its file is there.
+    QCOMPARE(key.setValue(QStringLiteral("Other (True Type)"), QStringLiteral("other.ttf")),
+             QString());
+    QCOMPARE(valuesInFile(path).contains(name), present);
+    QCOMPARE(key.contains(name), present);
+}
+
+void TstFontsRegistry::twoKeysOnOneFileLoseNoValue()
+{
+    // Two instances of the program, each with the key as it read it at its start.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fonts.json"));
+    for (const char *file : {"a1.ttf", "a2.ttf", "b1.ttf", "b2.ttf"})
+        addFontFile(QLatin1String(file));
+    FontsRegistry first(path, fontFolder());
+    FontsRegistry second(path, fontFolder());
+    QCOMPARE(first.open(), QString());
+    QCOMPARE(second.open(), QString());
+
+    QCOMPARE(first.setValue(QStringLiteral("A1 (True Type)"), QStringLiteral("a1.ttf")), QString());
+    QCOMPARE(second.setValue(QStringLiteral("B1 (True Type)"), QStringLiteral("b1.ttf")),
+             QString());
+    QCOMPARE(first.setValue(QStringLiteral("A2 (True Type)"), QStringLiteral("a2.ttf")), QString());
+    QCOMPARE(second.setValue(QStringLiteral("B2 (True Type)"), QStringLiteral("b2.ttf")),
+             QString());
+    QCOMPARE(first.deleteValue(QStringLiteral("B1 (True Type)")), QString());
+
+    const QStringList expected{"A1 (True Type)", "A2 (True Type)", "B2 (True Type)"};
+    QCOMPARE(valuesInFile(path).keys(), expected);
+    QCOMPARE(second.valueNames(),
+             QStringList({"A1 (True Type)", "A2 (True Type)", "B1 (True Type)", "B2 (True Type)"}));
+    QCOMPARE(first.valueNames(), expected);
+}
+
+void TstFontsRegistry::twoProcessesLoseNoValue()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("quillory/fonts.json"));
+    constexpr int Count = 100;
+    for (int i = 0; i < Count; ++i) {
+        addFontFile(QStringLiteral("first%1.ttf").arg(i));
+        addFontFile(QStringLiteral("second%1.ttf").arg(i));
+    }
+    QProcess first;
+    QProcess second;
+    for (const auto &[process, prefix] : {std::pair{&first, "first"}, {&second, "second"}}) {
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--add-values"), path, fontFolder(), QLatin1String(prefix),
+                        QString::number(Count)});
+    }
+    for (QProcess *process : {&first, &second}) {
+        QVERIFY(process->waitForFinished(120000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+    }
+
+    FontsRegistry key(path, fontFolder());
+    QCOMPARE(key.open(), QString());
+    QCOMPARE(key.valueNames().size(), 2 * Count);
+    QVERIFY(key.contains(QStringLiteral("first%1 (True Type)").arg(Count - 1)));
+    QVERIFY(key.contains(QStringLiteral("second%1 (True Type)").arg(Count - 1)));
+}
+
+void TstFontsRegistry::killedInstanceLeavesAReadableKeyAndNoLock()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fonts.json"));
+    addFontFile(QStringLiteral("churn.ttf"));
+    addFontFile(QStringLiteral("kept.ttf"));
+    FontsRegistry key(path, fontFolder());
+    QCOMPARE(key.setValue(QStringLiteral("Kept (True Type)"), QStringLiteral("kept.ttf")),
+             QString());
+
+    // Killed in the middle of its changes, most likely while it holds the lock.
+    QProcess other;
+    other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    other.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--churn"), path, fontFolder()});
+    QVERIFY(other.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(valuesInFile(path).contains(QStringLiteral("Churn (True Type)")),
+                             10000);
+    QTest::qWait(50);
+    other.kill();
+    QVERIFY(other.waitForFinished());
+
+    QCOMPARE(key.open(), QString());
+    QVERIFY(key.contains(QStringLiteral("Kept (True Type)")));
+    QCOMPARE(key.setValue(QStringLiteral("After (True Type)"), QStringLiteral("kept.ttf")),
+             QString());
+    QVERIFY(valuesInFile(path).contains(QStringLiteral("After (True Type)")));
+}
+
+void TstFontsRegistry::largeKeyIsWrittenCompactAndReadBack()
+{
+    // 400,000 values of the usual length: about 15.6 MB as the program writes them, 18 MB with
+    // one value a line and indented.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fonts.json"));
+    addFontFile(QStringLiteral("a.ttf"));
+    constexpr int Count = 400000;
+    {
+        QByteArray content = "{";
+        content.reserve(16 * 1024 * 1024);
+        for (int i = 0; i < Count; ++i)
+            content += "\"Family " + QByteArray::number(i).rightJustified(6, '0') +
+                       " It (True Type)\":\"a.ttf\",";
+        content.chop(1);
+        writeFile(path, content + "}");
+    }
+    FontsRegistry key(path, fontFolder());
+    QCOMPARE(key.open(), QString());
+    QCOMPARE(key.setValue(QStringLiteral("One more (True Type)"), QStringLiteral("a.ttf")),
+             QString());
+    FontsRegistry again(path, fontFolder());
+    QCOMPARE(again.open(), QString());
+    QVERIFY(again.contains(QStringLiteral("One more (True Type)")));
+    QVERIFY(again.contains(QStringLiteral("Family 399999 It (True Type)")));
+}
+
+void TstFontsRegistry::noWriteGoesPastTheReadLimit()
+{
+    // One value long enough to bring the file to 100 bytes below the limit.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fonts.json"));
+    addFontFile(QStringLiteral("a.ttf"));
+    const QByteArray huge(16 * 1024 * 1024 - 100 - 12, 'x');
+    const QByteArray content = "{\"" + huge + "\":\"a.ttf\"}";
+    QCOMPARE(content.size(), 16 * 1024 * 1024 - 100);
+    writeFile(path, content);
+
+    FontsRegistry key(path, fontFolder());
+    QCOMPARE(key.open(), QString());
+    const QString error = key.setValue(QString(200, QLatin1Char('y')), QStringLiteral("a.ttf"));
+    QVERIFY2(error.contains(path) && error.contains(u"16 MB"), qPrintable(error));
+    QCOMPARE(readFile(path), content);
+    QVERIFY(!key.contains(QString(200, QLatin1Char('y'))));
+    // A change that makes it smaller goes through.
+    QCOMPARE(key.deleteValue(QString::fromLatin1(huge)), QString());
+    QCOMPARE(readFile(path), QByteArray("{}"));
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--churn") == 0)
+        return churn(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 6 && qstrcmp(argv[1], "--add-values") == 0)
+        return addValues(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                         QString::fromLocal8Bit(argv[4]), QByteArray(argv[5]).toInt());
+    TstFontsRegistry test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_fontsregistry.moc"

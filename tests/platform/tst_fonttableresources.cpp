@@ -2,6 +2,7 @@
 #include "fontfiles/readnametable.h"
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"
+#include "specialfiles.h"
 #include "testenvironment.h"
 
 #include <QDir>
@@ -53,6 +54,7 @@ private slots:
     void resourceChangesTheFamiliesAtOnce();
     void folderRefreshReachesOtherProcesses();
     void installedTestKnowsTheKeyAndTheFontFolders();
+    void onlyARegularFileIsLoaded();
 };
 
 void TstFontTableResources::resourceChangesTheFamiliesAtOnce()
@@ -134,7 +136,11 @@ void TstFontTableResources::installedTestKnowsTheKeyAndTheFontFolders()
     FontTable table(&ReadFamilyName);
     const QString fontFolder = TestEnvironment::instance()->fontFolder();
     QTemporaryDir config;
-    FontsRegistry key(config.filePath(QStringLiteral("fonts.json")));
+    // The key counts a value whose file is in its font folder.
+    QVERIFY(QDir(config.path()).mkdir(QStringLiteral("fonts")));
+    QVERIFY(QFile::copy(MonoFile, config.filePath(QStringLiteral("fonts/mono.ttf"))));
+    FontsRegistry key(config.filePath(QStringLiteral("fonts.json")),
+                      config.filePath(QStringLiteral("fonts")));
     QCOMPARE(key.open(), QString());
 
     QTemporaryDir outside;
@@ -155,6 +161,24 @@ void TstFontTableResources::installedTestKnowsTheKeyAndTheFontFolders()
     const QString inFolder = fontFolder + QStringLiteral("DejaVuSans.ttf");
     QVERIFY(isInstalledFont(inFolder, QStringLiteral("DejaVu Sans"), FontsRegistry(), table,
                             fontFolder));
+}
+
+void TstFontTableResources::onlyARegularFileIsLoaded()
+{
+    FontTable table(&ReadFamilyName);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.ttf"));
+    QVERIFY(SpecialFiles::makeFifo(fifo));
+    QVERIFY(QFile::link(fifo, dir.filePath(QStringLiteral("link.ttf"))));
+    SpecialFiles::OpenWatch watch(dir.path());
+    {
+        // Reading the FIFO would wait for a writer for ever: the watchdog ends such a wait.
+        const SpecialFiles::FifoWatchdog watchdog(fifo, std::chrono::seconds(5));
+        QVERIFY(!table.addFontResource(fifo));
+        QVERIFY(!table.addFontResource(dir.filePath(QStringLiteral("link.ttf"))));
+        QVERIFY2(!watchdog.fired(), "the FIFO was read");
+    }
+    QCOMPARE(watch.opened(), QSet<QString>());
 }
 
 QUILLORY_TEST_GUILESS_MAIN(TstFontTableResources)

@@ -40,16 +40,16 @@ void TstSfntFace::tables_data()
     const QByteArray font = first.build();
     const QByteArray collection = SfntBuilder::collection({first, second});
     QTest::newRow("font") << font << 0 << QByteArray("zzzz") << 100 << true << First;
-    QTest::newRow("a table it lacks") << font << 0 << QByteArray("name") << 100 << true
-                                      << QByteArray();
+    QTest::newRow("a table it lacks")
+        << font << 0 << QByteArray("name") << 100 << true << QByteArray();
     QTest::newRow("a table longer than asked for")
         << font << 0 << QByteArray("zzzz") << int(First.size() - 1) << true << QByteArray();
-    QTest::newRow("face 1 of a font") << font << 1 << QByteArray("zzzz") << 100 << false
-                                      << QByteArray();
-    QTest::newRow("collection, face 0") << collection << 0 << QByteArray("zzzz") << 100 << true
-                                        << First;
-    QTest::newRow("collection, face 1") << collection << 1 << QByteArray("zzzz") << 100 << true
-                                        << Second;
+    QTest::newRow("face 1 of a font")
+        << font << 1 << QByteArray("zzzz") << 100 << false << QByteArray();
+    QTest::newRow("collection, face 0")
+        << collection << 0 << QByteArray("zzzz") << 100 << true << First;
+    QTest::newRow("collection, face 1")
+        << collection << 1 << QByteArray("zzzz") << 100 << true << Second;
     QTest::newRow("collection, an instance of face 1")
         << collection << (2 << 16 | 1) << QByteArray("zzzz") << 100 << true << Second;
     QTest::newRow("collection, past the last face")
