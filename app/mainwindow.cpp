@@ -8,6 +8,7 @@
 #include "lists/tfontselectedcol.h"
 #include "platform/fonttable.h"
 #include "quilloryversion.h"
+#include "views/zoompage.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
 
@@ -52,7 +53,7 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
 
     buildInstalledPage();
     buildSelectedPage();
-    buildZoomPage();
+    addPage(new ZoomPage(*m_context, *m_bands));
     buildCharMapPage();
     buildInfoPage();
     buildBrowserPage();
@@ -125,16 +126,6 @@ void TForm1::buildMenus()
     ToolBands::addMenuItem(PopupMenuMain, QStringLiteral("Visithomepage1"),
                            QStringLiteral("Visit QLV Web Site"));
     PopupMenuMain->addAction(About);
-}
-
-QWidget *TForm1::newSheet(const QString &name)
-{
-    auto *sheet = new QWidget;
-    sheet->setObjectName(name);
-    auto *layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return sheet;
 }
 
 void TForm1::addPage(Page *page)

@@ -52,6 +52,16 @@ public:
 
     // What the pages share.
     FontContext &context() const { return *m_context; }
+    // The page of a class.
+    template <class P> P &page() const
+    {
+        P *found = nullptr;
+        for (Page *candidate : m_pages)
+            if (!found)
+                found = qobject_cast<P *>(candidate);
+        Q_ASSERT(found);
+        return *found;
+    }
     bool PreviewLoaded = false;
     QString PreviewFile;
 
@@ -122,9 +132,6 @@ public:
     void TabSheetInstallerShow();
 
     // Zoom page.
-    void TabSheetScalShow();
-    void ToolButtonPreviousFont4Click();
-    void ToolButtonNextFont4Click();
 
     // Character map.
     void TabSheetCharMapShow();
@@ -217,13 +224,11 @@ private:
     // Page builders, each in its page's folder, called in page order.
     void buildInstalledPage();
     void buildSelectedPage();
-    void buildZoomPage();
     void buildCharMapPage();
     void buildInfoPage();
     void buildBrowserPage();
 
     // The page table.
-    static QWidget *newSheet(const QString &name);
     void addPage(Page *page);
     Page *activePage() const;
     void pageShown(int index);
@@ -289,20 +294,18 @@ public:
 
     // Controls, named as in the window's design.
     QWidget *CoolBar1 = nullptr;
-    QToolBar *ToolBar1 = nullptr, *ToolBar2 = nullptr, *ToolBar3 = nullptr, *ToolBar4 = nullptr,
-             *ToolBar5 = nullptr;
+    QToolBar *ToolBar1 = nullptr, *ToolBar2 = nullptr, *ToolBar3 = nullptr, *ToolBar5 = nullptr;
     PageControl *PageControl1 = nullptr;
-    QWidget *TabSheetAll = nullptr, *TabSheetSel = nullptr, *TabSheetScal = nullptr,
-            *TabSheetCharMap = nullptr, *TabSheetInfo = nullptr, *TabSheetInstaller = nullptr;
+    QWidget *TabSheetAll = nullptr, *TabSheetSel = nullptr, *TabSheetCharMap = nullptr,
+            *TabSheetInfo = nullptr, *TabSheetInstaller = nullptr;
     QTableView *ListView1 = nullptr, *ListViewSel1 = nullptr;
     FontListModel *ListView1Data = nullptr, *ListViewSel1Data = nullptr;
-    StatusBar *StatusBarAll = nullptr, *StatusBarSel = nullptr, *StatusBarScal = nullptr,
-              *StatusBarCharMap = nullptr, *StatusBarInstaller = nullptr;
-    QComboBox *ComboBox1 = nullptr, *ComboBox4 = nullptr, *ComboBox5 = nullptr;
+    StatusBar *StatusBarAll = nullptr, *StatusBarSel = nullptr, *StatusBarCharMap = nullptr,
+              *StatusBarInstaller = nullptr;
+    QComboBox *ComboBox1 = nullptr, *ComboBox5 = nullptr;
     QGroupBox *GroupBoxSearchAll = nullptr;
     QLineEdit *Edit1 = nullptr;
-    QTextEdit *RichEditScal = nullptr, *RichEditInfo = nullptr, *RichEdit1 = nullptr,
-              *RichEdit2 = nullptr;
+    QTextEdit *RichEditInfo = nullptr, *RichEdit1 = nullptr, *RichEdit2 = nullptr;
     CharMapBox *PaintBox1 = nullptr;
     QTimer *Timer2 = nullptr;
     QMenu *PopupMenuAll = nullptr, *PopupMenuSel = nullptr, *PopupMenuPages = nullptr,

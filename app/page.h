@@ -50,8 +50,13 @@ public:
     virtual void restyle() { repaint(); }
     // ... the sample text changed.
     virtual void sampleTextChanged() {}
+    // The user chose a page, this one or another, on the tab strip.
+    virtual void pageChosen() {}
     // The window closes: the page lets go of what it holds outside the program.
     virtual void windowClosed() {}
+
+    // A sheet named `name` whose widgets stack from top to bottom.
+    static QWidget *newSheet(const QString &name);
 
 signals:
     // Asks the window to show another page for the user.

@@ -52,7 +52,7 @@ void TForm1::buildBrowserPage()
         ->setVisible(false);
     connect(PopupMenuInstall, &QMenu::aboutToShow, this, &TForm1::PopupMenuInstallPopup);
 
-    TabSheetInstaller = newSheet(QStringLiteral("TabSheetInstaller"));
+    TabSheetInstaller = Page::newSheet(QStringLiteral("TabSheetInstaller"));
     RichEdit2 = new QTextEdit;
     RichEdit2->setAccessibleName(QStringLiteral("Font preview"));
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));

@@ -53,7 +53,7 @@ void writeLines(QTextEdit *edit, const InfoLines &lines)
 void TForm1::buildInfoPage()
 {
     ToolBar3 = m_bands->addToolBand(3);
-    TabSheetInfo = newSheet(QStringLiteral("TabSheetInfo"));
+    TabSheetInfo = Page::newSheet(QStringLiteral("TabSheetInfo"));
     RichEditInfo = new QTextEdit;
     RichEditInfo->setAccessibleName(QStringLiteral("Font information"));
     RichEditInfo->setObjectName(QStringLiteral("RichEditInfo"));

@@ -57,7 +57,7 @@ void TForm1::buildInstalledPage()
                                QStringLiteral("Uninstall"), QKeySequence(Qt::Key_Delete));
     connect(PopupMenuAll, &QMenu::aboutToShow, this, &TForm1::PopupMenuAllPopup);
 
-    TabSheetAll = newSheet(QStringLiteral("TabSheetAll"));
+    TabSheetAll = Page::newSheet(QStringLiteral("TabSheetAll"));
     ListView1Data = new FontListModel(
         [this](int row) -> std::optional<QString> {
             if (row < 0 || row >= m_context->fontTable().count())
@@ -124,7 +124,6 @@ void TForm1::SelectFont()
     const QString text = QLatin1Char(' ') + m_context->currentFontName();
     StatusBarAll->setPanelText(2, text);
     StatusBarCharMap->setPanelText(2, text);
-    StatusBarScal->setPanelText(1, text);
 }
 
 void TForm1::RefreshExecute()

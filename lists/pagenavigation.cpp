@@ -22,7 +22,8 @@ void TForm1::PageControl1Change(int index)
     PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
     const QString list = m_context->currentListIsAll() ? QStringLiteral(" List: All")
                                                        : QStringLiteral(" List: Selected");
-    StatusBarScal->setPanelText(0, list);
+    for (Page *page : std::as_const(m_pages))
+        page->pageChosen();
     StatusBarCharMap->setPanelText(0, list);
 }
 

@@ -42,7 +42,7 @@ void TForm1::buildSelectedPage()
     m_selectedEntryCommands = {zoom, charMap, info, Deselect, uninstall};
     connect(PopupMenuSel, &QMenu::aboutToShow, this, &TForm1::PopupMenuSelPopup);
 
-    TabSheetSel = newSheet(QStringLiteral("TabSheetSel"));
+    TabSheetSel = Page::newSheet(QStringLiteral("TabSheetSel"));
     ListViewSel1Data =
         new FontListModel([this](int row) { return m_context->selectedCaption(row); },
                           [this] { return m_context->testText(); }, this);
@@ -108,7 +108,6 @@ void TForm1::SelectFontSel()
     const QString text = QLatin1Char(' ') + m_context->currentFontName();
     StatusBarSel->setPanelText(2, text);
     StatusBarCharMap->setPanelText(2, text);
-    StatusBarScal->setPanelText(1, text);
 }
 
 void TForm1::TabSheetSelShow() {}

@@ -62,7 +62,7 @@ void TForm1::buildCharMapPage()
                                QStringLiteral("Next font"), QStringLiteral("go-next")),
             &QToolButton::clicked, this, &TForm1::ToolButtonNextFont2Click);
 
-    TabSheetCharMap = newSheet(QStringLiteral("TabSheetCharMap"));
+    TabSheetCharMap = Page::newSheet(QStringLiteral("TabSheetCharMap"));
     PaintBox1 = new CharMapBox;
     PaintBox1->setAccessibleName(QStringLiteral("Character map"));
     connect(PaintBox1, &CharMapBox::paintRequested, this, &TForm1::PaintBox1Paint);

@@ -1,42 +1,35 @@
-// The Zoom page, and the previous/next steps through the current list that it shares with the
-// character map.
-#include "app/mainwindow.h"
-
-#include "app/toolbands.h"
+#include "views/zoompage.h"
 
 #include "app/fontcontext.h"
-
+#include "app/toolbands.h"
 #include "platform/fonttable.h"
 #include "views/zoomdocument.h"
 #include "widgets/statusbar.h"
 
-#include <QAction>
-#include <QComboBox>
 #include <QLayout>
-#include <QMenu>
 #include <QScrollBar>
-#include <QTableView>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
-void TForm1::buildZoomPage()
+ZoomPage::ZoomPage(FontContext &context, ToolBands &bands, QObject *parent)
+    : Page(parent), m_context(context)
 {
-    ToolBar4 = m_bands->addToolBand(4);
-    m_bands->addStyleButtons(ToolBar4, QStringLiteral("4"));
-    m_bands->addActionButton(ToolBar4, m_bands->GetTestText, QStringLiteral("ToolButtonGetText4"));
-    ComboBox4 = m_bands->addSampleBox(ToolBar4, QStringLiteral("ComboBox4"));
-    m_bands->addOptionsButton(ToolBar4, QStringLiteral("4"));
-    connect(m_bands->addButton(ToolBar4, QStringLiteral("ToolButtonPreviousFont4"),
-                               QStringLiteral("Previous font"), QStringLiteral("go-previous")),
-            &QToolButton::clicked, this, &TForm1::ToolButtonPreviousFont4Click);
-    connect(m_bands->addButton(ToolBar4, QStringLiteral("ToolButtonNextFont4"),
-                               QStringLiteral("Next font"), QStringLiteral("go-next")),
-            &QToolButton::clicked, this, &TForm1::ToolButtonNextFont4Click);
+    ToolBar4 = bands.addToolBand(4);
+    bands.addStyleButtons(ToolBar4, QStringLiteral("4"));
+    bands.addGetTextButton(ToolBar4, QStringLiteral("4"));
+    ComboBox4 = bands.addSampleBox(ToolBar4, QStringLiteral("ComboBox4"));
+    bands.addOptionsButton(ToolBar4, QStringLiteral("4"));
+    connect(bands.addButton(ToolBar4, QStringLiteral("ToolButtonPreviousFont4"),
+                            tr("Previous font"), QStringLiteral("go-previous")),
+            &QToolButton::clicked, this, &ZoomPage::ToolButtonPreviousFont4Click);
+    connect(bands.addButton(ToolBar4, QStringLiteral("ToolButtonNextFont4"), tr("Next font"),
+                            QStringLiteral("go-next")),
+            &QToolButton::clicked, this, &ZoomPage::ToolButtonNextFont4Click);
 
     TabSheetScal = newSheet(QStringLiteral("TabSheetScal"));
     RichEditScal = new QTextEdit;
-    RichEditScal->setAccessibleName(QStringLiteral("Zoom"));
+    RichEditScal->setAccessibleName(tr("Zoom"));
     RichEditScal->setObjectName(QStringLiteral("RichEditScal"));
     RichEditScal->setFrameShape(QFrame::NoFrame);
     RichEditScal->setLineWrapMode(QTextEdit::NoWrap);
@@ -53,43 +46,44 @@ void TForm1::buildZoomPage()
     TabSheetScal->layout()->addWidget(RichEditScal);
     TabSheetScal->layout()->addWidget(StatusBarScal);
 
-    auto *page = new PageEntry(this);
-    page->sheetWidget = TabSheetScal;
-    page->tabCaption = QStringLiteral("Zoom");
-    page->band = ToolBar4;
-    page->control = RichEditScal;
-    page->settingsFlag = &Settings::ShowZoomTab;
-    page->menuName = QStringLiteral("Zoom1");
-    page->menuCaption = QStringLiteral("Zoom");
-    page->onShown = [this] { TabSheetScalShow(); };
-    // The page's document is rebuilt for a new style or text.
-    page->onRestyle = [this] { TabSheetScalShow(); };
-    page->onSampleTextChanged = [this] { TabSheetScalShow(); };
-    addPage(page);
+    connect(&m_context, &FontContext::currentFamilyChanged, this, [this] {
+        StatusBarScal->setPanelText(1, QLatin1Char(' ') + m_context.currentFontName());
+    });
 }
 
-void TForm1::TabSheetScalShow()
+QWidget *ZoomPage::mainControl() const
 {
-    StatusBarScal->setPanelText(1, QLatin1Char(' ') + m_context->currentFontName());
+    return RichEditScal;
+}
+
+void ZoomPage::pageChosen()
+{
+    StatusBarScal->setPanelText(0, m_context.currentListIsAll() ? tr(" List: All")
+                                                                : tr(" List: Selected"));
+}
+
+void ZoomPage::TabSheetScalShow()
+{
+    StatusBarScal->setPanelText(1, QLatin1Char(' ') + m_context.currentFontName());
     // At the lists' size, whose fonts the table already holds; the lines set their own sizes.
     rebuildZoomDocument(*RichEditScal->document(),
-                        m_context->fontTable().sampleFont(m_context->currentFontName(),
-                                                          m_context->settings().FontStyle,
-                                                          m_context->settings().FontSize),
-                        m_context->settings().TextColor, m_context->settings().BackgroundColor,
-                        m_context->testText());
+                        m_context.fontTable().sampleFont(m_context.currentFontName(),
+                                                         m_context.settings().FontStyle,
+                                                         m_context.settings().FontSize),
+                        m_context.settings().TextColor, m_context.settings().BackgroundColor,
+                        m_context.testText());
     QScrollBar *scroll = RichEditScal->verticalScrollBar();
     scroll->setValue(scroll->minimum());
 }
 
-void TForm1::ToolButtonPreviousFont4Click()
+void ZoomPage::ToolButtonPreviousFont4Click()
 {
-    if (m_context->stepCurrentFont(-1))
+    if (m_context.stepCurrentFont(-1))
         TabSheetScalShow();
 }
 
-void TForm1::ToolButtonNextFont4Click()
+void ZoomPage::ToolButtonNextFont4Click()
 {
-    if (m_context->stepCurrentFont(1))
+    if (m_context.stepCurrentFont(1))
         TabSheetScalShow();
 }

@@ -62,8 +62,8 @@ void TstKeyboardFocus::escGivesTheKeysBackToTheInstalledList()
 {
     TForm1 &form = startActive();
     form.PopupMenuAll->findChild<QAction *>(QStringLiteral("ZoomAll"))->trigger();
-    QCOMPARE(QApplication::focusWidget(), form.RichEditScal);
-    QTest::keyClick(form.RichEditScal, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), form.page<ZoomPage>().RichEditScal);
+    QTest::keyClick(form.page<ZoomPage>().RichEditScal, Qt::Key_Escape);
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageAll));
     QCOMPARE(QApplication::focusWidget(), form.ListView1);
 

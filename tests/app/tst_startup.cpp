@@ -66,7 +66,8 @@ void TstStartup::firstRunStartState()
     for (int i = 0; i < 6; ++i)
         QCOMPARE(form.PageControl1->isTabVisible(i), expected[i]);
     QVERIFY(form.ToolBar1->isVisible());
-    for (QToolBar *bar : {form.ToolBar2, form.ToolBar3, form.ToolBar4, form.ToolBar5})
+    for (QToolBar *bar :
+         {form.ToolBar2, form.ToolBar3, form.page<ZoomPage>().ToolBar4, form.ToolBar5})
         QVERIFY(!bar->isVisible());
 
     // Status texts, the first family selected and current.
@@ -152,7 +153,7 @@ void TstStartup::sampleTexts()
     QFETCH(QString, testText);
     f.writeProgramFile("TestText.txt", file);
     TForm1 &form = f.start();
-    for (QComboBox *box : {form.ComboBox1, form.ComboBox4, form.ComboBox5}) {
+    for (QComboBox *box : {form.ComboBox1, form.page<ZoomPage>().ComboBox4, form.ComboBox5}) {
         QStringList items;
         for (int i = 0; i < box->count(); ++i)
             items << box->itemText(i);
@@ -219,7 +220,7 @@ void TstStartup::applySettingsReachesEveryPage()
 {
     TForm1 &form = f.start();
     form.PopupMenuAll->findChild<QAction *>(QStringLiteral("ZoomAll"))->trigger();
-    form.RichEditScal->setPlainText(QStringLiteral("typed by the user"));
+    form.page<ZoomPage>().RichEditScal->setPlainText(QStringLiteral("typed by the user"));
 
     // As the options dialog leaves them: new settings in memory, new sample texts on disk.
     form.context().settings().FontStyle = 2 | 8;
@@ -240,11 +241,12 @@ void TstStartup::applySettingsReachesEveryPage()
     QCOMPARE(form.ListViewSel1->font().pointSize(), 30);
     QVERIFY(form.PageControl1->isTabVisible(TForm1::PageSel));
     QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageCharMap));
-    for (QComboBox *box : {form.ComboBox1, form.ComboBox4, form.ComboBox5})
+    for (QComboBox *box : {form.ComboBox1, form.page<ZoomPage>().ComboBox4, form.ComboBox5})
         QCOMPARE(box->currentText(), QStringLiteral("Applied text"));
     QCOMPARE(form.context().testText(), QStringLiteral("Applied text"));
     // The active Zoom page is rebuilt in the new style and text.
-    QVERIFY(form.RichEditScal->toPlainText().contains(QStringLiteral("Applied text")));
+    QVERIFY(
+        form.page<ZoomPage>().RichEditScal->toPlainText().contains(QStringLiteral("Applied text")));
 }
 
 void TstStartup::familyNamesAreKeptForTheNextStart()

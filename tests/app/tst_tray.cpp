@@ -106,7 +106,7 @@ void TestTray::leftClickRestoresTheWindowAsItWas()
     QVERIFY(form.isVisible());
     QCOMPARE(form.windowState(), Qt::WindowStates(Qt::WindowMaximized));
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageScal));
-    QVERIFY(form.RichEditScal->isVisible());
+    QVERIFY(form.page<ZoomPage>().RichEditScal->isVisible());
     // What was hidden in the window stays hidden.
     QVERIFY(!form.GroupBoxSearchAll->isVisible());
     QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageSel));

@@ -146,8 +146,9 @@ void TstInstalledList::selectingARowMakesItsFamilyCurrent()
                       form.ListView1->visualRect(form.ListView1->model()->index(row, 0)).center());
     QCOMPARE(form.context().currentFontIndex(), row);
     QCOMPARE(form.context().currentFontName(), QStringLiteral("DejaVu Serif"));
-    for (auto [bar, panel] :
-         {std::pair{form.StatusBarAll, 2}, {form.StatusBarCharMap, 2}, {form.StatusBarScal, 1}})
+    for (auto [bar, panel] : {std::pair{form.StatusBarAll, 2},
+                              {form.StatusBarCharMap, 2},
+                              {form.page<ZoomPage>().StatusBarScal, 1}})
         QCOMPARE(bar->panelText(panel), QStringLiteral(" DejaVu Serif"));
 }
 

@@ -54,7 +54,7 @@ void TstPageNavigation::emptySelectedListKeepsTheInstalledFamily()
     QCOMPARE(form.context().currentFontName(), family);
     QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 0"));
     QCOMPARE(form.StatusBarSel->panelText(2), QStringLiteral(" No selected fonts"));
-    QCOMPARE(form.StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
+    QCOMPARE(form.page<ZoomPage>().StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
     QVERIFY(form.ToolBar1->isVisible());
 }
 
@@ -66,13 +66,13 @@ void TstPageNavigation::selectedThenZoomActsOnTheSelectedList()
     QCOMPARE(form.ListViewSel1->selectionModel()->selectedRows().value(0).row(), 0);
     clickTab(form, TForm1::PageScal);
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageScal));
-    QVERIFY(form.ToolBar4->isVisible() && !form.ToolBar1->isVisible());
-    QCOMPARE(form.StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
+    QVERIFY(form.page<ZoomPage>().ToolBar4->isVisible() && !form.ToolBar1->isVisible());
+    QCOMPARE(form.page<ZoomPage>().StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
     QCOMPARE(form.StatusBarCharMap->panelText(0), QStringLiteral(" List: Selected"));
     QVERIFY(!form.context().currentListIsAll());
     clickTab(form, TForm1::PageAll);
     QVERIFY(form.context().currentListIsAll());
-    QCOMPARE(form.StatusBarScal->panelText(0), QStringLiteral(" List: All"));
+    QCOMPARE(form.page<ZoomPage>().StatusBarScal->panelText(0), QStringLiteral(" List: All"));
     QCOMPARE(form.context().currentFontName(), form.context().fontTable().family(0));
 }
 
@@ -85,9 +85,9 @@ void TstPageNavigation::hidingTheActiveSelectedPageMovesOn()
     QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageSel));
     // The Zoom page took the tab's place: its show handler ran, the page change did not.
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageScal));
-    QVERIFY(form.ToolBar4->isVisible());
+    QVERIFY(form.page<ZoomPage>().ToolBar4->isVisible());
     QVERIFY(!form.context().currentListIsAll());
-    QCOMPARE(form.StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
+    QCOMPARE(form.page<ZoomPage>().StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
     form.Selectedlist1Click();
     QVERIFY(form.PageControl1->isTabVisible(TForm1::PageSel));
     QCOMPARE(form.context().settings().ShowSelectedTab, quint8(1));
@@ -109,7 +109,7 @@ void TstPageNavigation::escReturnsToTheInstalledList()
     QCOMPARE(form.context().currentFontName(), QStringLiteral("Liberation Sans"));
     QCOMPARE(form.ListView1->selectionModel()->selectedRows().value(0).row(), row);
     // Esc changes the page from the program: the Zoom status is left as it was.
-    QCOMPARE(form.StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
+    QCOMPARE(form.page<ZoomPage>().StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
 }
 
 void TstPageNavigation::zoomCommandShowsAHiddenZoomPage()
@@ -119,8 +119,8 @@ void TstPageNavigation::zoomCommandShowsAHiddenZoomPage()
     QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageScal));
     form.PopupMenuAll->findChild<QAction *>(QStringLiteral("ZoomAll"))->trigger();
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageScal));
-    QVERIFY(form.ToolBar4->isVisible());
-    QVERIFY(form.RichEditScal->isVisible());
+    QVERIFY(form.page<ZoomPage>().ToolBar4->isVisible());
+    QVERIFY(form.page<ZoomPage>().RichEditScal->isVisible());
     // The highlighted tab still leads back to the installed list.
     clickTab(form, TForm1::PageAll);
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageAll));

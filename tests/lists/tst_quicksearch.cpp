@@ -61,8 +61,8 @@ void TstQuickSearch::searchBoxOpensOnlyOnTheInstalledPage()
 {
     TForm1 &form = f.start();
     form.PageControl1->setActivePage(TForm1::PageScal);
-    focusControl(form.RichEditScal);
-    QTest::keyClick(form.RichEditScal, Qt::Key_F, Qt::ControlModifier);
+    focusControl(form.page<ZoomPage>().RichEditScal);
+    QTest::keyClick(form.page<ZoomPage>().RichEditScal, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(!form.GroupBoxSearchAll->isVisible());
 
     form.PageControl1->setActivePage(TForm1::PageAll);

@@ -117,12 +117,12 @@ void TstSampleStyle::styleKeysToggleTheBitAndAllFourButtons()
 
     // On the Info page the setting changes too; the Zoom page is not rebuilt from there.
     form.InfoAllClick();
-    form.RichEditScal->setPlainText(QStringLiteral("untouched"));
+    form.page<ZoomPage>().RichEditScal->setPlainText(QStringLiteral("untouched"));
     focusControl(form.RichEditInfo);
     QTest::keyClick(form.RichEditInfo, Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(int(form.context().settings().FontStyle), 0);
     QVERIFY(downButtons(form, qPrintable(style)).isEmpty());
-    QCOMPARE(form.RichEditScal->toPlainText(), QStringLiteral("untouched"));
+    QCOMPARE(form.page<ZoomPage>().RichEditScal->toPlainText(), QStringLiteral("untouched"));
 }
 
 void TstSampleStyle::typingInTheSampleBoxSetsTheTextEverywhere()
@@ -132,7 +132,7 @@ void TstSampleStyle::typingInTheSampleBoxSetsTheTextEverywhere()
     form.ComboBox1->lineEdit()->selectAll();
     QTest::keyClicks(form.ComboBox1->lineEdit(), QStringLiteral("Hamburgefonstiv"));
     QCOMPARE(form.context().testText(), QStringLiteral("Hamburgefonstiv"));
-    QCOMPARE(form.ComboBox4->currentText(), QStringLiteral("Hamburgefonstiv"));
+    QCOMPARE(form.page<ZoomPage>().ComboBox4->currentText(), QStringLiteral("Hamburgefonstiv"));
     QCOMPARE(form.ComboBox5->currentText(), QStringLiteral("Hamburgefonstiv"));
     QCOMPARE(form.ListView1->model()->index(0, 1).data().toString(),
              QStringLiteral("Hamburgefonstiv"));
@@ -141,7 +141,7 @@ void TstSampleStyle::typingInTheSampleBoxSetsTheTextEverywhere()
     form.ComboBox1->lineEdit()->setText(long400); // as a paste into the box would
     QCOMPARE(form.ComboBox1->currentText(), long400);
     QCOMPARE(form.context().testText(), long400.left(298));
-    QCOMPARE(form.ComboBox4->currentText(), long400.left(298));
+    QCOMPARE(form.page<ZoomPage>().ComboBox4->currentText(), long400.left(298));
     QCOMPARE(form.ComboBox5->currentText(), long400.left(298));
 
     form.ComboBox1->setCurrentIndex(2); // picking an entry updates the lists as typing does
@@ -156,7 +156,7 @@ void TstSampleStyle::shiftInsTakesTheClipboardBeforeTheTextBox()
     focusControl(form.ComboBox1->lineEdit());
     QTest::keyClick(form.ComboBox1->lineEdit(), Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(form.context().testText(), QStringLiteral("From the\nclipboard"));
-    for (QComboBox *box : {form.ComboBox1, form.ComboBox4, form.ComboBox5})
+    for (QComboBox *box : {form.ComboBox1, form.page<ZoomPage>().ComboBox4, form.ComboBox5})
         QCOMPARE(box->currentText(),
                  form.context().testText()); // set, not pasted into what was there
 
@@ -166,7 +166,7 @@ void TstSampleStyle::shiftInsTakesTheClipboardBeforeTheTextBox()
     focusControl(form.ListView1);
     QTest::keyClick(form.ListView1, Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(form.context().testText(), QString());
-    QCOMPARE(form.ComboBox4->currentText(), QString());
+    QCOMPARE(form.page<ZoomPage>().ComboBox4->currentText(), QString());
 }
 
 QUILLORY_TEST_MAIN(TstSampleStyle)

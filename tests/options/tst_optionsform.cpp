@@ -161,7 +161,7 @@ void TestOptionsForm::okWritesTheSampleTexts()
     QVERIFY(!options.isVisible());
     QVERIFY(f.messages.errors.isEmpty());
     QCOMPARE(f.readProgramFile("TestText.txt"), file);
-    for (QComboBox *box : {form.ComboBox1, form.ComboBox4, form.ComboBox5}) {
+    for (QComboBox *box : {form.ComboBox1, form.page<ZoomPage>().ComboBox4, form.ComboBox5}) {
         QCOMPARE(entries(box), boxEntries);
         QCOMPARE(box->currentIndex(), 0);
     }
@@ -234,7 +234,8 @@ void TestOptionsForm::okRefreshesThePageOnShow()
     TOptionsForm &options = open(form);
     options.Memo1->setPlainText(QStringLiteral("Zoomed sample"));
     options.BitBtnOkClick();
-    QVERIFY(form.RichEditScal->toPlainText().contains(QLatin1String("Zoomed sample")));
+    QVERIFY(
+        form.page<ZoomPage>().RichEditScal->toPlainText().contains(QLatin1String("Zoomed sample")));
 
     // Hiding the tab of the page on show makes the next page take its place.
     open(form);
@@ -245,7 +246,8 @@ void TestOptionsForm::okRefreshesThePageOnShow()
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageCharMap));
     QVERIFY(form.ToolBar2->isVisible());
     form.ZoomAllClick();
-    QVERIFY(form.RichEditScal->toPlainText().contains(QLatin1String("Second sample")));
+    QVERIFY(
+        form.page<ZoomPage>().RichEditScal->toPlainText().contains(QLatin1String("Second sample")));
 }
 
 void TestOptionsForm::cancelPutsTheControlsBack()

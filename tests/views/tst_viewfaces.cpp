@@ -62,7 +62,7 @@ QList<QGlyphRun> sampleCellGlyphs(QTableView *list, int row)
 // The glyphs of the samples of the Zoom page, without the size labels.
 QList<QGlyphRun> zoomSampleGlyphs(TForm1 &form)
 {
-    QTextDocument *document = form.RichEditScal->document();
+    QTextDocument *document = form.page<ZoomPage>().RichEditScal->document();
     QList<QGlyphRun> runs;
     for (int line = 0; line < 9; ++line) {
         const QTextBlock block = document->findBlockByNumber(2 * line);
@@ -133,7 +133,8 @@ void TstViewFaces::everyViewDrawsTheFamilysFace()
     QCOMPARE(notAllOf(sampleCellGlyphs(form.ListViewSel1, 0), face), QString());
 
     clickTab(form, TForm1::PageScal);
-    QCOMPARE(form.RichEditScal->document()->firstBlock().text(), QStringLiteral("8   ") + Sample);
+    QCOMPARE(form.page<ZoomPage>().RichEditScal->document()->firstBlock().text(),
+             QStringLiteral("8   ") + Sample);
     QCOMPARE(notAllOf(zoomSampleGlyphs(form), face), QString());
 
     clickTab(form, TForm1::PageCharMap);
@@ -156,8 +157,8 @@ void TstViewFaces::boldKeySwitchesEveryViewToTheBoldFace()
 
     clickTab(form, TForm1::PageScal);
     QCOMPARE(notAllOf(zoomSampleGlyphs(form), expected(0)), QString());
-    focusControl(form.RichEditScal);
-    QTest::keyClick(form.RichEditScal, Qt::Key_B, Qt::ControlModifier);
+    focusControl(form.page<ZoomPage>().RichEditScal);
+    QTest::keyClick(form.page<ZoomPage>().RichEditScal, Qt::Key_B, Qt::ControlModifier);
     QCOMPARE(int(form.context().settings().FontStyle), 1);
     QCOMPARE(notAllOf(zoomSampleGlyphs(form), expected(1)), QString());
 

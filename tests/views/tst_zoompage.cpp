@@ -97,11 +97,11 @@ void TstZoomPage::pageShowsTheLadderInTheFamily()
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageScal));
     for (QToolBar *bar : {form.ToolBar1, form.ToolBar2, form.ToolBar3, form.ToolBar5})
         QVERIFY(!bar->isVisible());
-    QVERIFY(form.ToolBar4->isVisible());
-    QCOMPARE(form.StatusBarScal->panelText(0), QStringLiteral(" List: All"));
-    QCOMPARE(form.StatusBarScal->panelText(1), QStringLiteral(" DejaVu Serif"));
+    QVERIFY(form.page<ZoomPage>().ToolBar4->isVisible());
+    QCOMPARE(form.page<ZoomPage>().StatusBarScal->panelText(0), QStringLiteral(" List: All"));
+    QCOMPARE(form.page<ZoomPage>().StatusBarScal->panelText(1), QStringLiteral(" DejaVu Serif"));
 
-    const QTextDocument *document = form.RichEditScal->document();
+    const QTextDocument *document = form.page<ZoomPage>().RichEditScal->document();
     QCOMPARE(document->blockCount(), 18);
     const QColor text = colorFromValue(TextValue);
     for (int i = 0; i < 9; ++i) {
@@ -132,7 +132,7 @@ void TstZoomPage::pageShowsTheLadderInTheFamily()
     }
 
     // The page's margin and an empty line, right across the page, show the background colour.
-    const QImage shown = form.RichEditScal->viewport()->grab().toImage();
+    const QImage shown = form.page<ZoomPage>().RichEditScal->viewport()->grab().toImage();
     const QRectF empty =
         document->documentLayout()->blockBoundingRect(document->findBlockByNumber(1));
     for (const QPoint at : {QPoint(1, 1), QPoint(shown.width() - 2, int(empty.center().y()))})
@@ -148,16 +148,18 @@ void TstZoomPage::rebuildDiscardsTypingAndScrollsToTop()
     form.setWindowState(Qt::WindowNoState);
     form.resize(form.minimumSize());
     clickTab(form, TForm1::PageScal);
-    focusControl(form.RichEditScal);
-    QTest::keyClicks(form.RichEditScal, Marker);
-    QVERIFY(form.RichEditScal->toPlainText().contains(Marker)); // the page takes typing
-    QScrollBar *scroll = form.RichEditScal->verticalScrollBar();
+    focusControl(form.page<ZoomPage>().RichEditScal);
+    QTest::keyClicks(form.page<ZoomPage>().RichEditScal, Marker);
+    QVERIFY(form.page<ZoomPage>().RichEditScal->toPlainText().contains(
+        Marker)); // the page takes typing
+    QScrollBar *scroll = form.page<ZoomPage>().RichEditScal->verticalScrollBar();
     QTRY_VERIFY(scroll->maximum() > 0);
     scroll->setValue(scroll->maximum());
 
-    form.ComboBox4->lineEdit()->setText(QStringLiteral("Quillory"));
-    QVERIFY(!form.RichEditScal->toPlainText().contains(Marker));
-    QCOMPARE(form.RichEditScal->document()->firstBlock().text(), QStringLiteral("8   Quillory"));
+    form.page<ZoomPage>().ComboBox4->lineEdit()->setText(QStringLiteral("Quillory"));
+    QVERIFY(!form.page<ZoomPage>().RichEditScal->toPlainText().contains(Marker));
+    QCOMPARE(form.page<ZoomPage>().RichEditScal->document()->firstBlock().text(),
+             QStringLiteral("8   Quillory"));
     QCOMPARE(scroll->value(), scroll->minimum());
     QTest::qWait(100); // the new text is laid out and the view stays at the top
     QVERIFY(scroll->maximum() > 0);
@@ -230,7 +232,7 @@ void TstZoomPage::previousAndNextWalkTheCurrentList()
     const QString listStatus =
         installed ? form.StatusBarAll->panelText(2) : form.StatusBarSel->panelText(2);
     const QString mapStatus = form.StatusBarCharMap->panelText(2);
-    form.RichEditScal->setPlainText(Marker);
+    form.page<ZoomPage>().RichEditScal->setPlainText(Marker);
 
     const QString button = QStringLiteral("ToolButton%1Font%2")
                                .arg(step < 0 ? "Previous" : "Next")
@@ -249,16 +251,17 @@ void TstZoomPage::previousAndNextWalkTheCurrentList()
     const QString shown = QLatin1Char(' ') + form.context().currentFontName();
     if (page == TForm1::PageScal) {
         // A move rebuilds the page in the new family; at an end the page is left alone.
-        QCOMPARE(form.RichEditScal->toPlainText() == Marker, !moves);
+        QCOMPARE(form.page<ZoomPage>().RichEditScal->toPlainText() == Marker, !moves);
         if (moves)
-            QCOMPARE(firstFamily(formatAt(form.RichEditScal->document()->firstBlock(), 4)),
+            QCOMPARE(firstFamily(
+                         formatAt(form.page<ZoomPage>().RichEditScal->document()->firstBlock(), 4)),
                      form.context().currentFontName());
-        QCOMPARE(form.StatusBarScal->panelText(1), shown);
+        QCOMPARE(form.page<ZoomPage>().StatusBarScal->panelText(1), shown);
         QCOMPARE(form.StatusBarCharMap->panelText(2), mapStatus);
     } else {
         // The map is painted again, which names the family in its status bar.
         QTRY_COMPARE(form.StatusBarCharMap->panelText(2), shown);
-        QCOMPARE(form.RichEditScal->toPlainText(), Marker);
+        QCOMPARE(form.page<ZoomPage>().RichEditScal->toPlainText(), Marker);
     }
 }
 
