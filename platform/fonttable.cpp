@@ -1,6 +1,5 @@
 #include "platform/fonttable.h"
 
-#include "platform/directfontlist.h"
 #include "platform/directfontmatch.h"
 #include "platform/familylist.h"
 #include "platform/familynamecache.h"
@@ -70,9 +69,8 @@ FontTable::FontTable(FamilyNameReader readFamilyName, QObject *parent)
 {
     FcInit();
     // Qt draws each row in a new font engine; let its fontconfig match skip the search
-    // through every installed face, and its listing of every face skip the hashing.
+    // through every installed face.
     enableDirectFontMatch();
-    enableDirectFontList();
 }
 
 FontTable::~FontTable() = default;
