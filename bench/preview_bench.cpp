@@ -3,8 +3,8 @@
 // and then the first repaint of the installed list, which pays for whatever the previews left
 // Qt's font database to rebuild.
 //
-//     FONTCONFIG_FILE=/tmp/quillory-font-farm-10000/fonts.conf QT_QPA_PLATFORM=offscreen \
-//         build/bench/preview_bench [--steps N] [FOLDER]
+//     FONTCONFIG_FILE=FARM/fonts.conf QT_QPA_PLATFORM=offscreen build/bench/preview_bench
+//         [--steps N] [FOLDER]
 //
 // The installed fonts are those of FONTCONFIG_FILE (a farm, bench/make_font_farm.py). The files
 // previewed are the .ttf files of FOLDER, by default copies of Debian's DejaVu and Liberation 2
@@ -52,8 +52,8 @@ template <typename Done> bool spinUntil(Done done, int milliseconds)
 int copyDefaultFonts(const QString &target)
 {
     int copied = 0;
-    for (const QString folder : {QStringLiteral("/usr/share/fonts/truetype/dejavu"),
-                                 QStringLiteral("/usr/share/fonts/truetype/liberation2")}) {
+    for (const QString &folder : {QStringLiteral("/usr/share/fonts/truetype/dejavu"),
+                                  QStringLiteral("/usr/share/fonts/truetype/liberation2")}) {
         const QDir dir(folder);
         for (const QString &name : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files))
             copied += QFile::copy(dir.filePath(name), target + QLatin1Char('/') + name);
