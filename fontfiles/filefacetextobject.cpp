@@ -12,6 +12,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -49,12 +50,6 @@ bool emboldened(const QRawFont &font, quint8 style)
 bool slanted(const QRawFont &font, quint8 style)
 {
     return (style & FontStyleBits::Italic) && font.style() == QFont::StyleNormal;
-}
-
-GlyphText glyphTextOf(const QRawFont &font, const QString &text, quint8 style)
-{
-    return GlyphText(font, text, style & FontStyleBits::Underline,
-                     style & FontStyleBits::StrikeOut);
 }
 
 } // namespace
@@ -105,7 +100,7 @@ QSizeF FileFaceTextObject::intrinsicSize(QTextDocument *, int, const QTextFormat
     if (!face.isValid())
         return {};
     const quint8 style = styleOf(format);
-    qreal width = glyphTextOf(face, text(format), style).width();
+    qreal width = GlyphText(face, text(format)).width();
     if (emboldened(face, style))
         width += face.pixelSize() / EmboldenDivisor;
     return QSizeF(width, objectHeight(face, halfXHeight(format)));
@@ -118,7 +113,7 @@ void FileFaceTextObject::drawObject(QPainter *painter, const QRectF &rect, QText
     if (!face.isValid())
         return;
     const quint8 style = styleOf(format);
-    const GlyphText glyphs = glyphTextOf(face, text(format), style);
+    const GlyphText glyphs(face, text(format));
     const qreal baseline = rect.top() + (rect.height() + halfXHeight(format)) / 2;
     const QColor color = format.foreground().color();
 
@@ -141,6 +136,19 @@ void FileFaceTextObject::drawObject(QPainter *painter, const QRectF &rect, QText
                              Qt::RoundJoin));
         painter->setBrush(Qt::NoBrush);
         painter->drawPath(outline);
+    }
+    // Underline and strike-out are drawn here, where Qt would draw them (at the face's underline
+    // position, and a third of its ascent up): Qt 6.4 draws a glyph run's own with the painter's
+    // translation applied twice, and the preview's painter is translated once it scrolls.
+    const qreal thickness = std::max<qreal>(1, face.lineThickness());
+    painter->setPen(QPen(color, thickness, Qt::SolidLine, Qt::FlatCap));
+    if (style & FontStyleBits::Underline) {
+        const qreal y = std::ceil(face.underlinePosition()) + 0.5;
+        painter->drawLine(QLineF(0, y, glyphs.width(), y));
+    }
+    if (style & FontStyleBits::StrikeOut) {
+        const qreal y = -face.ascent() / 3;
+        painter->drawLine(QLineF(0, y, glyphs.width(), y));
     }
     painter->restore();
 }
