@@ -17,8 +17,8 @@
 //
 // The direct answer is used only with the fontconfig version the program was built against
 // (the ranking above is that version's), only above a number of installed faces (2,000 for the
-// program: below, it saves about 0.2 ms per font engine), and never when the environment has
-// QUILLORY_DIRECT_MATCH=0, so that a fault can be reported with fontconfig's own match alone.
+// program), and never when the environment has QUILLORY_DIRECT_MATCH=0, so that a fault can be
+// reported with fontconfig's own match alone.
 
 #include <cstdint>
 
