@@ -3,6 +3,7 @@
 
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/keyreleasefilter.h"
+#include "fontfiles/previewedit.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
 
@@ -53,7 +54,7 @@ void TForm1::buildBrowserPage()
 
     TabSheetInstaller =
         addPage(PageInstaller, QStringLiteral("TabSheetInstaller"), QStringLiteral("Browser"));
-    RichEdit2 = new QTextEdit;
+    RichEdit2 = new PreviewEdit;
     RichEdit2->setAccessibleName(QStringLiteral("Font preview"));
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     RichEdit2->setReadOnly(true);
