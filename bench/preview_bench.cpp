@@ -1,10 +1,10 @@
 // The Browser page's preview, one file after another as a user walks a folder with the arrow
 // keys: the time of each step (the click handler and the synchronous repaint of the preview),
-// and then the first repaint of the installed list, which pays for whatever the previews left
-// Qt's font database to rebuild.
+// the once-a-second refresh that follows it, and then the first repaint of the installed list,
+// which pays for whatever the previews left Qt's font database to rebuild.
 //
-//     FONTCONFIG_FILE=/tmp/quillory-font-farm-10000/fonts.conf QT_QPA_PLATFORM=offscreen
-//         build/bench/preview_bench [--steps N] [FOLDER]   (one command line)
+//     FONTCONFIG_FILE=FARM/fonts.conf QT_QPA_PLATFORM=offscreen build/bench/preview_bench
+//         [--steps N] [FOLDER]
 //
 // The installed fonts are those of FONTCONFIG_FILE (a farm, bench/make_font_farm.py). The files
 // previewed are the .ttf files of FOLDER, by default copies of Debian's DejaVu and Liberation 2
@@ -126,7 +126,7 @@ int main(int argc, char *argv[])
         if (!items->isFolder(items->index(row, 0, listRoot)))
             fontItems << items->index(row, 0, listRoot);
 
-    std::vector<double> times;
+    std::vector<double> times, refreshes;
     int loaded = 0;
     for (int step = 0; step < steps; ++step) {
         const QModelIndex item = fontItems.at(step % fontItems.size());
@@ -138,8 +138,13 @@ int main(int argc, char *argv[])
         form.RichEdit2->viewport()->repaint();
         times.push_back(timer.nsecsElapsed() / 1e6);
         loaded += form.PreviewLoaded;
-        std::printf("# step %d %s %.2f ms\n", step + 1, qPrintable(item.data().toString()),
-                    times.back());
+        // The once-a-second refresh, which finds the list changed by the step.
+        QElapsedTimer refresh;
+        refresh.start();
+        form.RefreshExecute();
+        refreshes.push_back(refresh.nsecsElapsed() / 1e6);
+        std::printf("# step %d %s %.2f ms, refresh %.2f ms\n", step + 1,
+                    qPrintable(item.data().toString()), times.back(), refreshes.back());
     }
     std::printf("# %d of %d steps loaded their file for the preview\n", loaded, steps);
     PaintClock::printFigure("preview_first_step_ms", times.front(), 2);
@@ -150,6 +155,8 @@ int main(int argc, char *argv[])
                                 *std::min_element(later.begin(), later.end()), 2);
         PaintClock::printFigure("preview_step_max_ms",
                                 *std::max_element(later.begin(), later.end()), 2);
+        PaintClock::printFigure("refresh_after_step_median_ms",
+                                PaintClock::median({refreshes.begin() + 1, refreshes.end()}), 2);
     }
 
     // Back to the installed list: the page change releases the preview, and the list's first

@@ -8,6 +8,7 @@
 #include "app/fontcontext.h"
 #include "app/mainwindow.h"
 #include "fontfiles/tfontcorrespondencecol.h"
+#include "platform/directfontmatch.h"
 #include "platform/fontdatabasewarmup.h"
 #include "platform/fonttable.h"
 
@@ -118,6 +119,10 @@ int main(int argc, char *argv[])
 
     new PaintClock::FirstPaintRecorder(form.ListView1->viewport(), [&](double ms) {
         PaintClock::printFigure("first_paint_ms", ms, 1);
+        const DirectFontMatchCounts matches = directFontMatchCounts();
+        std::printf("# FcFontMatch until then: %llu answered directly, %llu searched\n",
+                    static_cast<unsigned long long>(matches.direct),
+                    static_cast<unsigned long long>(matches.searched));
         QTimer::singleShot(0, &form, [&] {
             if (!firstPaintOnly)
                 measure(form);

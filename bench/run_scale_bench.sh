@@ -152,6 +152,7 @@ names = [
     ("preview_step_median_ms", "Browser preview step, median (ms)"),
     ("preview_step_min_ms", "Browser preview step, best (ms)"),
     ("preview_step_max_ms", "Browser preview step, worst (ms)"),
+    ("refresh_after_step_median_ms", "refresh after a preview step (ms)"),
     ("back_to_list_ms", "installed list after the previews (ms)"),
 ]
 for n in sizes:

@@ -6,6 +6,7 @@
 #include "app/colorvalue.h"
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/browsertarget.h"
+#include "fontfiles/filefacetextobject.h"
 #include "fontfiles/installplan.h"
 #include "fontfiles/readnametable.h"
 #include "platform/filekind.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QMenu>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -46,6 +48,17 @@ QTextCharFormat regularFormat(const QColor &color, qreal pointSize)
     format.setFontPointSize(pointSize);
     format.setForeground(color);
     return format;
+}
+
+// The face of a font file from its bytes; only a regular file is read (a FIFO would block).
+QRawFont fileFace(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QRawFont(file.readAll(), 12);
 }
 } // namespace
 
@@ -225,6 +238,8 @@ void TForm1::writeBrowserPreview(bool installed)
     RichEdit2->setPalette(palette);
 
     QTextCursor cursor(RichEdit2->document());
+    // The document is laid out once, at the end, not after each change of format.
+    cursor.beginEditBlock();
     bool firstLine = true;
     // Adds a line in the control's own format and returns the position where it starts.
     const auto addLine = [&](const QString &text) {
@@ -257,20 +272,35 @@ void TForm1::writeBrowserPreview(bool installed)
 
     QTextCharFormat label = regularFormat(textColor, 8);
     label.setFontFamilies({QStringLiteral("Arial")});
+    // A file that is not installed shows the samples in its own face, read from its bytes: Qt
+    // is not given the file, so its font database is not rebuilt when the preview moves on.
+    const QRawFont face = installed ? QRawFont() : fileFace(BrowserPath);
+    if (face.isValid())
+        FileFaceTextObject::install(RichEdit2->document());
     for (const int size : {12, 18, 36, 60}) {
-        const int start =
-            addLine(QString::number(size) + QStringLiteral("  ") + m_context->testText());
+        const QString prefix = QString::number(size) + QStringLiteral("  ");
+        const int start = addLine(face.isValid() ? prefix : prefix + m_context->testText());
         format(start, start + 3, label);
         // The sample in the file's own family and the list's style; the fourth character keeps
         // the control's format.
-        QTextCharFormat sample;
-        sample.setFont(
-            m_context->fontTable().sampleFont(BrowserFamily, m_context->settings().FontStyle, size),
-            QTextCharFormat::FontPropertiesAll);
-        sample.setForeground(textColor);
-        format(start + 4, cursor.position(), sample);
+        if (face.isValid()) {
+            QRawFont sized = face;
+            sized.setPixelSize(size * RichEdit2->logicalDpiY() / 72.0);
+            cursor.insertText(QString(QChar::ObjectReplacementCharacter),
+                              FileFaceTextObject::format(sized, m_context->testText(),
+                                                         m_context->settings().FontStyle,
+                                                         textColor));
+        } else {
+            QTextCharFormat sample;
+            sample.setFont(m_context->fontTable().sampleFont(BrowserFamily,
+                                                             m_context->settings().FontStyle, size),
+                           QTextCharFormat::FontPropertiesAll);
+            sample.setForeground(textColor);
+            format(start + 4, cursor.position(), sample);
+        }
         addLine(QString());
     }
+    cursor.endEditBlock();
     RichEdit2->moveCursor(QTextCursor::Start);
     RichEdit2->verticalScrollBar()->setValue(0);
 }

@@ -5,6 +5,7 @@
 
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/keyreleasefilter.h"
+#include "fontfiles/previewedit.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
 
@@ -53,7 +54,7 @@ void TForm1::buildBrowserPage()
     connect(PopupMenuInstall, &QMenu::aboutToShow, this, &TForm1::PopupMenuInstallPopup);
 
     TabSheetInstaller = Page::newSheet(QStringLiteral("TabSheetInstaller"));
-    RichEdit2 = new QTextEdit;
+    RichEdit2 = new PreviewEdit;
     RichEdit2->setAccessibleName(QStringLiteral("Font preview"));
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     RichEdit2->setReadOnly(true);

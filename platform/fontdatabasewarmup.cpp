@@ -1,13 +1,10 @@
 #include "platform/fontdatabasewarmup.h"
 
-#include "platform/directfontlist.h"
-
 #include <QFontDatabase>
 #include <QStringList>
 
 FontDatabaseWarmUp::FontDatabaseWarmUp()
 {
-    enableDirectFontList(); // before the thread lists every face
     m_thread = std::thread([] { QFontDatabase::families(); });
 }
 

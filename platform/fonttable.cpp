@@ -1,6 +1,5 @@
 #include "platform/fonttable.h"
 
-#include "platform/directfontlist.h"
 #include "platform/directfontmatch.h"
 #include "platform/familylist.h"
 #include "platform/familynamecache.h"
@@ -79,12 +78,15 @@ FontTable::FontTable(FamilyNameReader readFamilyName, QObject *parent)
 {
     FcInit();
     // Qt draws each row in a new font engine; let its fontconfig match skip the search
-    // through every installed face, and its listing of every face skip the hashing.
+    // through every installed face.
     enableDirectFontMatch();
-    enableDirectFontList();
 }
 
-FontTable::~FontTable() = default;
+FontTable::~FontTable()
+{
+    if (m_installedConfig)
+        FcConfigDestroy(m_installedConfig);
+}
 
 int FontTable::count()
 {
@@ -106,59 +108,89 @@ const QStringList &FontTable::families()
 
 void FontTable::build()
 {
-    syncResourceFonts();
-    if (m_nameCache)
-        m_nameCache->beginPass();
-    m_faces.clear();
-    m_fontCache.clear();
-    m_checkedFaces.clear();
-    m_qtKnown.clear();
-
-    // The faces straight from the configuration's font sets: a listing would copy every face's
-    // pattern first. The application set's files (loaded by this program) come first; a face
-    // that is in both sets counts once.
-    QStringList enumerated;
-    QSet<QPair<QString, int>> applicationFaces;
+    // The installed faces are read again only from another configuration of fontconfig (or when
+    // their names were forgotten); the files added with addFontResource() are put in front of
+    // them at each build, which is all that a change of those files needs.
     FcInitBringUptoDate(); // as a listing of the current configuration would
     FcConfig *config = FcConfigReference(nullptr);
-    for (const FcSetName which : {FcSetApplication, FcSetSystem}) {
-        const FcFontSet *set = config ? FcConfigGetFonts(config, which) : nullptr;
-        if (!set)
-            continue;
-        enumerated.reserve(enumerated.size() + set->nfont);
-        for (int i = 0; i < set->nfont; ++i) {
-            FcPattern *pattern = set->fonts[i];
-            Face face;
-            face.file = patternString(pattern, FC_FILE, 0);
-            int index = 0;
-            FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
-            if (which == FcSetApplication)
-                applicationFaces.insert({face.file, index});
-            else if (!applicationFaces.isEmpty() && applicationFaces.contains({face.file, index}))
-                continue;
-            const QString family = familyName(face.file, index, pattern);
-            if (family.isEmpty())
-                continue;
-            face.index = index;
-            face.qtFamily = patternString(pattern, FC_FAMILY, 0);
-            face.qtStyle = patternString(pattern, FC_STYLE, 0);
-            face.subfamily = lastEnglishName(pattern, FC_STYLE, FC_STYLELANG);
-            face.weight = FC_WEIGHT_REGULAR;
-            face.slant = FC_SLANT_ROMAN;
-            FcPatternGetInteger(pattern, FC_WEIGHT, 0, &face.weight);
-            FcPatternGetInteger(pattern, FC_SLANT, 0, &face.slant);
-            m_faces[family].append(face);
-            enumerated << family;
-        }
-    }
-    if (config)
+    if (!config || config != m_installedConfig)
+        readInstalledFaces(config);
+    else
         FcConfigDestroy(config);
-    m_families = buildFamilyList(enumerated);
+
+    QHash<QString, QList<Face>> added;
+    QStringList enumerated;
+    for (const Resource &resource : std::as_const(m_resources))
+        readFaces(resource.faces.get(), added, enumerated);
+    m_faces = m_installedFaces;
+    for (auto it = added.cbegin(); it != added.cend(); ++it) {
+        // A face that is installed as well counts once.
+        QList<Face> &faces = m_faces[it.key()];
+        QList<Face> fresh;
+        for (const Face &face : it.value())
+            if (std::none_of(faces.cbegin(), faces.cend(),
+                             [&](const Face &installed) { return installed.file == face.file; }))
+                fresh << face;
+        faces = fresh + faces;
+    }
+    m_families = buildFamilyList(enumerated + m_installedEnumerated);
+    m_fontCache.clear();
     m_valid = true;
+}
+
+void FontTable::readInstalledFaces(FcConfig *config)
+{
+    if (m_nameCache)
+        m_nameCache->beginPass();
+    m_installedFaces.clear();
+    m_installedEnumerated.clear();
+    m_qtKnown.clear();
+    m_checkedFaces.clear();
+    // The configuration is kept, so that a later one is told apart even at the same address.
+    if (m_installedConfig)
+        FcConfigDestroy(m_installedConfig);
+    m_installedConfig = config;
+    if (const FcFontSet *set = config ? FcConfigGetFonts(config, FcSetSystem) : nullptr)
+        readFaces(set, m_installedFaces, m_installedEnumerated);
     recordFolderTimes();
     // While Qt may still be reading its font database: the first row's engine then finds the
     // faces indexed.
     prepareDirectFontMatch();
+}
+
+void FontTable::forgetInstalledFaces()
+{
+    if (m_installedConfig)
+        FcConfigDestroy(m_installedConfig);
+    m_installedConfig = nullptr;
+    broadcastFontChange();
+}
+
+void FontTable::readFaces(const FcFontSet *set, QHash<QString, QList<Face>> &faces,
+                          QStringList &enumerated)
+{
+    // The faces straight from the font set: a listing would copy every face's pattern first.
+    enumerated.reserve(enumerated.size() + set->nfont);
+    for (int i = 0; i < set->nfont; ++i) {
+        FcPattern *pattern = set->fonts[i];
+        Face face;
+        face.file = patternString(pattern, FC_FILE, 0);
+        int index = 0;
+        FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
+        const QString family = familyName(face.file, index, pattern);
+        if (family.isEmpty())
+            continue;
+        face.index = index;
+        face.qtFamily = patternString(pattern, FC_FAMILY, 0);
+        face.qtStyle = patternString(pattern, FC_STYLE, 0);
+        face.subfamily = lastEnglishName(pattern, FC_STYLE, FC_STYLELANG);
+        face.weight = FC_WEIGHT_REGULAR;
+        face.slant = FC_SLANT_ROMAN;
+        FcPatternGetInteger(pattern, FC_WEIGHT, 0, &face.weight);
+        FcPatternGetInteger(pattern, FC_SLANT, 0, &face.slant);
+        faces[family].append(face);
+        enumerated << family;
+    }
 }
 
 QString FontTable::familyName(const QString &file, int index, FcPattern *pattern)
@@ -196,7 +228,7 @@ void FontTable::keepFamilyNamesIn(const QString &cacheFile)
     m_nameCache = std::make_unique<FamilyNameCache>(cacheFile);
     m_nameCache->load();
     m_fileFamilies.clear();
-    m_valid = false;
+    forgetInstalledFaces();
 }
 
 QString FontTable::saveFamilyNames()
@@ -226,7 +258,7 @@ bool FontTable::pollSystemChanges()
         if (modificationTime(it.key().toUtf8()) != it.value()) {
             FcInitReinitialize();
             m_fileFamilies.clear();
-            broadcastFontChange();
+            forgetInstalledFaces();
             return true;
         }
     }
@@ -326,53 +358,53 @@ void FontTable::checkOpened(const FamilyFace &face, const QString &family)
 
 bool FontTable::addFontResource(const QString &path)
 {
-    if (m_resources.contains(path))
+    if (std::any_of(m_resources.cbegin(), m_resources.cend(),
+                    [&](const Resource &resource) { return resource.file == path; }))
         return true;
-    // Qt reads the whole file: a FIFO would block the window, a device might never end.
+    // FcFileScan reads the file: a FIFO would block the window, a device might never end.
     if (fileKind(path) != FileKind::Regular)
         return false;
-    const int id = QFontDatabase::addApplicationFont(path);
-    if (id < 0)
+    // The faces as fontconfig reads a file, kept by the table alone: neither Qt's font database
+    // nor fontconfig's application set changes (Qt would rebuild its whole database when the
+    // file is removed again), and the next build puts them in front of the installed faces.
+    // Qt is given the file only if something draws one of its faces (ensureQtKnows()).
+    FcFontSet *set = FcFontSetCreate();
+    FcStrSet *folders = FcStrSetCreate();
+    if (!set || !folders) {
+        if (set)
+            FcFontSetDestroy(set);
+        if (folders)
+            FcStrSetDestroy(folders);
         return false;
-    m_resources.insert(path, id);
+    }
+    std::shared_ptr<FcFontSet> faces(set, FcFontSetDestroy);
+    const QByteArray file = QFile::encodeName(path);
+    FcFileScan(set, folders, nullptr, nullptr, reinterpret_cast<const FcChar8 *>(file.constData()),
+               FcFalse);
+    FcStrSetDestroy(folders);
+    if (set->nfont == 0)
+        return false;
+    m_resources.append({path, std::move(faces)});
     return true;
 }
 
 bool FontTable::removeFontResource(const QString &path)
 {
-    bool removed = false;
-    if (const auto it = m_resources.constFind(path); it != m_resources.constEnd()) {
-        removed = QFontDatabase::removeApplicationFont(*it);
-        m_resources.erase(it);
-    }
-    // A face Qt loaded for drawing the list goes too: its file may be about to disappear.
+    const auto resource =
+        std::find_if(m_resources.begin(), m_resources.end(),
+                     [&](const Resource &resource) { return resource.file == path; });
+    const bool removed = resource != m_resources.end();
+    if (removed)
+        m_resources.erase(resource);
+    // A face Qt loaded for drawing goes too: its file may be about to disappear.
     if (const auto it = m_applicationFonts.constFind(path); it != m_applicationFonts.constEnd()) {
         QFontDatabase::removeApplicationFont(*it);
         m_applicationFonts.erase(it);
+        m_qtKnown.clear();
     }
-    // fontconfig cannot drop one file from its application set: empty the set, and the next
-    // build puts back the files that stay.
-    FcConfigAppFontClear(nullptr);
-    m_qtKnown.clear();
     m_fontCache.clear();
     m_checkedFaces.clear();
     return removed;
-}
-
-void FontTable::syncResourceFonts()
-{
-    if (m_resources.isEmpty())
-        return;
-    QSet<QString> present;
-    if (FcFontSet *set = FcConfigGetFonts(nullptr, FcSetApplication))
-        for (int i = 0; i < set->nfont; ++i)
-            present.insert(patternString(set->fonts[i], FC_FILE, 0));
-    for (auto it = m_resources.cbegin(); it != m_resources.cend(); ++it) {
-        if (present.contains(it.key()))
-            continue;
-        const QByteArray file = QFile::encodeName(it.key());
-        FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8 *>(file.constData()));
-    }
 }
 
 bool FontTable::isSystemFontFile(const QString &path) const
@@ -441,7 +473,7 @@ void FontTable::refreshFontFolder(const QString &folder)
     for (auto it = m_fileFamilies.begin(); it != m_fileFamilies.end();)
         it = it.key().startsWith(prefix) ? m_fileFamilies.erase(it) : std::next(it);
     m_qtKnown.clear();
-    broadcastFontChange();
+    forgetInstalledFaces();
 }
 
 QFont resolvedApplicationFont()

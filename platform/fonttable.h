@@ -64,9 +64,10 @@ public:
     bool pollSystemChanges();
 
     // Makes a font file usable by its family name in this program at once, and forgets it again:
-    // the file is one of Qt's application fonts and of fontconfig's application font set, so the
-    // next read of the list has its family, or no longer has it. False when the file cannot be
-    // loaded, or was not added.
+    // the next read of the list has its family, or no longer has it, and sampleFont() draws its
+    // faces. Neither Qt's font database nor fontconfig's application set changes for it until
+    // something draws one of its faces. False when the file holds no face fontconfig can read,
+    // or was not added.
     bool addFontResource(const QString &path);
     bool removeFontResource(const QString &path);
 
@@ -94,7 +95,20 @@ private:
         std::optional<FaceStyle> style; // worked out when the family's face is first chosen
     };
 
+    // A file added with addFontResource(), with its faces as fontconfig reads them.
+    struct Resource
+    {
+        QString file;
+        std::shared_ptr<struct _FcFontSet> faces;
+    };
+
     void build();
+    // Reads the installed faces of `config`, whose reference the table then keeps.
+    void readInstalledFaces(struct _FcConfig *config);
+    // Lets the next build read the installed faces again.
+    void forgetInstalledFaces();
+    void readFaces(const struct _FcFontSet *set, QHash<QString, QList<Face>> &faces,
+                   QStringList &enumerated);
     const Face *chooseFace(const QString &family, quint8 style);
     void checkOpened(const FamilyFace &face, const QString &family);
     QString ensureQtKnows(const Face &face);
@@ -102,17 +116,18 @@ private:
     QString familyName(const QString &file, int index, struct _FcPattern *pattern);
     // The file's own family name, from the name cache when the file has not changed.
     QString readFamilyName(const QString &file);
-    // Puts the files added with addFontResource() back into fontconfig's application font set
-    // when a reload or Qt emptied it.
-    void syncResourceFonts();
 
     FamilyNameReader m_readFamilyName;
     bool m_valid = false;
     QStringList m_families;
     QHash<QString, QList<Face>> m_faces;
     QSet<QString> m_qtFamilies;
-    QHash<QString, int> m_applicationFonts;             // file -> Qt's id, for files we loaded
-    QHash<QString, int> m_resources;                    // file -> Qt's id, from addFontResource()
+    QHash<QString, int> m_applicationFonts; // file -> Qt's id, for files we loaded
+    QList<Resource> m_resources;
+    // The installed faces, and the configuration they were read from.
+    QHash<QString, QList<Face>> m_installedFaces;
+    QStringList m_installedEnumerated;
+    struct _FcConfig *m_installedConfig = nullptr;
     QHash<QPair<QString, int>, FamilyFace> m_fontCache; // (family, style and size) -> face
     QSet<QPair<QString, int>> m_checkedFaces;           // (file, index) whose opening was checked
     QHash<QString, bool> m_qtKnown;                     // "family\nstyle" -> Qt can draw that face

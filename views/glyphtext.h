@@ -20,6 +20,7 @@ public:
 
     QString text() const { return m_text; }
     qreal width() const { return m_width; }
+    // The glyphs and their positions, the first on the baseline at x = 0.
     const QGlyphRun &run() const { return m_run; }
 
     void draw(QPainter &painter, QPointF topLeft) const;

@@ -1,12 +1,18 @@
 #include "browserfixture.h"
+#include "fontfiles/filefacetextobject.h"
+#include "platform/familylist.h"
 #include "platform/fonttable.h"
 #include "sfntbuilder.h"
 #include "specialfiles.h"
 #include "widgets/statusbar.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
+#include <QMimeData>
+#include <QRawFont>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -16,11 +22,20 @@
 #include <fontconfig/fontconfig.h>
 
 namespace {
+// The lines of the preview, a sample drawn from a file's face written as its text.
 QStringList lines(const QTextEdit *edit)
 {
     QStringList out;
-    for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
-        out << b.text();
+    for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
+        QString line;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            line += fragment.charFormat().objectType() == FileFaceTextObject::Type
+                        ? FileFaceTextObject::text(fragment.charFormat())
+                        : fragment.text();
+        }
+        out << line;
+    }
     return out;
 }
 
@@ -116,6 +131,7 @@ void TstBrowserPage::previewLoadsOneFileAtATime()
     TForm1 &form = f.openBrowser(m_browse->path());
     FontTable &table = form.context().fontTable();
     const int families = table.count();
+    QSignalSpy qtDatabaseChanged(qGuiApp, &QGuiApplication::fontDatabaseChanged);
 
     f.click("FONT.TTF");
     QVERIFY(form.PreviewLoaded);
@@ -132,15 +148,26 @@ void TstBrowserPage::previewLoadsOneFileAtATime()
                  {"12  " + form.context().testText(), "", "18  " + form.context().testText(), "",
                   "36  " + form.context().testText(), "", "60  " + form.context().testText(), ""}));
     // Header lines in the text colour at 12 points; the label in Arial 8; the sample in the
-    // file's own face at the line's size.
+    // file's own face, from the file itself, at the line's size.
     QCOMPARE(formatAt(form.RichEdit2, 0, 0).foreground().color(), QColor(0x00, 0x0C, 0x95));
     QCOMPARE(formatAt(form.RichEdit2, 0, 0).fontPointSize(), 12.0);
     const QTextCharFormat label = formatAt(form.RichEdit2, sample + 6, 0);
     QCOMPARE(label.fontFamilies().toStringList(), QStringList{"Arial"});
     QCOMPARE(label.fontPointSize(), 8.0);
-    const QTextCharFormat face = formatAt(form.RichEdit2, sample + 6, 5);
-    QCOMPARE(QFontInfo(face.font()).family(), QStringLiteral("Liberation Mono"));
-    QCOMPARE(face.fontPointSize(), 60.0);
+    const QTextCharFormat face = formatAt(form.RichEdit2, sample + 6, 4);
+    QCOMPARE(face.objectType(), int(FileFaceTextObject::Type));
+    const QRawFont raw = FileFaceTextObject::font(face);
+    QCOMPARE(raw.familyName(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(raw.fontTable("name"), QRawFont(path("FONT.TTF"), 12).fontTable("name"));
+    QFont sixty;
+    sixty.setPointSize(60);
+    QCOMPARE(qRound(raw.pixelSize()), QFontInfo(sixty).pixelSize());
+    QCOMPARE(face.foreground().color(), QColor(0x00, 0x0C, 0x95));
+
+    // Copied, a sample is its text.
+    form.RichEdit2->selectAll();
+    form.RichEdit2->copy();
+    QVERIFY(QGuiApplication::clipboard()->text().contains("60  " + form.context().testText()));
 
     // The same file again: still the one file, loaded once.
     f.click("FONT.TTF");
@@ -183,6 +210,15 @@ void TstBrowserPage::previewLoadsOneFileAtATime()
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageAll));
     QVERIFY(!form.PreviewLoaded);
     QVERIFY(!table.families().contains("DejaVu Serif Condensed"));
+
+    // Qt's font database never changed, and every row still draws in its own face.
+    QCOMPARE(qtDatabaseChanged.count(), 0);
+    for (const QString &family : table.families()) {
+        if (family == QLatin1String(DefaultFamily))
+            continue;
+        const QFont font = table.sampleFont(family, 0, 12);
+        QCOMPARE(QFontInfo(font).family(), font.family());
+    }
 }
 
 void TstBrowserPage::installedFileIsNotLoaded()

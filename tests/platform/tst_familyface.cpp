@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QRawFont>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -275,17 +277,27 @@ void TstFamilyFace::openedFace()
 void TstFamilyFace::faceOpenedFromAnotherFileIsLogged()
 {
     // Two files of one family and style that differ in their glyphs: Qt keeps one of them under
-    // the names, and the table takes the first that fontconfig lists. Drawing the other is told,
-    // once.
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral(
-                             "^The family Fixture Twin is drawn in another face than its own")));
+    // the names, and the table takes the first that fontconfig lists; which one each takes may
+    // vary with the order of the folder. Drawing the other file is told, once; drawing the chosen
+    // one is not.
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (type == QtWarningMsg)
+                warnings << message;
+        });
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
     const FamilyFace face = m_table.face(QStringLiteral("Fixture Twin"), 0, 16);
     QVERIFY(face.file == s_twinA || face.file == s_twinB);
     const QString other = face.file == s_twinA ? s_twinB : s_twinA;
     const QByteArray opened = QRawFont::fromFont(face.font).fontTable("head");
-    QVERIFY(opened == SfntBuilder::fromFont(readFile(other)).table("head"));
+    const bool openedOther = opened == SfntBuilder::fromFont(readFile(other)).table("head");
+    QVERIFY(openedOther || opened == SfntBuilder::fromFont(readFile(face.file)).table("head"));
     m_table.face(QStringLiteral("Fixture Twin"), 0, 30);
+    const QStringList told = warnings.filter(
+        QRegularExpression(QStringLiteral("^The family Fixture Twin is drawn in another face")));
+    QCOMPARE(told.size(), openedOther ? 1 : 0);
 }
 
 int main(int argc, char **argv)

@@ -9,10 +9,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fontconfig/fontconfig.h>
 
 namespace {
 const QString MonoFile =
@@ -52,6 +56,7 @@ class TstFontTableResources : public QObject
 
 private slots:
     void resourceChangesTheFamiliesAtOnce();
+    void resourceLeavesQtAndFontconfigAlone();
     void folderRefreshReachesOtherProcesses();
     void installedTestKnowsTheKeyAndTheFontFolders();
     void onlyARegularFileIsLoaded();
@@ -69,15 +74,26 @@ void TstFontTableResources::resourceChangesTheFamiliesAtOnce()
     const QString serif = outside.filePath(QStringLiteral("serif.TTF"));
     QVERIFY(QFile::copy(MonoFile, mono) && QFile::copy(SerifCondensedFile, serif));
 
+    const int installed = table.count();
     QVERIFY(table.addFontResource(mono));
     QVERIFY(table.addFontResource(serif));
     table.broadcastFontChange();
     QVERIFY(table.families().contains(Mono));
     QVERIFY(table.families().contains(SerifCondensed));
-    QVERIFY(QFontDatabase::families().contains(Mono)); // Qt can draw it by its name
-    QVERIFY(!table.isSystemFontFile(mono));            // usable, but not installed
+    QCOMPARE(table.count(), installed + 2);
+    QVERIFY(!table.isSystemFontFile(mono)); // usable, but not installed
+    // A row of its family draws in its face.
+    const QFont monoFont = table.sampleFont(Mono, 0, 12);
+    QCOMPARE(QFontInfo(monoFont).family(), Mono);
+    QCOMPARE(QFontInfo(monoFont).styleName(), QStringLiteral("Regular"));
 
-    // Removing one file keeps the other.
+    // An installed file added again counts once.
+    QVERIFY(table.addFontResource(TestEnvironment::instance()->fontFolder() +
+                                  QStringLiteral("DejaVuSans.ttf")));
+    table.broadcastFontChange();
+    QCOMPARE(table.count(), installed + 2);
+
+    // Removing one keeps the other; Qt forgets the face it drew.
     QVERIFY(table.removeFontResource(mono));
     table.broadcastFontChange();
     QVERIFY(!table.families().contains(Mono));
@@ -97,6 +113,36 @@ void TstFontTableResources::resourceChangesTheFamiliesAtOnce()
     QVERIFY(!table.addFontResource(notAFont));
     table.broadcastFontChange();
     QCOMPARE(table.count(), count);
+}
+
+void TstFontTableResources::resourceLeavesQtAndFontconfigAlone()
+{
+    // An application font of Qt's own, whose faces Qt put in fontconfig's application set.
+    QTemporaryDir outside;
+    const QString qtFile = outside.filePath(QStringLiteral("serif.ttf"));
+    const QString mono = outside.filePath(QStringLiteral("mono.ttf"));
+    QVERIFY(QFile::copy(SerifCondensedFile, qtFile) && QFile::copy(MonoFile, mono));
+    const int qtFont = QFontDatabase::addApplicationFont(qtFile);
+    QVERIFY(qtFont >= 0);
+    const FcFontSet *application = FcConfigGetFonts(nullptr, FcSetApplication);
+    QVERIFY(application);
+    const int applicationFaces = application->nfont;
+
+    FontTable table(&ReadFamilyName);
+    QVERIFY(!table.families().isEmpty());
+    QSignalSpy qtDatabaseChanged(qGuiApp, &QGuiApplication::fontDatabaseChanged);
+    // A file loaded and released again, as the Browser's preview does, that no row drew.
+    QVERIFY(table.addFontResource(mono));
+    table.broadcastFontChange();
+    QVERIFY(table.families().contains(Mono));
+    QVERIFY(table.removeFontResource(mono));
+    table.broadcastFontChange();
+    QVERIFY(!table.families().contains(Mono));
+    // Qt's database was not rebuilt, and fontconfig still has Qt's faces.
+    QCOMPARE(qtDatabaseChanged.count(), 0);
+    QCOMPARE(FcConfigGetFonts(nullptr, FcSetApplication)->nfont, applicationFaces);
+    QVERIFY(QFontDatabase::families().contains(SerifCondensed));
+    QVERIFY(QFontDatabase::removeApplicationFont(qtFont));
 }
 
 void TstFontTableResources::folderRefreshReachesOtherProcesses()

@@ -178,6 +178,35 @@ QByteArray SfntBuilder::font(const QList<NameRecord> &records)
     return SfntBuilder().addOrdinaryTables().addTable("name", nameTable(records)).build();
 }
 
+QByteArray SfntBuilder::collection(const QList<QByteArray> &fonts)
+{
+    QByteArray out("ttcf");
+    putU32(out, 0x00010000);
+    putU32(out, quint32(fonts.size()));
+    QByteArray body;
+    const quint32 headerSize = 12 + 4 * quint32(fonts.size());
+    for (const QByteArray &font : fonts) {
+        const quint32 base = headerSize + quint32(body.size());
+        putU32(out, base);
+        QByteArray moved = font;
+        const auto u16At = [&](qsizetype at) {
+            return quint16(quint8(moved[at]) << 8 | quint8(moved[at + 1]));
+        };
+        const quint16 numTables = moved.size() >= 12 ? u16At(4) : 0;
+        for (quint16 t = 0; t < numTables && 12 + 16 * (t + 1) <= moved.size(); ++t) {
+            const qsizetype at = 12 + 16 * t + 8;
+            const quint32 offset = quint32(u16At(at)) << 16 | u16At(at + 2);
+            QByteArray field;
+            putU32(field, offset + base);
+            moved.replace(at, 4, field);
+        }
+        body += moved;
+        while (body.size() % 4)
+            body.append('\0');
+    }
+    return out + body;
+}
+
 bool SfntBuilder::write(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

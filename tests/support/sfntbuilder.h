@@ -54,6 +54,10 @@ public:
     // An ordinary font whose naming table, the last entry of its directory, holds these records.
     static QByteArray font(const QList<NameRecord> &records);
 
+    // A font collection (.ttc) holding these sfnt fonts, each whole, in this order: the table
+    // offsets of each are moved to where it lands in the collection.
+    static QByteArray collection(const QList<QByteArray> &fonts);
+
     // Writes bytes to a file; false when that fails.
     static bool write(const QString &path, const QByteArray &bytes);
 
