@@ -8,6 +8,7 @@
 #include "lists/tfontselectedcol.h"
 #include "platform/fonttable.h"
 #include "quilloryversion.h"
+#include "views/charmappage.h"
 #include "views/zoompage.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
@@ -54,7 +55,7 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     buildInstalledPage();
     buildSelectedPage();
     addPage(new ZoomPage(*m_context, *m_bands));
-    buildCharMapPage();
+    addPage(new CharMapPage(*m_context, *m_bands));
     buildInfoPage();
     buildBrowserPage();
     connect(PageControl1, &PageControl::pageShown, this, &TForm1::pageShown);
@@ -139,14 +140,17 @@ void TForm1::addPage(Page *page)
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, page] { togglePageFlag(page); });
     }
-    connect(page, &Page::openRequested, this, [this](Page::Id id) {
-        PageControl1->setActivePage(id);
-        m_pages.at(id)->opened();
-    });
+    connect(page, &Page::openRequested, this, &TForm1::openPage);
     connect(page, &Page::showRequested, this, [this, page] {
         applyTabVisibility();
         PageControl1->setActivePage(int(m_pages.indexOf(page)));
     });
+}
+
+void TForm1::openPage(int page)
+{
+    PageControl1->setActivePage(page);
+    m_pages.at(page)->opened();
 }
 
 Page *TForm1::activePage() const

@@ -3,7 +3,6 @@
 #include "app/formenvironment.h"
 #include "app/pageentry.h"
 #include "app/settings.h"
-#include "views/charmapbox.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -134,23 +133,8 @@ public:
     // Zoom page.
 
     // Character map.
-    void TabSheetCharMapShow();
-    void CharMapAllClick();
-    void PaintBox1Paint(QPainter &canvas);
-    // What the next paint of the map draws.
-    CharMapState charMapState() const;
     // Shows the keys of the chosen character and tells a screen reader about the choice.
-    void showCharMapKey();
     // x and y are client coordinates of the box.
-    void PaintBox1MouseDown(Qt::MouseButton button, int x, int y);
-    void Off1Click();
-    void Character1Click();
-    void Decimal1Click();
-    void Hexadecimal1Click();
-    void ToolButtonNumber2Click();
-    void ToolButtonCopyCharClick();
-    void ToolButtonPreviousFont2Click();
-    void ToolButtonNextFont2Click();
 
     void InfoAllClick();
 
@@ -224,7 +208,6 @@ private:
     // Page builders, each in its page's folder, called in page order.
     void buildInstalledPage();
     void buildSelectedPage();
-    void buildCharMapPage();
     void buildInfoPage();
     void buildBrowserPage();
 
@@ -249,7 +232,8 @@ private:
     void applyListFontSize();
     void applyTextAlignment();
     void applyTabVisibility();
-    void setCharNumbering(quint8 mode);
+    // Shows a page for the user, as a menu of another page does.
+    void openPage(int page);
     void fontsChanged();
 
     // Font file browser (fontfiles/).
@@ -264,8 +248,6 @@ private:
 
     QList<Page *> m_pages;
     ToolBands *m_bands = nullptr;
-    // The numbering menu's items, by numbering mode.
-    QList<QAction *> m_numberingItems;
     // The selected list's commands that need an entry to act on.
     QList<QAction *> m_selectedEntryCommands;
 
@@ -294,23 +276,21 @@ public:
 
     // Controls, named as in the window's design.
     QWidget *CoolBar1 = nullptr;
-    QToolBar *ToolBar1 = nullptr, *ToolBar2 = nullptr, *ToolBar3 = nullptr, *ToolBar5 = nullptr;
+    QToolBar *ToolBar1 = nullptr, *ToolBar3 = nullptr, *ToolBar5 = nullptr;
     PageControl *PageControl1 = nullptr;
-    QWidget *TabSheetAll = nullptr, *TabSheetSel = nullptr, *TabSheetCharMap = nullptr,
-            *TabSheetInfo = nullptr, *TabSheetInstaller = nullptr;
+    QWidget *TabSheetAll = nullptr, *TabSheetSel = nullptr, *TabSheetInfo = nullptr,
+            *TabSheetInstaller = nullptr;
     QTableView *ListView1 = nullptr, *ListViewSel1 = nullptr;
     FontListModel *ListView1Data = nullptr, *ListViewSel1Data = nullptr;
-    StatusBar *StatusBarAll = nullptr, *StatusBarSel = nullptr, *StatusBarCharMap = nullptr,
-              *StatusBarInstaller = nullptr;
+    StatusBar *StatusBarAll = nullptr, *StatusBarSel = nullptr, *StatusBarInstaller = nullptr;
     QComboBox *ComboBox1 = nullptr, *ComboBox5 = nullptr;
     QGroupBox *GroupBoxSearchAll = nullptr;
     QLineEdit *Edit1 = nullptr;
-    QTextEdit *RichEditInfo = nullptr, *RichEdit1 = nullptr, *RichEdit2 = nullptr;
-    CharMapBox *PaintBox1 = nullptr;
+    QTextEdit *RichEditInfo = nullptr, *RichEdit2 = nullptr;
     QTimer *Timer2 = nullptr;
     QMenu *PopupMenuAll = nullptr, *PopupMenuSel = nullptr, *PopupMenuPages = nullptr,
-          *PopupMenuNum = nullptr, *PopupMenuMain = nullptr, *PopupMenuEmpty = nullptr,
-          *PopupMenuInstall = nullptr, *PopupMenuHTML = nullptr, *PopupMenuTray = nullptr;
+          *PopupMenuMain = nullptr, *PopupMenuEmpty = nullptr, *PopupMenuInstall = nullptr,
+          *PopupMenuHTML = nullptr, *PopupMenuTray = nullptr;
     QAction *AddtoselectedAll = nullptr, *Deselect = nullptr;
     QObject *ActionList1 = nullptr; // parent of the window's actions
     QAction *Help = nullptr, *About = nullptr, *Refresh = nullptr, *SearchDialog = nullptr,

@@ -121,9 +121,6 @@ void TForm1::FormCreate()
     selectRow(ListView1, 0);
     // 15. Style buttons of the stored style.
     context.applySettings();
-    // 16. Numbering menu.
-    for (int i = 0; i < m_numberingItems.size(); ++i)
-        m_numberingItems[i]->setChecked(i == context.settings().CharNumbering);
     // 17-20.
     setWindowState(windowState() | Qt::WindowMaximized);
     context.setCurrentListIsAll(true);

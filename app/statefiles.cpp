@@ -2,7 +2,7 @@
 
 #include "platform/checkedsave.h"
 
-#include "views/codepage1252.h"
+#include "platform/codepage1252.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,12 +3,12 @@
 
 #include "app/fontcontext.h"
 
-#include "app/colorvalue.h"
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/browsertarget.h"
 #include "fontfiles/filefacetextobject.h"
 #include "fontfiles/installplan.h"
 #include "fontfiles/readnametable.h"
+#include "platform/colorvalue.h"
 #include "platform/filekind.h"
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"

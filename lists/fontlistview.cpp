@@ -3,9 +3,9 @@
 
 #include "app/fontcontext.h"
 
-#include "app/colorvalue.h"
 #include "lists/fontlistmodel.h"
 #include "lists/samplecelldelegate.h"
+#include "platform/colorvalue.h"
 #include "platform/fonttable.h"
 
 #include <QHeaderView>

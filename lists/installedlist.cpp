@@ -43,7 +43,7 @@ void TForm1::buildInstalledPage()
             &QAction::triggered, this, &TForm1::ZoomAllClick);
     connect(ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("CharMapAll"),
                                    QStringLiteral("Char Map")),
-            &QAction::triggered, this, &TForm1::CharMapAllClick);
+            &QAction::triggered, this, [this] { openPage(PageCharMap); });
     connect(ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("InfoAll"), QStringLiteral("Info")),
             &QAction::triggered, this, &TForm1::InfoAllClick);
     PopupMenuAll->addSeparator()->setObjectName(QStringLiteral("N2"));
@@ -123,7 +123,6 @@ void TForm1::SelectFont()
     m_context->setCurrentFontName(m_context->fontTable().family(m_context->currentFontIndex()));
     const QString text = QLatin1Char(' ') + m_context->currentFontName();
     StatusBarAll->setPanelText(2, text);
-    StatusBarCharMap->setPanelText(2, text);
 }
 
 void TForm1::RefreshExecute()
@@ -154,7 +153,6 @@ void TForm1::fontsChanged()
     repaintActiveView();
     StatusBarAll->setPanelText(0, QStringLiteral("Quantity ") + FontContext::MakeItAString(count));
     StatusBarAll->setPanelText(2, QLatin1Char(' ') + m_context->currentFontName());
-    StatusBarCharMap->setPanelText(2, QLatin1Char(' ') + m_context->currentFontName());
 }
 
 void TForm1::installedPageChosen()

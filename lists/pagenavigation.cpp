@@ -20,11 +20,8 @@ void TForm1::PageControl1Change(int index)
     m_pages.at(index)->chosen();
     // The arrow keys go on moving between the tabs.
     PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
-    const QString list = m_context->currentListIsAll() ? QStringLiteral(" List: All")
-                                                       : QStringLiteral(" List: Selected");
     for (Page *page : std::as_const(m_pages))
         page->pageChosen();
-    StatusBarCharMap->setPanelText(0, list);
 }
 
 void TForm1::FormKeyDown(int key)

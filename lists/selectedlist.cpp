@@ -27,7 +27,7 @@ void TForm1::buildSelectedPage()
     connect(zoom, &QAction::triggered, this, &TForm1::ZoomSelClick);
     QAction *charMap = ToolBands::addMenuItem(PopupMenuSel, QStringLiteral("CharMapSel"),
                                               QStringLiteral("Char Map"));
-    connect(charMap, &QAction::triggered, this, &TForm1::CharMapAllClick);
+    connect(charMap, &QAction::triggered, this, [this] { openPage(PageCharMap); });
     QAction *info =
         ToolBands::addMenuItem(PopupMenuSel, QStringLiteral("InfoSel"), QStringLiteral("Info"));
     connect(info, &QAction::triggered, this, &TForm1::InfoAllClick);
@@ -107,7 +107,6 @@ void TForm1::SelectFontSel()
         m_context->selectedCaption(m_context->currentSelectedIndex()).value_or(QString()));
     const QString text = QLatin1Char(' ') + m_context->currentFontName();
     StatusBarSel->setPanelText(2, text);
-    StatusBarCharMap->setPanelText(2, text);
 }
 
 void TForm1::TabSheetSelShow() {}

@@ -1,8 +1,8 @@
 #include "options/toptionsform.h"
 
-#include "app/colorvalue.h"
 #include "app/fontcontext.h"
 #include "app/statefiles.h"
+#include "platform/colorvalue.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,5 +1,8 @@
 #include "views/charmapbox.h"
 
+#include "platform/colorvalue.h"
+#include "views/charmapgeometry.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,10 +18,46 @@ CharMapBox::CharMapBox(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CharMapBox::fillBackground(const QColor &color)
+void CharMapBox::setFamily(const QString &family, const QFont &face, const QFont &regularFace)
 {
-    m_fill = color;
-    update();
+    m_family = family;
+    m_state.face = face;
+    m_state.regularFace = regularFace;
+    repaintMap();
+}
+
+void CharMapBox::setFontStyle(quint8 style)
+{
+    m_state.FontStyle = style;
+    repaintMap();
+}
+
+void CharMapBox::setColors(quint32 text, quint32 background)
+{
+    m_state.TextColor = text;
+    m_state.BackgroundColor = background;
+    repaintMap();
+}
+
+void CharMapBox::setNumbering(quint8 numbering)
+{
+    m_state.CharNumbering = numbering;
+    repaintMap();
+}
+
+void CharMapBox::setChosenChar(qint16 code)
+{
+    if (code == m_state.SelectedChar)
+        return;
+    m_state.SelectedChar = code;
+    emit chosenCharChanged(code);
+}
+
+CharMapState CharMapBox::mapState() const
+{
+    CharMapState state = m_state;
+    state.size = size();
+    return state;
 }
 
 void CharMapBox::repaintMap()
@@ -35,11 +74,21 @@ void CharMapBox::paintEvent(QPaintEvent *)
         m_fill.reset();
         return;
     }
-    emit paintRequested(painter);
+    m_painter.paint(painter, mapState());
 }
 
 void CharMapBox::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::RightButton) {
+        setChosenChar(-1);
+        repaintMap();
+        return;
+    }
     const QPoint at = event->position().toPoint();
-    emit mouseDown(event->button(), at.x(), at.y());
+    m_fill = colorFromValue(m_state.BackgroundColor);
+    update();
+    const int code = CharMapGeometry(size()).codeAt(qreal(at.x()), qreal(at.y()));
+    setChosenChar(qint16(code));
+    if (code)
+        repaintMap();
 }

@@ -7,34 +7,44 @@
 
 #include <optional>
 
-// The paint box of the character map: a plain surface that leaves its picture to the window.
-// Every paint asks the window to draw through paintRequested; a mouse press is passed on with
-// the button and the client position.
+// The character map: the 224 characters of the Western code page in one family and style, with
+// the chosen one inverted and shown large. The box owns what it shows; a press chooses a
+// character (the right button chooses none) and chosenCharChanged() tells of it.
 class CharMapBox : public QWidget
 {
     Q_OBJECT
 public:
     explicit CharMapBox(QWidget *parent = nullptr);
 
-    // The painter of this box; it keeps the font sizes measured for the box.
-    CharMapPainter &mapPainter() { return m_painter; }
+    // The family's face with the style, and with no style at all; their point sizes do not
+    // matter.
+    void setFamily(const QString &family, const QFont &face, const QFont &regularFace);
+    const QString &family() const { return m_family; }
+    void setFontStyle(quint8 style);
+    // Colours are 0x00BBGGRR values.
+    void setColors(quint32 text, quint32 background);
+    void setNumbering(quint8 numbering);
+    // -1 when no character is chosen; 0 after a press beside every cell.
+    qint16 chosenChar() const { return m_state.SelectedChar; }
+    void setChosenChar(qint16 code);
 
-    // Covers the whole box with one colour: the next paint draws only that colour, and the paint
-    // after it draws the map again.
-    void fillBackground(const QColor &color);
+    // What the next paint of the map draws, and the painter that draws it.
+    CharMapState mapState() const;
+    CharMapPainter &mapPainter() { return m_painter; }
     // Asks for a paint of the map, dropping a fill that has not been painted yet.
     void repaintMap();
 
 signals:
-    // Connect directly: the painter is only valid during the call.
-    void paintRequested(QPainter &canvas);
-    void mouseDown(Qt::MouseButton button, int x, int y);
+    void chosenCharChanged(int code);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    QString m_family;
+    CharMapState m_state;
     CharMapPainter m_painter;
+    // A press that hits no cell shows the background alone until the next paint.
     std::optional<QColor> m_fill;
 };

@@ -1,6 +1,6 @@
 #include "views/charmapfontsizes.h"
 
-#include "views/codepage1252.h"
+#include "platform/codepage1252.h"
 #include "views/glyphtext.h"
 
 #include <QPaintDevice>

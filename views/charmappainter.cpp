@@ -1,11 +1,11 @@
 #include "views/charmappainter.h"
 
-#include "app/colorvalue.h"
+#include "platform/codepage1252.h"
+#include "platform/colorvalue.h"
 #include "platform/fontstyle.h"
 #include "views/charmapfontsizes.h"
 #include "views/charmapgeometry.h"
 #include "views/charmaptexts.h"
-#include "views/codepage1252.h"
 #include "views/glyphtext.h"
 
 #include <QCache>

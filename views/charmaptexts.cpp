@@ -1,6 +1,6 @@
 #include "views/charmaptexts.h"
 
-#include "views/codepage1252.h"
+#include "platform/codepage1252.h"
 
 QString charMapKeyText(int selectedChar)
 {

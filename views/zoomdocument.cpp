@@ -1,6 +1,6 @@
 #include "views/zoomdocument.h"
 
-#include "app/colorvalue.h"
+#include "platform/colorvalue.h"
 
 #include <QStringList>
 #include <QTextCursor>

@@ -147,7 +147,7 @@ void TstInstalledList::selectingARowMakesItsFamilyCurrent()
     QCOMPARE(form.context().currentFontIndex(), row);
     QCOMPARE(form.context().currentFontName(), QStringLiteral("DejaVu Serif"));
     for (auto [bar, panel] : {std::pair{form.StatusBarAll, 2},
-                              {form.StatusBarCharMap, 2},
+                              {form.page<CharMapPage>().StatusBarCharMap, 2},
                               {form.page<ZoomPage>().StatusBarScal, 1}})
         QCOMPARE(bar->panelText(panel), QStringLiteral(" DejaVu Serif"));
 }

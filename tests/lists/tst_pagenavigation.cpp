@@ -68,7 +68,8 @@ void TstPageNavigation::selectedThenZoomActsOnTheSelectedList()
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageScal));
     QVERIFY(form.page<ZoomPage>().ToolBar4->isVisible() && !form.ToolBar1->isVisible());
     QCOMPARE(form.page<ZoomPage>().StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
-    QCOMPARE(form.StatusBarCharMap->panelText(0), QStringLiteral(" List: Selected"));
+    QCOMPARE(form.page<CharMapPage>().StatusBarCharMap->panelText(0),
+             QStringLiteral(" List: Selected"));
     QVERIFY(!form.context().currentListIsAll());
     clickTab(form, TForm1::PageAll);
     QVERIFY(form.context().currentListIsAll());

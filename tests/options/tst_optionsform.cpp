@@ -1,7 +1,7 @@
-#include "app/colorvalue.h"
 #include "app/statefiles.h"
 #include "formfixture.h"
 #include "options/toptionsform.h"
+#include "platform/colorvalue.h"
 #include "widgets/pagecontrol.h"
 
 #include <QAction>
@@ -244,7 +244,7 @@ void TestOptionsForm::okRefreshesThePageOnShow()
     options.BitBtnOkClick();
     QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageScal));
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageCharMap));
-    QVERIFY(form.ToolBar2->isVisible());
+    QVERIFY(form.page<CharMapPage>().ToolBar2->isVisible());
     form.ZoomAllClick();
     QVERIFY(
         form.page<ZoomPage>().RichEditScal->toPlainText().contains(QLatin1String("Second sample")));

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "recorders.h"
 #include "testenvironment.h"
+#include "views/charmappage.h"
 #include "views/zoompage.h"
 
 #include <QApplication>

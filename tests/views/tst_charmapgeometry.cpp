@@ -1,6 +1,6 @@
+#include "platform/codepage1252.h"
 #include "views/charmapgeometry.h"
 #include "views/charmaptexts.h"
-#include "views/codepage1252.h"
 
 #include <QStringDecoder>
 #include <QTest>

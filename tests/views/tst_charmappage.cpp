@@ -1,8 +1,9 @@
-#include "app/colorvalue.h"
 #include "formfixture.h"
+#include "platform/codepage1252.h"
+#include "platform/colorvalue.h"
 #include "platform/fonttable.h"
+#include "views/charmapbox.h"
 #include "views/charmapgeometry.h"
-#include "views/codepage1252.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
 
@@ -78,7 +79,7 @@ class TstCharMapPage : public QObject
     QStringList checkedItems(TForm1 &form) const
     {
         QStringList checked;
-        for (QAction *item : form.PopupMenuNum->actions())
+        for (QAction *item : form.page<CharMapPage>().PopupMenuNum->actions())
             if (item->isChecked())
                 checked << item->objectName();
         return checked;
@@ -106,20 +107,24 @@ void TstCharMapPage::firstShowOfThePage()
     for (QToolBar *bar :
          {form.ToolBar1, form.ToolBar3, form.page<ZoomPage>().ToolBar4, form.ToolBar5})
         QVERIFY(!bar->isVisible());
-    QVERIFY(form.ToolBar2->isVisible());
-    QCOMPARE(form.PaintBox1->minimumSize(), QSize(100, 100));
-    QCOMPARE(form.StatusBarCharMap->panelText(0), QStringLiteral(" List: All"));
+    QVERIFY(form.page<CharMapPage>().ToolBar2->isVisible());
+    QCOMPARE(form.page<CharMapPage>().PaintBox1->minimumSize(), QSize(100, 100));
+    QCOMPARE(form.page<CharMapPage>().StatusBarCharMap->panelText(0), QStringLiteral(" List: All"));
     // First run: code 0 is chosen, which no cell holds.
-    QTRY_COMPARE(form.StatusBarCharMap->panelText(1), QStringLiteral(" Key: Alt+000"));
-    QCOMPARE(form.StatusBarCharMap->panelText(2), QLatin1Char(' ') + Family);
+    QTRY_COMPARE(form.page<CharMapPage>().StatusBarCharMap->panelText(1),
+                 QStringLiteral(" Key: Alt+000"));
+    QCOMPARE(form.page<CharMapPage>().StatusBarCharMap->panelText(2), QLatin1Char(' ') + Family);
 
-    form.Decimal1Click();
-    const CharMapGeometry grid(form.PaintBox1->size());
-    QTest::mousePress(form.PaintBox1, Qt::LeftButton, {}, cellCentre(grid, 'A'));
+    form.page<CharMapPage>().Decimal1Click();
+    const CharMapGeometry grid(form.page<CharMapPage>().PaintBox1->size());
+    QTest::mousePress(form.page<CharMapPage>().PaintBox1, Qt::LeftButton, {},
+                      cellCentre(grid, 'A'));
     QCoreApplication::processEvents();
     // The map takes the page; the status bar keeps its height and shows the whole key text.
-    QCOMPARE(form.StatusBarCharMap->height(), form.StatusBarCharMap->sizeHint().height());
-    auto *keyPanel = form.StatusBarCharMap->findChild<QLabel *>("StatusBarCharMapPanel1");
+    QCOMPARE(form.page<CharMapPage>().StatusBarCharMap->height(),
+             form.page<CharMapPage>().StatusBarCharMap->sizeHint().height());
+    auto *keyPanel =
+        form.page<CharMapPage>().StatusBarCharMap->findChild<QLabel *>("StatusBarCharMapPanel1");
     QCOMPARE(keyPanel->text(), QStringLiteral(" Key: Alt+0065"));
     QVERIFY(keyPanel->sizeHint().width() <= keyPanel->width());
     f.saveScreenshot(QStringLiteral("charmap-page"));
@@ -154,27 +159,29 @@ void TstCharMapPage::pressesChooseAndClear()
     QFETCH(QString, key);
     // A character is chosen before, and stays chosen across the family change and the restart.
     TForm1 &form = startOnMap(0, 'B');
-    QTRY_COMPARE(form.StatusBarCharMap->panelText(1), QStringLiteral(" Key: Alt+0066"));
-    const CharMapGeometry grid(form.PaintBox1->size());
+    QTRY_COMPARE(form.page<CharMapPage>().StatusBarCharMap->panelText(1),
+                 QStringLiteral(" Key: Alt+0066"));
+    const CharMapGeometry grid(form.page<CharMapPage>().PaintBox1->size());
     auto insideCell = [&grid](int c) { return grid.cellInterior(c).topLeft() + QPoint(1, 1); };
-    QCOMPARE(form.PaintBox1->grab().toImage().pixelColor(insideCell('B')), TextColor);
+    QCOMPARE(form.page<CharMapPage>().PaintBox1->grab().toImage().pixelColor(insideCell('B')),
+             TextColor);
 
     const QPoint at = code ? cellCentre(grid, code) : beside;
-    QTest::mousePress(form.PaintBox1, Qt::MouseButton(button), {}, at);
+    QTest::mousePress(form.page<CharMapPage>().PaintBox1, Qt::MouseButton(button), {}, at);
     QCOMPARE(int(form.context().settings().SelectedChar), chosen);
-    QCOMPARE(form.StatusBarCharMap->panelText(1), key);
+    QCOMPARE(form.page<CharMapPage>().StatusBarCharMap->panelText(1), key);
     // A screen reader hears the chosen character and its keys, and nothing without a choice.
-    const QString heard = form.PaintBox1->accessibleDescription();
+    const QString heard = form.page<CharMapPage>().PaintBox1->accessibleDescription();
     if (chosen > 0)
         QCOMPARE(heard, stringFromCodePage1252(quint8(chosen)) + u',' + key);
     else
         QVERIFY2(heard.isEmpty(), qPrintable(heard));
 
-    const QImage first = form.PaintBox1->grab().toImage();
+    const QImage first = form.page<CharMapPage>().PaintBox1->grab().toImage();
     if (chosen == 0) {
         // The box shows the background alone until its next paint, which draws the map again.
         QCOMPARE(pixelsOtherThan(first, BackgroundColor), 0);
-        const QImage next = form.PaintBox1->grab().toImage();
+        const QImage next = form.page<CharMapPage>().PaintBox1->grab().toImage();
         QCOMPARE(next.pixelColor(grid.verticalLineX(1), 1), GridColor);
         QCOMPARE(next.pixelColor(insideCell('B')), BackgroundColor);
         return;
@@ -208,14 +215,14 @@ void TstCharMapPage::numbering()
     QFETCH(QString, control);
     QFETCH(int, mode);
     TForm1 &form = startOnMap(quint8(stored));
-    QTRY_VERIFY(!form.StatusBarCharMap->panelText(1).isEmpty()); // painted once
-    QTest::qWait(50);                                            // and nothing more is pending
-    PaintCounter counter(form.PaintBox1);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(50); // the map has been painted, and nothing more is pending
+    PaintCounter counter(form.page<CharMapPage>().PaintBox1);
 
     if (control == QLatin1String("button"))
         form.findChild<QToolButton *>(QStringLiteral("ToolButtonNumber2"))->click();
     else
-        form.PopupMenuNum->findChild<QAction *>(control)->trigger();
+        form.page<CharMapPage>().PopupMenuNum->findChild<QAction *>(control)->trigger();
 
     QCOMPARE(int(form.context().settings().CharNumbering), mode);
     QCOMPARE(checkedItems(form), mode < 4 ? QStringList{NumberingItems[mode]} : QStringList());

@@ -1,10 +1,10 @@
 #include "testenvironment.h"
 
-#include "app/colorvalue.h"
+#include "platform/codepage1252.h"
+#include "platform/colorvalue.h"
 #include "views/charmapfontsizes.h"
 #include "views/charmapgeometry.h"
 #include "views/charmappainter.h"
-#include "views/codepage1252.h"
 #include "views/glyphtext.h"
 
 #include <QGuiApplication>

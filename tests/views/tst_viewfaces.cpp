@@ -2,6 +2,7 @@
 #include "formfixture.h"
 #include "lists/samplecelldelegate.h"
 #include "platform/fonttable.h"
+#include "views/charmapbox.h"
 #include "widgets/pagecontrol.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -74,7 +75,8 @@ QList<QGlyphRun> zoomSampleGlyphs(TForm1 &form)
 
 QList<QGlyphRun> charMapGlyphs(TForm1 &form)
 {
-    return form.PaintBox1->mapPainter().familyGlyphRuns(*form.PaintBox1, form.charMapState());
+    CharMapBox *map = form.page<CharMapPage>().PaintBox1;
+    return map->mapPainter().familyGlyphRuns(*map, map->mapState());
 }
 
 } // namespace
@@ -164,8 +166,8 @@ void TstViewFaces::boldKeySwitchesEveryViewToTheBoldFace()
 
     clickTab(form, TForm1::PageCharMap);
     QCOMPARE(notAllOf(charMapGlyphs(form), expected(1)), QString());
-    focusControl(form.PaintBox1);
-    QTest::keyClick(form.PaintBox1, Qt::Key_B, Qt::ControlModifier);
+    focusControl(form.page<CharMapPage>().PaintBox1);
+    QTest::keyClick(form.page<CharMapPage>().PaintBox1, Qt::Key_B, Qt::ControlModifier);
     QCOMPARE(int(form.context().settings().FontStyle), 0);
     QCOMPARE(notAllOf(charMapGlyphs(form), expected(0)), QString());
 

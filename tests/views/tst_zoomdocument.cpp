@@ -1,6 +1,6 @@
 #include "testenvironment.h"
 
-#include "app/colorvalue.h"
+#include "platform/colorvalue.h"
 #include "platform/fontstyle.h"
 #include "views/zoomdocument.h"
 

@@ -1,6 +1,7 @@
-#include "app/colorvalue.h"
 #include "formfixture.h"
+#include "platform/colorvalue.h"
 #include "platform/fonttable.h"
+#include "views/charmapbox.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
 
@@ -95,7 +96,8 @@ void TstZoomPage::pageShowsTheLadderInTheFamily()
     clickTab(form, TForm1::PageScal);
 
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageScal));
-    for (QToolBar *bar : {form.ToolBar1, form.ToolBar2, form.ToolBar3, form.ToolBar5})
+    for (QToolBar *bar :
+         {form.ToolBar1, form.page<CharMapPage>().ToolBar2, form.ToolBar3, form.ToolBar5})
         QVERIFY(!bar->isVisible());
     QVERIFY(form.page<ZoomPage>().ToolBar4->isVisible());
     QCOMPARE(form.page<ZoomPage>().StatusBarScal->panelText(0), QStringLiteral(" List: All"));
@@ -231,7 +233,6 @@ void TstZoomPage::previousAndNextWalkTheCurrentList()
     const QString before = form.context().currentFontName();
     const QString listStatus =
         installed ? form.StatusBarAll->panelText(2) : form.StatusBarSel->panelText(2);
-    const QString mapStatus = form.StatusBarCharMap->panelText(2);
     form.page<ZoomPage>().RichEditScal->setPlainText(Marker);
 
     const QString button = QStringLiteral("ToolButton%1Font%2")
@@ -257,12 +258,12 @@ void TstZoomPage::previousAndNextWalkTheCurrentList()
                          formatAt(form.page<ZoomPage>().RichEditScal->document()->firstBlock(), 4)),
                      form.context().currentFontName());
         QCOMPARE(form.page<ZoomPage>().StatusBarScal->panelText(1), shown);
-        QCOMPARE(form.StatusBarCharMap->panelText(2), mapStatus);
     } else {
-        // The map is painted again, which names the family in its status bar.
-        QTRY_COMPARE(form.StatusBarCharMap->panelText(2), shown);
+        QCOMPARE(form.page<CharMapPage>().PaintBox1->family(), form.context().currentFontName());
         QCOMPARE(form.page<ZoomPage>().RichEditScal->toPlainText(), Marker);
     }
+    // Either page's status bar names the current family.
+    QCOMPARE(form.page<CharMapPage>().StatusBarCharMap->panelText(2), shown);
 }
 
 void TstZoomPage::previousAndNextAfterTheListShrank_data()

@@ -1,4 +1,4 @@
-#include "views/codepage1252.h"
+#include "platform/codepage1252.h"
 
 namespace {
 // Codes 128 to 159; the rest of the code page equals Latin-1.
