@@ -24,7 +24,8 @@ fuzz() {
     local name="$1" max_len="$2"
     mkdir -p "$work/$name/artifacts"
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$work/lsan.supp" \
-        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "build-fuzz/fuzz/$name" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        "build-fuzz/fuzz/$name" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/$name/artifacts/" \
         "$work/$name/corpus" || status=$?
     # Findings are written to the artifact folder; keep them where the build is, for a look.

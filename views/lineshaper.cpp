@@ -62,29 +62,31 @@ Loading loadingFor(const FaceRendering &r)
     return l;
 }
 
-// Adds a glyph's coverage to the line's, as blending one glyph over another would.
-void blend(QImage &alpha, const FT_Bitmap &bitmap, int left, int top)
+// Adds a glyph's coverage to the line's, as blending one glyph over another would. `alpha` is
+// the line's coverage, `stride` bytes a row.
+void blend(uchar *alpha, int width, int height, qsizetype stride, const FT_Bitmap &bitmap, int left,
+           int top)
 {
-    const int width = int(bitmap.width);
     const int rows = int(bitmap.rows);
     const int pitch = std::abs(bitmap.pitch);
-    for (int r = 0; r < rows; ++r) {
-        const int y = top + r;
-        if (y < 0 || y >= alpha.height())
-            continue;
+    // The glyph's columns and rows inside the line.
+    const int firstColumn = std::max(0, -left);
+    const int endColumn = std::min(int(bitmap.width), width - left);
+    const int firstRow = std::max(0, -top);
+    const int endRow = std::min(rows, height - top);
+    for (int r = firstRow; r < endRow; ++r) {
         const unsigned char *src =
             bitmap.buffer + (bitmap.pitch < 0 ? rows - 1 - r : r) * std::ptrdiff_t(pitch);
-        uchar *dst = alpha.scanLine(y);
-        for (int c = 0; c < width; ++c) {
-            const int x = left + c;
-            if (x < 0 || x >= alpha.width())
+        uchar *dst = alpha + (top + r) * stride + left;
+        for (int c = firstColumn; c < endColumn; ++c) {
+            const int coverage = bitmap.pixel_mode == FT_PIXEL_MODE_MONO
+                                     ? ((src[c >> 3] & (0x80 >> (c & 7))) ? 255 : 0)
+                                     : src[c];
+            if (coverage == 0)
                 continue;
-            int coverage = 0;
-            if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO)
-                coverage = (src[c >> 3] & (0x80 >> (c & 7))) ? 255 : 0;
-            else
-                coverage = src[c];
-            dst[x] = uchar(dst[x] + coverage - dst[x] * coverage / 255);
+            // d + c - d * c / 255, rounded, without a division.
+            const int product = dst[c] * coverage + 128;
+            dst[c] = uchar(dst[c] + coverage - ((product + (product >> 8)) >> 8));
         }
     }
 }
@@ -249,7 +251,8 @@ ShapedLine LineShaper::draw(const LineRequest &request)
         if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY &&
             slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO)
             continue;
-        blend(alpha, slot->bitmap, originX + int((x - fractionX) / 64) + slot->bitmap_left,
+        blend(alpha.bits(), width, height, alpha.bytesPerLine(), slot->bitmap,
+              originX + int((x - fractionX) / 64) + slot->bitmap_left,
               originY - int((y - fractionY) / 64) - slot->bitmap_top);
     }
 
