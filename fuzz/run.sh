@@ -14,16 +14,16 @@ cmake --build build-fuzz -j2 --target readnametablefuzzer readnametableseeds fac
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 status=0
-# fontconfig keeps allocations of its own for the process's life (its configuration, its
-# caches), which the face design target reaches through its rendering settings; only those are
-# not counted as leaks.
-printf 'leak:libfontconfig.so\n' > "$work/lsan.supp"
+# fontconfig loses a little memory of its own while it parses its configuration, which the face
+# design target loads for its rendering settings; only that is not counted as a leak (which needs
+# whole stacks of allocations, so that target is given the slow unwinder).
+printf 'leak:FcInitLoadConfigAndFonts\n' > "$work/lsan.supp"
 
-# fuzz NAME MAX_LEN: runs build-fuzz/fuzz/NAME over $work/NAME/corpus.
+# fuzz NAME MAX_LEN [ASAN_OPTIONS]: runs build-fuzz/fuzz/NAME over $work/NAME/corpus.
 fuzz() {
-    local name="$1" max_len="$2"
+    local name="$1" max_len="$2" asan="${3:-}"
     mkdir -p "$work/$name/artifacts"
-    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$work/lsan.supp" \
+    ASAN_OPTIONS="detect_leaks=1${asan:+:$asan}" LSAN_OPTIONS="suppressions=$work/lsan.supp" \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "build-fuzz/fuzz/$name" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/$name/artifacts/" \
@@ -58,5 +58,5 @@ for font in /usr/share/fonts/truetype/inter-vf/Inter.var.ttf \
             --output-file="$work/facedesignfuzzer/corpus/$(basename "$font")" || true
     fi
 done
-fuzz facedesignfuzzer 65536
+fuzz facedesignfuzzer 65536 fast_unwind_on_malloc=0
 exit "$status"

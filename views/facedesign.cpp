@@ -162,12 +162,7 @@ FaceDesign FaceDesign::read(const QString &file, int index)
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         return {};
-    // Mapped rather than read: the tables read are a small part of a large font.
-    if (uchar *bytes = in.map(0, in.size())) {
-        const QByteArray data =
-            QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), qsizetype(in.size()));
-        return read(data, index);
-    }
+    // Read whole, not mapped: a file cut short on disk while mapped would end the program.
     return read(in.readAll(), index);
 }
 
