@@ -1,0 +1,281 @@
+#include "lineshaper.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_MULTIPLE_MASTERS_H
+#include FT_OUTLINE_H
+#include <hb-ot.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+struct LineShaper::Shaped
+{
+    ShapingFace *face = nullptr;
+    long size = 0; // device pixels in 26.6
+    std::vector<float> coords;
+    std::vector<hb_glyph_info_t> infos;
+    std::vector<hb_glyph_position_t> positions;
+    double scale = 1; // device pixels in 26.6 to device-independent pixels
+};
+
+namespace {
+
+constexpr double Unit = 64; // 26.6 fixed point
+
+hb_tag_t hbTag(const QByteArray &tag)
+{
+    return hb_tag_from_string(tag.constData(), int(tag.size()));
+}
+
+// The FreeType load flags and render mode for fontconfig's settings, as fontconfig's users
+// read them. Antialiased text is drawn in grey, never in subpixels: the line is an image with
+// an alpha channel that Qt blends onto any background and may scale, so a colour-per-subpixel
+// mask would fringe; Qt itself draws grey into such images.
+struct Loading
+{
+    FT_Int32 flags = FT_LOAD_DEFAULT;
+    FT_Render_Mode mode = FT_RENDER_MODE_NORMAL;
+    bool wholePixels = false; // full hinting places glyphs on whole pixels
+};
+
+Loading loadingFor(const FaceRendering &r)
+{
+    Loading l;
+    if (!r.embeddedBitmap)
+        l.flags |= FT_LOAD_NO_BITMAP;
+    if (!r.antialias) {
+        l.flags |= FT_LOAD_TARGET_MONO;
+        l.mode = FT_RENDER_MODE_MONO;
+    }
+    if (!r.hinting || r.hintStyle == FC_HINT_NONE) {
+        l.flags |= FT_LOAD_NO_HINTING;
+    } else {
+        if (r.antialias)
+            l.flags |= r.hintStyle == FC_HINT_SLIGHT ? FT_LOAD_TARGET_LIGHT : FT_LOAD_TARGET_NORMAL;
+        l.wholePixels = !r.antialias || r.hintStyle >= FC_HINT_MEDIUM;
+        if (r.autohint)
+            l.flags |= FT_LOAD_FORCE_AUTOHINT;
+    }
+    return l;
+}
+
+// Adds a glyph's coverage to the line's, as blending one glyph over another would. `alpha` is
+// the line's coverage, `stride` bytes a row.
+void blend(uchar *alpha, int width, int height, qsizetype stride, const FT_Bitmap &bitmap, int left,
+           int top)
+{
+    const int rows = int(bitmap.rows);
+    const int pitch = std::abs(bitmap.pitch);
+    // The glyph's columns and rows inside the line.
+    const int firstColumn = std::max(0, -left);
+    const int endColumn = std::min(int(bitmap.width), width - left);
+    const int firstRow = std::max(0, -top);
+    const int endRow = std::min(rows, height - top);
+    for (int r = firstRow; r < endRow; ++r) {
+        const unsigned char *src =
+            bitmap.buffer + (bitmap.pitch < 0 ? rows - 1 - r : r) * std::ptrdiff_t(pitch);
+        uchar *dst = alpha + (top + r) * stride + left;
+        for (int c = firstColumn; c < endColumn; ++c) {
+            const int coverage = bitmap.pixel_mode == FT_PIXEL_MODE_MONO
+                                     ? ((src[c >> 3] & (0x80 >> (c & 7))) ? 255 : 0)
+                                     : src[c];
+            if (coverage == 0)
+                continue;
+            // d + c - d * c / 255, rounded, without a division.
+            const int product = dst[c] * coverage + 128;
+            dst[c] = uchar(dst[c] + coverage - ((product + (product >> 8)) >> 8));
+        }
+    }
+}
+
+} // namespace
+
+bool LineShaper::shape(const LineRequest &request, Shaped &shaped)
+{
+    ShapingFace *face = m_cache.face(request.file, request.index);
+    if (!face || !(request.pixelSize > 0) || !(request.devicePixelRatio > 0))
+        return false;
+    shaped.face = face;
+    const double devicePixels = request.pixelSize * request.devicePixelRatio;
+    // Sizes beyond any screen's would only cost memory.
+    shaped.size = std::lround(std::min(devicePixels, 4096.0) * Unit);
+    if (shaped.size < 1)
+        return false;
+    shaped.scale = 1 / (Unit * request.devicePixelRatio);
+
+    shaped.coords.assign(face->startCoords.cbegin(), face->startCoords.cend());
+    for (const AxisValue &value : request.axes) {
+        hb_ot_var_axis_info_t info;
+        if (!hb_ot_var_find_axis_info(face->hbFace, hbTag(value.tag), &info) ||
+            info.axis_index >= shaped.coords.size())
+            continue;
+        FaceAxis axis;
+        axis.minimum = info.min_value;
+        axis.defaultValue = info.default_value;
+        axis.maximum = info.max_value;
+        shaped.coords[info.axis_index] = float(clampAxisValue(axis, value.value));
+    }
+
+    hb_font_t *font = face->hbFont;
+    hb_font_set_scale(font, int(shaped.size), int(shaped.size));
+    hb_font_set_var_coords_design(font, shaped.coords.data(), unsigned(shaped.coords.size()));
+
+    std::vector<hb_feature_t> features;
+    for (const FeatureSetting &setting : request.features)
+        features.push_back(
+            {hbTag(setting.tag), setting.value, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END});
+
+    hb_buffer_t *buffer = hb_buffer_create();
+    const auto *text = reinterpret_cast<const uint16_t *>(request.text.utf16());
+    hb_buffer_add_utf16(buffer, text, int(request.text.size()), 0, int(request.text.size()));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(font, buffer, features.data(), unsigned(features.size()));
+    unsigned int count = 0;
+    const hb_glyph_info_t *infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t *positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+    shaped.infos.assign(infos, infos + count);
+    shaped.positions.assign(positions, positions + count);
+    hb_buffer_destroy(buffer);
+    return true;
+}
+
+QList<ShapedGlyph> LineShaper::shape(const LineRequest &request)
+{
+    Shaped shaped;
+    return shape(request, shaped) ? glyphsOf(shaped) : QList<ShapedGlyph>();
+}
+
+QList<ShapedGlyph> LineShaper::glyphsOf(const Shaped &shaped)
+{
+    QList<ShapedGlyph> glyphs;
+    long pen = 0;
+    for (size_t i = 0; i < shaped.infos.size(); ++i) {
+        const hb_glyph_position_t &p = shaped.positions[i];
+        glyphs.append({shaped.infos[i].codepoint, shaped.infos[i].cluster,
+                       (pen + p.x_offset) * shaped.scale, -p.y_offset * shaped.scale,
+                       p.x_advance * shaped.scale});
+        pen += p.x_advance;
+    }
+    return glyphs;
+}
+
+ShapedLine LineShaper::draw(const LineRequest &request)
+{
+    ShapedLine line;
+    Shaped shaped;
+    if (!shape(request, shaped))
+        return line;
+    ShapingFace &face = *shaped.face;
+    const Loading loading = loadingFor(m_cache.rendering(face, shaped.size / Unit));
+
+    FT_Face ft = face.ftFace;
+    if (face.axisCount > 0 &&
+        face.ftCoords != QList<float>(shaped.coords.cbegin(), shaped.coords.cend())) {
+        std::vector<FT_Fixed> fixed;
+        for (float c : shaped.coords)
+            fixed.push_back(FT_Fixed(std::lround(c * 65536.0)));
+        if (FT_Set_Var_Design_Coordinates(ft, FT_UInt(fixed.size()), fixed.data()) == 0)
+            face.ftCoords = QList<float>(shaped.coords.cbegin(), shaped.coords.cend());
+    }
+    if (FT_IS_SCALABLE(ft)) {
+        if (FT_Set_Char_Size(ft, 0, shaped.size, 72, 72) != 0)
+            return line;
+    } else if (ft->num_fixed_sizes > 0) {
+        // A bitmap-only face draws at its strike nearest the size.
+        int best = 0;
+        for (int i = 1; i < ft->num_fixed_sizes; ++i)
+            if (std::abs(ft->available_sizes[i].y_ppem - shaped.size) <
+                std::abs(ft->available_sizes[best].y_ppem - shaped.size))
+                best = i;
+        if (FT_Select_Size(ft, best) != 0)
+            return line;
+    } else {
+        return line;
+    }
+
+    // The box: the face's ascent and descent over the advance, grown to every glyph's ink.
+    hb_font_extents_t extents{};
+    hb_font_get_h_extents(face.hbFont, &extents);
+    const double ascent = std::max<double>(extents.ascender, 0);
+    const double descent = std::max<double>(-extents.descender, 0);
+    double left = 0, right = 0, top = -ascent, bottom = descent;
+    long pen = 0;
+    for (size_t i = 0; i < shaped.infos.size(); ++i) {
+        const hb_glyph_position_t &p = shaped.positions[i];
+        hb_glyph_extents_t ink;
+        if (hb_font_get_glyph_extents(face.hbFont, shaped.infos[i].codepoint, &ink)) {
+            const double x = pen + p.x_offset + ink.x_bearing;
+            const double y = -(p.y_offset + ink.y_bearing);
+            left = std::min({left, x, x + ink.width});
+            right = std::max({right, x, x + ink.width});
+            top = std::min({top, y, y - ink.height});
+            bottom = std::max({bottom, y, y - ink.height});
+        }
+        pen += p.x_advance;
+    }
+    right = std::max<double>(right, pen);
+    // Hinting and rounding may move ink by a pixel or two.
+    const int margin = 2;
+    const int originX = int(std::ceil(-left / Unit)) + margin;
+    const int originY = int(std::ceil(-top / Unit)) + margin;
+    const int width = originX + int(std::ceil(right / Unit)) + margin;
+    const int height = originY + int(std::ceil(bottom / Unit)) + margin;
+    if (width <= 0 || height <= 0 || qint64(width) * height > 64 * 1024 * 1024)
+        return line;
+
+    QImage alpha(width, height, QImage::Format_Alpha8);
+    alpha.fill(0);
+    pen = 0;
+    for (size_t i = 0; i < shaped.infos.size(); ++i) {
+        const hb_glyph_position_t &p = shaped.positions[i];
+        long x = pen + p.x_offset;
+        long y = p.y_offset;
+        pen += p.x_advance;
+        if (loading.wholePixels) {
+            x = (x + 32) & ~63L;
+            y = (y + 32) & ~63L;
+        }
+        if (FT_Load_Glyph(ft, shaped.infos[i].codepoint, loading.flags) != 0)
+            continue;
+        FT_GlyphSlot slot = ft->glyph;
+        // Whole pixels go into the bitmap's place, the rest into the outline.
+        const long fractionX = x & 63;
+        const long fractionY = y & 63;
+        if (slot->format == FT_GLYPH_FORMAT_OUTLINE)
+            FT_Outline_Translate(&slot->outline, fractionX, fractionY);
+        if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, loading.mode) != 0)
+            continue;
+        if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY &&
+            slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO)
+            continue;
+        blend(alpha.bits(), width, height, alpha.bytesPerLine(), slot->bitmap,
+              originX + int((x - fractionX) / 64) + slot->bitmap_left,
+              originY - int((y - fractionY) / 64) - slot->bitmap_top);
+    }
+
+    // The coverage in the colour, premultiplied.
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    const QRgb color = request.color.rgba();
+    const int ca = qAlpha(color);
+    for (int r = 0; r < height; ++r) {
+        const uchar *src = alpha.constScanLine(r);
+        auto *dst = reinterpret_cast<QRgb *>(image.scanLine(r));
+        for (int c = 0; c < width; ++c) {
+            const int a = src[c] * ca / 255;
+            dst[c] =
+                qRgba(qRed(color) * a / 255, qGreen(color) * a / 255, qBlue(color) * a / 255, a);
+        }
+    }
+    const double dpr = request.devicePixelRatio;
+    image.setDevicePixelRatio(dpr);
+    line.image = image;
+    line.origin = QPointF(originX / dpr, originY / dpr);
+    line.advance = pen * shaped.scale;
+    line.ascent = ascent * shaped.scale;
+    line.descent = descent * shaped.scale;
+    line.glyphs = glyphsOf(shaped);
+    return line;
+}
