@@ -4,6 +4,7 @@
 #include "app/fontcontext.h"
 #include "app/toolbands.h"
 #include "app/toolicons.h"
+#include "fontfiles/infopage.h"
 #include "lists/fontlistmodel.h"
 #include "lists/tfontselectedcol.h"
 #include "platform/fonttable.h"
@@ -56,7 +57,7 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     buildSelectedPage();
     addPage(new ZoomPage(*m_context, *m_bands));
     addPage(new CharMapPage(*m_context, *m_bands));
-    buildInfoPage();
+    addPage(new InfoPage(*m_context, *m_bands));
     buildBrowserPage();
     connect(PageControl1, &PageControl::pageShown, this, &TForm1::pageShown);
 
@@ -145,6 +146,11 @@ void TForm1::addPage(Page *page)
         applyTabVisibility();
         PageControl1->setActivePage(int(m_pages.indexOf(page)));
     });
+}
+
+void TForm1::InfoAllClick()
+{
+    openPage(PageInfo);
 }
 
 void TForm1::openPage(int page)

@@ -127,7 +127,6 @@ public:
 
     // Font files.
     void UnloadPreviewFont();
-    void TabSheetInfoShow();
     void TabSheetInstallerShow();
 
     // Zoom page.
@@ -208,7 +207,6 @@ private:
     // Page builders, each in its page's folder, called in page order.
     void buildInstalledPage();
     void buildSelectedPage();
-    void buildInfoPage();
     void buildBrowserPage();
 
     // The page table.
@@ -276,17 +274,16 @@ public:
 
     // Controls, named as in the window's design.
     QWidget *CoolBar1 = nullptr;
-    QToolBar *ToolBar1 = nullptr, *ToolBar3 = nullptr, *ToolBar5 = nullptr;
+    QToolBar *ToolBar1 = nullptr, *ToolBar5 = nullptr;
     PageControl *PageControl1 = nullptr;
-    QWidget *TabSheetAll = nullptr, *TabSheetSel = nullptr, *TabSheetInfo = nullptr,
-            *TabSheetInstaller = nullptr;
+    QWidget *TabSheetAll = nullptr, *TabSheetSel = nullptr, *TabSheetInstaller = nullptr;
     QTableView *ListView1 = nullptr, *ListViewSel1 = nullptr;
     FontListModel *ListView1Data = nullptr, *ListViewSel1Data = nullptr;
     StatusBar *StatusBarAll = nullptr, *StatusBarSel = nullptr, *StatusBarInstaller = nullptr;
     QComboBox *ComboBox1 = nullptr, *ComboBox5 = nullptr;
     QGroupBox *GroupBoxSearchAll = nullptr;
     QLineEdit *Edit1 = nullptr;
-    QTextEdit *RichEditInfo = nullptr, *RichEdit2 = nullptr;
+    QTextEdit *RichEdit2 = nullptr;
     QTimer *Timer2 = nullptr;
     QMenu *PopupMenuAll = nullptr, *PopupMenuSel = nullptr, *PopupMenuPages = nullptr,
           *PopupMenuMain = nullptr, *PopupMenuEmpty = nullptr, *PopupMenuInstall = nullptr,

@@ -2,7 +2,7 @@
 #include "readnametable.h"
 #include "tfontcorrespondencecol.h"
 
-namespace InfoPage {
+namespace InfoText {
 
 namespace {
 
@@ -115,4 +115,4 @@ InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &fam
     return out.take();
 }
 
-} // namespace InfoPage
+} // namespace InfoText

@@ -20,7 +20,7 @@ struct InfoLine
 
 using InfoLines = QList<InfoLine>;
 
-namespace InfoPage {
+namespace InfoText {
 // The page describes at most this many files of a family; further files are left out.
 inline constexpr int MaxFamilyFiles = 20;
 
@@ -40,4 +40,4 @@ QList<int> familyFiles(const TFontCorrespondenceCol &index, const QString &famil
 // files can lie in several folders. A family without files in the index gets the "not available"
 // text.
 InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &family);
-} // namespace InfoPage
+} // namespace InfoText

@@ -1,14 +1,9 @@
-// The Info page: the current family's font files and the strings of their naming tables.
-#include "app/mainwindow.h"
-
-#include "app/toolbands.h"
+#include "fontfiles/infopage.h"
 
 #include "app/fontcontext.h"
-
+#include "app/toolbands.h"
 #include "fontfiles/infolines.h"
-#include "widgets/pagecontrol.h"
 
-#include <QAction>
 #include <QLayout>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -50,12 +45,13 @@ void writeLines(QTextEdit *edit, const InfoLines &lines)
 
 } // namespace
 
-void TForm1::buildInfoPage()
+InfoPage::InfoPage(FontContext &context, ToolBands &bands, QObject *parent)
+    : Page(parent), m_context(context)
 {
-    ToolBar3 = m_bands->addToolBand(3);
-    TabSheetInfo = Page::newSheet(QStringLiteral("TabSheetInfo"));
+    ToolBar3 = bands.addToolBand(3);
+    TabSheetInfo = newSheet(QStringLiteral("TabSheetInfo"));
     RichEditInfo = new QTextEdit;
-    RichEditInfo->setAccessibleName(QStringLiteral("Font information"));
+    RichEditInfo->setAccessibleName(tr("Font information"));
     RichEditInfo->setObjectName(QStringLiteral("RichEditInfo"));
     RichEditInfo->setReadOnly(true);
     RichEditInfo->setFrameShape(QFrame::NoFrame);
@@ -64,30 +60,20 @@ void TForm1::buildInfoPage()
     infoFont.setPixelSize(13);
     RichEditInfo->setFont(infoFont);
     TabSheetInfo->layout()->addWidget(RichEditInfo);
-
-    auto *page = new PageEntry(this);
-    page->sheetWidget = TabSheetInfo;
-    page->tabCaption = QStringLiteral("Info");
-    page->band = ToolBar3;
-    page->control = RichEditInfo;
-    page->settingsFlag = &Settings::ShowInfoTab;
-    page->menuName = QStringLiteral("Info1");
-    page->menuCaption = QStringLiteral("Info");
-    page->onShown = [this] { TabSheetInfoShow(); };
-    page->onChosen = [this] { InfoAllClick(); };
-    addPage(page);
 }
 
-void TForm1::TabSheetInfoShow() {}
-
-void TForm1::InfoAllClick()
+QWidget *InfoPage::mainControl() const
 {
-    PageControl1->setActivePage(PageInfo);
-    m_context->ScanFontFolder();
+    return RichEditInfo;
+}
+
+void InfoPage::showInfo()
+{
+    m_context.ScanFontFolder();
     RichEditInfo->setUpdatesEnabled(false);
     RichEditInfo->clear();
     writeLines(RichEditInfo,
-               InfoPage::buildInfoLines(m_context->fontIndex(), m_context->currentFontName()));
+               InfoText::buildInfoLines(m_context.fontIndex(), m_context.currentFontName()));
     RichEditInfo->setUpdatesEnabled(true);
     RichEditInfo->moveCursor(QTextCursor::Start);
     // The page takes the keyboard, so that the arrow and page keys scroll it at once.

@@ -66,7 +66,7 @@ void TstStartup::firstRunStartState()
     for (int i = 0; i < 6; ++i)
         QCOMPARE(form.PageControl1->isTabVisible(i), expected[i]);
     QVERIFY(form.ToolBar1->isVisible());
-    for (QToolBar *bar : {form.page<CharMapPage>().ToolBar2, form.ToolBar3,
+    for (QToolBar *bar : {form.page<CharMapPage>().ToolBar2, form.page<InfoPage>().ToolBar3,
                           form.page<ZoomPage>().ToolBar4, form.ToolBar5})
         QVERIFY(!bar->isVisible());
 

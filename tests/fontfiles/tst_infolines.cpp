@@ -116,7 +116,7 @@ void TstInfoLines::kilobytes()
 {
     QFETCH(qint64, bytes);
     QFETCH(QString, text);
-    QCOMPARE(InfoPage::kilobytesText(bytes), text);
+    QCOMPARE(InfoText::kilobytesText(bytes), text);
 }
 
 void TstInfoLines::familyOfOneFile()
@@ -161,7 +161,7 @@ void TstInfoLines::familyOfOneFile()
         "Version 2.0",
         "",
     };
-    QCOMPARE(render(InfoPage::buildInfoLines(index, "Solo")), expected);
+    QCOMPARE(render(InfoText::buildInfoLines(index, "Solo")), expected);
 }
 
 void TstInfoLines::familyAcrossFolders()
@@ -189,7 +189,7 @@ void TstInfoLines::familyAcrossFolders()
     TFontCorrespondenceCol index;
     scanFontFolders({user.path(), system.path()}, index);
 
-    const QStringList page = render(InfoPage::buildInfoLines(index, "Duo"));
+    const QStringList page = render(InfoText::buildInfoLines(index, "Duo"));
     // Name order without regard to case: "Duo-Bold", "Duo.ttf", "duo-italic" ('-' before '.').
     QCOMPARE(page.mid(0, 9),
              (QStringList{"[navy] Summary of \"Duo\" Font Family", "",
@@ -248,7 +248,7 @@ void TstInfoLines::nameEntries()
     TFontCorrespondenceCol index;
     scanFontFolder(folder.path(), index);
 
-    QCOMPARE(entriesAfterFileSize(render(InfoPage::buildInfoLines(index, "Fam"))), entries);
+    QCOMPARE(entriesAfterFileSize(render(InfoText::buildInfoLines(index, "Fam"))), entries);
 }
 
 void TstInfoLines::listsAtMostTwentyFilesInIndexOrder()
@@ -266,7 +266,7 @@ void TstInfoLines::listsAtMostTwentyFilesInIndexOrder()
             addItem(index, prefix, QStringLiteral("other-%1.ttf").arg(i),
                     QStringLiteral("Many Other"), 4096);
     }
-    const QStringList page = render(InfoPage::buildInfoLines(index, "Many"));
+    const QStringList page = render(InfoText::buildInfoLines(index, "Many"));
 
     QStringList listed;
     for (int i = 0; i < 20; ++i)
@@ -309,7 +309,7 @@ void TstInfoLines::notAvailable()
         "[black] Font info available only for TrueType & OpenType files.",
         "",
     };
-    QCOMPARE(render(InfoPage::buildInfoLines(index, family)), expected);
+    QCOMPARE(render(InfoText::buildInfoLines(index, family)), expected);
 }
 
 QTEST_GUILESS_MAIN(TstInfoLines)

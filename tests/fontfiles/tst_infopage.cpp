@@ -176,7 +176,7 @@ void TstInfoPage::infoTabDescribesTheCurrentFamilysFiles()
     QTabBar *tabs = form.PageControl1->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TForm1::PageInfo).center());
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageInfo));
-    QTextEdit *edit = form.RichEditInfo;
+    QTextEdit *edit = form.page<InfoPage>().RichEditInfo;
     QVERIFY(edit->isVisible());
     QVERIFY(edit->updatesEnabled());
     // Chosen on the tab strip, the page leaves the keys there for the arrows.
@@ -225,7 +225,7 @@ void TstInfoPage::infoBeforeTheSystemFoldersAreIndexed()
     QVERIFY(!indexHolds(form.context().fontIndex(), fixture.regular));
     form.context().setCurrentFontName(QStringLiteral("Quill Fixture"));
     form.findChild<QAction *>(QStringLiteral("InfoAll"))->trigger();
-    QCOMPARE(shownLines(form.RichEditInfo), fixture.expectedPage());
+    QCOMPARE(shownLines(form.page<InfoPage>().RichEditInfo), fixture.expectedPage());
     fixture.remove();
 }
 
@@ -234,7 +234,7 @@ void TstInfoPage::familyWithoutFilesIsNotAvailable()
     TForm1 &form = f.start();
     form.context().setCurrentFontName(QStringLiteral("DejaVu Sans"));
     form.InfoAllClick();
-    QVERIFY(blocks(form.RichEditInfo).size() > 4);
+    QVERIFY(blocks(form.page<InfoPage>().RichEditInfo).size() > 4);
     form.PageControl1->setActivePage(TForm1::PageAll);
 
     // The page is rebuilt from nothing for a name that matches the files only without case.
@@ -247,7 +247,7 @@ void TstInfoPage::familyWithoutFilesIsNotAvailable()
         "bold #000000: Font info available only for TrueType & OpenType files.",
         "regular #000000: ",
     };
-    QCOMPARE(shownLines(form.RichEditInfo), expected);
+    QCOMPARE(shownLines(form.page<InfoPage>().RichEditInfo), expected);
 }
 
 QUILLORY_TEST_MAIN(TstInfoPage)

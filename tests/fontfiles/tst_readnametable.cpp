@@ -242,7 +242,7 @@ void TstReadNameTable::readersOpenOnlyRegularFiles_data()
              item->setFolder(folder);
              item->setFileName(name);
              item->setFontFamily(QStringLiteral("Family"));
-             InfoPage::buildInfoLines(index, QStringLiteral("Family"));
+             InfoText::buildInfoLines(index, QStringLiteral("Family"));
          }},
     };
     // A regular file shows that the watch sees an open.

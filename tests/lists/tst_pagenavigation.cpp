@@ -103,8 +103,8 @@ void TstPageNavigation::escReturnsToTheInstalledList()
     clickTab(form, TForm1::PageSel);
     clickTab(form, TForm1::PageInfo);
     QCOMPARE(form.context().currentFontName(), QStringLiteral("DejaVu Serif"));
-    focusControl(form.RichEditInfo);
-    QTest::keyClick(form.RichEditInfo, Qt::Key_Escape);
+    focusControl(form.page<InfoPage>().RichEditInfo);
+    QTest::keyClick(form.page<InfoPage>().RichEditInfo, Qt::Key_Escape);
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageAll));
     QVERIFY(form.context().currentListIsAll());
     QCOMPARE(form.context().currentFontName(), QStringLiteral("Liberation Sans"));

@@ -118,8 +118,8 @@ void TstSampleStyle::styleKeysToggleTheBitAndAllFourButtons()
     // On the Info page the setting changes too; the Zoom page is not rebuilt from there.
     form.InfoAllClick();
     form.page<ZoomPage>().RichEditScal->setPlainText(QStringLiteral("untouched"));
-    focusControl(form.RichEditInfo);
-    QTest::keyClick(form.RichEditInfo, Qt::Key(key), Qt::ControlModifier);
+    focusControl(form.page<InfoPage>().RichEditInfo);
+    QTest::keyClick(form.page<InfoPage>().RichEditInfo, Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(int(form.context().settings().FontStyle), 0);
     QVERIFY(downButtons(form, qPrintable(style)).isEmpty());
     QCOMPARE(form.page<ZoomPage>().RichEditScal->toPlainText(), QStringLiteral("untouched"));

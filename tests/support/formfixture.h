@@ -2,6 +2,7 @@
 
 #include "app/fontcontext.h"
 #include "app/mainwindow.h"
+#include "fontfiles/infopage.h"
 #include "recorders.h"
 #include "testenvironment.h"
 #include "views/charmappage.h"

@@ -96,8 +96,8 @@ void TstZoomPage::pageShowsTheLadderInTheFamily()
     clickTab(form, TForm1::PageScal);
 
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageScal));
-    for (QToolBar *bar :
-         {form.ToolBar1, form.page<CharMapPage>().ToolBar2, form.ToolBar3, form.ToolBar5})
+    for (QToolBar *bar : {form.ToolBar1, form.page<CharMapPage>().ToolBar2,
+                          form.page<InfoPage>().ToolBar3, form.ToolBar5})
         QVERIFY(!bar->isVisible());
     QVERIFY(form.page<ZoomPage>().ToolBar4->isVisible());
     QCOMPARE(form.page<ZoomPage>().StatusBarScal->panelText(0), QStringLiteral(" List: All"));
