@@ -1,9 +1,10 @@
-// Help, the about box and the links to the program's maker.
+// Help, the about box, the options dialog and the links to the program's maker.
 #include "app/mainwindow.h"
 
 #include "app/productlinks.h"
 #include "app/toolicons.h"
 #include "app/tsplashform.h"
+#include "options/toptionsform.h"
 #include "platform/shell.h"
 #include "quilloryversion.h"
 
@@ -12,19 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-
-void TForm1::connectHelpHandlers()
-{
-    connect(Help, &QAction::triggered, this, &TForm1::HelpExecute);
-    connect(About, &QAction::triggered, this, &TForm1::AboutExecute);
-    auto *sendMail = PopupMenuMain->findChild<QAction *>(QStringLiteral("Sendemail1"));
-    auto *homePage = PopupMenuMain->findChild<QAction *>(QStringLiteral("Visithomepage1"));
-    connect(sendMail, &QAction::triggered, this, &TForm1::Sendemail1Click);
-    connect(homePage, &QAction::triggered, this, &TForm1::Visithomepage1Click);
-    sendMail->setIcon(themeIcon(QStringLiteral("mail-send")));
-    homePage->setIcon(themeIcon(QStringLiteral("go-home")));
-    About->setIcon(themeIcon(QStringLiteral("help-about")));
-}
 
 QString TForm1::helpFile()
 {
@@ -46,11 +34,10 @@ void TForm1::HelpExecute()
 void TForm1::Sendemail1Click()
 {
     if (m_env.shell)
-        m_env.shell->execute(QStringLiteral("Open"), QStringLiteral("mailto:") +
-                                                         QLatin1String(ProductLinks::SupportMail) +
-                                                         QStringLiteral("?subject=Quillory_") +
-                                                         QString::fromLatin1(QUILLORY_VERSION)
-                                                             .remove(QLatin1Char('.')));
+        m_env.shell->execute(QStringLiteral("Open"),
+                             QStringLiteral("mailto:") + QLatin1String(ProductLinks::SupportMail) +
+                                 QStringLiteral("?subject=Quillory_") +
+                                 QString::fromLatin1(QUILLORY_VERSION).remove(QLatin1Char('.')));
 }
 
 void TForm1::Visithomepage1Click()
@@ -63,4 +50,13 @@ void TForm1::AboutExecute()
 {
     if (SplashForm && !SplashForm->isVisible())
         SplashForm->show();
+}
+
+void TForm1::OptionsDialogExecute()
+{
+    if (OptionsForm && !OptionsForm->isVisible()) {
+        OptionsForm->show();
+        // A tool window is not given the keyboard by the window manager on its own.
+        OptionsForm->activateWindow();
+    }
 }

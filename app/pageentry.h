@@ -19,6 +19,7 @@ public:
     QString menuItemName() const override { return menuName; }
     QString menuItemCaption() const override { return menuCaption; }
     void shown() override { run(onShown); }
+    void hidden() override { run(onHidden); }
     void chosen() override { run(onChosen); }
     void repaint() override { run(onRepaint); }
     void restyle() override { onRestyle ? onRestyle() : repaint(); }
@@ -30,7 +31,7 @@ public:
     QWidget *control = nullptr;
     quint8 Settings::*settingsFlag = nullptr;
     QString menuName, menuCaption;
-    std::function<void()> onShown, onChosen, onRepaint, onRestyle, onSampleTextChanged;
+    std::function<void()> onShown, onHidden, onChosen, onRepaint, onRestyle, onSampleTextChanged;
 
 private:
     static void run(const std::function<void()> &hook)

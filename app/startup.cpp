@@ -9,7 +9,7 @@
 #include "app/tsplashform.h"
 #include "export/tprogressform.h"
 #include "fontfiles/tconfform.h"
-#include "lists/fontlistmodel.h"
+#include "lists/installedpage.h"
 #include "lists/tfontselectedcol.h"
 #include "options/toptionsform.h"
 #include "platform/fonttable.h"
@@ -35,11 +35,12 @@ void TForm1::createSecondaryWindows()
             CreateTrayIcon();
         else
             DeleteTrayIcon();
-        WinVisibleExecute();
+        page<InstalledPage>().WinVisibleExecute();
         // The lists, the view of the page on show and the page tabs take the new settings.
         applySettings();
     });
     ProgressForm = new TProgressForm(this);
+    page<InstalledPage>().setProgressForm(ProgressForm);
     ConfForm = new TConfForm(*m_context, this);
     for (QWidget *window :
          std::initializer_list<QWidget *>{SplashForm, OptionsForm, ProgressForm, ConfForm})
@@ -81,7 +82,7 @@ void TForm1::openFromAnotherStartWhenIdle()
 void TForm1::FormCreate()
 {
     FontContext &context = *m_context;
-    // 4. Index of the font folders: the user's now, every other one after the window's first
+    // The index of the font folders: the user's now, every other one after the window's first
     // paint, whichever page it shows ("Open With" starts on the Browser, and the installed list
     // is then not drawn at all).
     context.startFontIndex();
@@ -89,59 +90,27 @@ void TForm1::FormCreate()
         context.saveFamilyNameCache();
         context.indexEveryFolderInTheBackground();
     });
-    // 5-6. Settings: defaults, then the file. A file that cannot be read leaves the defaults.
+    // Settings: defaults, then the file. A file that cannot be read leaves the defaults.
     context.loadSettings();
-    // 7-8. Row counts.
-    ListView1Data->setRowCount(context.fontTable().count());
-    ListViewSel1Data->setRowCount(context.selectedFonts().Count());
-    // 9. Status bars.
-    StatusBarAll->setPanelText(0, QStringLiteral("Quantity ") +
-                                      FontContext::MakeItAString(context.fontTable().count()));
-    StatusBarAll->setPanelText(1, QStringLiteral("Size ") +
-                                      FontContext::MakeItAString(context.settings().FontSize));
-    StatusBarSel->setPanelText(0, QStringLiteral("Selected ") +
-                                      FontContext::MakeItAString(context.selectedFonts().Count()));
-    StatusBarSel->setPanelText(1, QStringLiteral("Size ") +
-                                      FontContext::MakeItAString(context.settings().FontSize));
-    // 10. Sample texts.
     if (const QString error =
             StateFiles::createSampleTextsIfMissing(context.stateFile(StateFiles::SampleTextFile));
         !error.isEmpty())
         reportError(error);
-    loadSampleTexts();
-    // 11. Tray icon.
+    context.loadSampleTexts();
     if (context.settings().MinimizeToTray)
         CreateTrayIcon();
-    // 12-13. Size and alignment of both lists.
-    applyListFontSize();
-    applyTextAlignment();
-    // 14. The first installed family.
+    // Every page takes the stored sizes, alignment, colours, style and character.
+    context.applySettings();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    // The first installed family is the current one, as when the Installed tab is chosen.
     context.setCurrentFontIndex(0);
     context.setCurrentSelectedIndex(0);
-    selectRow(ListView1, 0);
-    // 15. Style buttons of the stored style.
-    context.applySettings();
-    // 17-20.
-    setWindowState(windowState() | Qt::WindowMaximized);
-    context.setCurrentListIsAll(true);
-    context.setCurrentFontName(context.fontTable().family(context.currentFontIndex()));
-    PreviewLoaded = false;
-    // 21. Selected list.
+    m_pages.at(PageAll)->chosen();
     context.loadSelectedList();
-    StatusBarSel->setPanelText(0, QStringLiteral("Selected ") +
-                                      FontContext::MakeItAString(context.selectedFonts().Count()));
-    ListViewSel1Data->setRowCount(context.selectedFonts().Count());
-    // 22. Optional pages.
     applyTabVisibility();
     pageShown(PageAll);
     // The installed list takes the keys from the first moment.
-    focusPage(PageAll);
-}
-
-void TForm1::AfterConstruction()
-{
-    // The text column stretches over the rest of the list's width, which already leaves room
-    // for the vertical scroll bar, so no horizontal scroll bar appears and nothing is narrowed.
+    m_pages.at(PageAll)->opened();
 }
 
 bool TForm1::FormClose()

@@ -1,31 +1,13 @@
-// The icon in the notification area, hiding the window to it, and re-applying the list columns.
+// The icon in the notification area, and hiding the window to it.
 #include "app/mainwindow.h"
 
 #include "app/fontcontext.h"
 #include "app/toolicons.h"
 #include "platform/trayicon.h"
 
-#include <QAction>
 #include <QCoreApplication>
-#include <QItemSelectionModel>
-#include <QMenu>
-#include <QTableView>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
-
-void TForm1::connectTrayHandlers()
-{
-    PopupMenuTray = new QMenu(this);
-    PopupMenuTray->setObjectName(QStringLiteral("PopupMenuTray"));
-    PopupMenuTray->addAction(About);
-    PopupMenuTray->addSeparator()->setObjectName(QStringLiteral("N1"));
-    QAction *exit = PopupMenuTray->addAction(QStringLiteral("Exit"));
-    exit->setObjectName(QStringLiteral("Exit1"));
-    connect(exit, &QAction::triggered, this, &TForm1::Exit1Click);
-    connect(WinVisible, &QAction::triggered, this, &TForm1::WinVisibleExecute);
-    if (m_env.tray)
-        connect(m_env.tray, &TrayIcon::leftButtonPressed, this, &TForm1::RestoreMainForm);
-}
 
 void TForm1::CreateTrayIcon()
 {
@@ -84,13 +66,4 @@ void TForm1::Exit1Click()
     // program is ended here once the close has gone through.
     if (close())
         QCoreApplication::quit();
-}
-
-void TForm1::WinVisibleExecute()
-{
-    applyTextAlignment();
-    // The installed list's current row is marked again; a row that is selected already stays
-    // so without a new selection event, and a row beyond the list selects nothing.
-    if (!ListView1->selectionModel()->isRowSelected(m_context->currentFontIndex()))
-        selectRow(ListView1, m_context->currentFontIndex());
 }

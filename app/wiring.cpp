@@ -1,22 +1,21 @@
-// Connects the window's controls to their handlers, and the keys the window sees first.
+// Connects the window's controls to their handlers, the page table to the pages, and the keys
+// the window sees first.
 #include "app/mainwindow.h"
 
+#include "app/fontcontext.h"
 #include "app/toolbands.h"
+#include "app/toolicons.h"
+#include "platform/trayicon.h"
 #include "widgets/pagecontrol.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
-#include <QTableView>
 
 void TForm1::connectHandlers()
 {
-    // The window-wide commands; each page connects its own controls.
-    connect(SearchDialog, &QAction::triggered, this, &TForm1::SearchDialogExecute);
-
     connect(PageControl1, &PageControl::pageChangedByUser, this, &TForm1::PageControl1Change);
     PageControl1->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PageControl1->tabBar(), &QWidget::customContextMenuRequested, this,
@@ -24,11 +23,90 @@ void TForm1::connectHandlers()
                 PopupMenuPages->popup(PageControl1->tabBar()->mapToGlobal(pos));
             });
     connect(PopupMenuPages, &QMenu::aboutToShow, this, &TForm1::PopupMenuPagesPopup);
+    connect(Refresh, &QAction::triggered, this, &TForm1::RefreshExecute);
+
+    // What changed in the context reaches the page on show.
+    connect(m_context.get(), &FontContext::fontsChanged, this, [this] { activePage()->repaint(); });
+    connect(m_context.get(), &FontContext::styleChanged, this, [this] { activePage()->restyle(); });
+    connect(m_context.get(), &FontContext::sampleTextChanged, this,
+            [this] { activePage()->sampleTextChanged(); });
+
+    connect(Help, &QAction::triggered, this, &TForm1::HelpExecute);
+    connect(About, &QAction::triggered, this, &TForm1::AboutExecute);
+    connect(PopupMenuMain->findChild<QAction *>(QStringLiteral("Sendemail1")), &QAction::triggered,
+            this, &TForm1::Sendemail1Click);
+    connect(PopupMenuMain->findChild<QAction *>(QStringLiteral("Visithomepage1")),
+            &QAction::triggered, this, &TForm1::Visithomepage1Click);
+    connect(OptionsDialog, &QAction::triggered, this, &TForm1::OptionsDialogExecute);
+    connect(PopupMenuTray->findChild<QAction *>(QStringLiteral("Exit1")), &QAction::triggered, this,
+            &TForm1::Exit1Click);
+    if (m_env.tray)
+        connect(m_env.tray, &TrayIcon::leftButtonPressed, this, &TForm1::RestoreMainForm);
 
     qApp->installEventFilter(this);
-    connectTrayHandlers();
-    connectHelpHandlers();
-    connect(OptionsDialog, &QAction::triggered, this, &TForm1::OptionsDialogExecute);
+}
+
+void TForm1::RefreshExecute()
+{
+    // An install or an export that runs has the window to itself.
+    if (!m_context->isBusy())
+        m_context->RefreshExecute();
+}
+
+void TForm1::PageControl1Change(int index)
+{
+    m_pages.at(index)->chosen();
+    // The arrow keys go on moving between the tabs.
+    PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+    for (Page *page : std::as_const(m_pages))
+        page->pageChosen();
+}
+
+void TForm1::FormKeyDown(int key)
+{
+    if (key != Qt::Key_Escape)
+        return;
+    Page *installed = m_pages.at(PageAll);
+    PageControl1->setActivePage(PageAll);
+    installed->chosen();
+    installed->opened();
+}
+
+void TForm1::PopupMenuPagesPopup()
+{
+    for (const Page *page : std::as_const(m_pages)) {
+        if (!page->flag())
+            continue;
+        auto *item = PopupMenuPages->findChild<QAction *>(page->menuItemName());
+        const bool shown = m_context->settings().*(page->flag()) != 0;
+        item->setChecked(shown);
+        item->setIcon(pageStateIcon(shown));
+    }
+}
+
+void TForm1::Selectedlist1Click()
+{
+    togglePageFlag(m_pages.at(PageSel));
+}
+
+void TForm1::Zoom1Click()
+{
+    togglePageFlag(m_pages.at(PageScal));
+}
+
+void TForm1::CharMap1Click()
+{
+    togglePageFlag(m_pages.at(PageCharMap));
+}
+
+void TForm1::Info1Click()
+{
+    togglePageFlag(m_pages.at(PageInfo));
+}
+
+void TForm1::Browser1Click()
+{
+    togglePageFlag(m_pages.at(PageInstaller));
 }
 
 bool TForm1::isInsideThisWindow(QObject *object) const
@@ -39,12 +117,6 @@ bool TForm1::isInsideThisWindow(QObject *object) const
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Edit1 && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            Edit1Exit();
-        return false;
-    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return false;
     if (!isInsideThisWindow(watched))
@@ -61,22 +133,10 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     }
 
     // A key travels up from the focused control; the window looks at it once, at its first
-    // receiver. Esc still reaches the control.
+    // receiver. Esc still reaches the control, and the pages see the characters typed in their
+    // own controls.
     QWidget *first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-    if (watched != first)
-        return false;
-    if (key->key() == Qt::Key_Escape)
+    if (watched == first && key->key() == Qt::Key_Escape)
         FormKeyDown(Qt::Key_Escape);
-    const QString text = key->text();
-    if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier) ||
-        key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-        return false;
-    if (watched == ListView1)
-        return ListView1KeyPress(text.at(0));
-    // The selected list finds nothing by typing: its own type-ahead would change the family.
-    if (watched == ListViewSel1)
-        return text.at(0).isPrint();
-    if (watched == Edit1)
-        return Edit1KeyPress(text.at(0));
     return false;
 }

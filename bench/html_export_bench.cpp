@@ -7,8 +7,10 @@
 
 #include "app/fontcontext.h"
 #include "app/mainwindow.h"
+#include "export/htmlexport.h"
 #include "export/htmltablewriter.h"
 #include "export/tprogressform.h"
+#include "lists/installedpage.h"
 #include "platform/fonttable.h"
 
 #include <QApplication>
@@ -109,7 +111,7 @@ int main(int argc, char *argv[])
     std::vector<double> paints;
     for (int i = 0; i < runs; ++i) {
         counter.paints = 0;
-        whole.add(timed([&] { form.SaveHTMLfileExecute(); }));
+        whole.add(timed([&] { form.page<InstalledPage>().htmlExport->SaveHTMLfileExecute(); }));
         paints.push_back(counter.paints);
         settle();
     }

@@ -13,6 +13,7 @@
 #include "app/mainwindow.h"
 #include "export/tprogressform.h"
 #include "fontfiles/browserlistmodel.h"
+#include "lists/installedpage.h"
 #include "platform/fonttable.h"
 #include "widgets/pagecontrol.h"
 
@@ -97,7 +98,7 @@ int main(int argc, char **argv)
         return 1;
     }
     form.SelectAllClick();
-    const int before = form.ListView1->model()->rowCount();
+    const int before = form.page<InstalledPage>().ListView1->model()->rowCount();
 
     // Every move of the bar, with the time since Install.
     QElapsedTimer clock;
@@ -114,8 +115,9 @@ int main(int argc, char **argv)
     clock.start();
     form.ToolButtonInstallClick();
     const qint64 installReturned = clock.nsecsElapsed();
-    const bool listed =
-        spinUntil([&] { return form.ListView1->model()->rowCount() >= before + files; }, 60000);
+    const bool listed = spinUntil(
+        [&] { return form.page<InstalledPage>().ListView1->model()->rowCount() >= before + files; },
+        60000);
     const qint64 allListed = clock.nsecsElapsed();
 
     struct rusage endUsage;

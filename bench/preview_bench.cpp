@@ -16,6 +16,7 @@
 #include "app/fontcontext.h"
 #include "app/mainwindow.h"
 #include "fontfiles/browserlistmodel.h"
+#include "lists/installedpage.h"
 #include "platform/fontdatabasewarmup.h"
 #include "platform/fonttable.h"
 #include "widgets/pagecontrol.h"
@@ -165,7 +166,7 @@ int main(int argc, char *argv[])
     back.start();
     form.PageControl1->setActivePage(TForm1::PageAll);
     form.RefreshExecute();
-    form.ListView1->viewport()->repaint();
+    form.page<InstalledPage>().ListView1->viewport()->repaint();
     PaintClock::printFigure("back_to_list_ms", back.nsecsElapsed() / 1e6, 2);
     form.close();
     return messages.errors == 0 ? 0 : 1;

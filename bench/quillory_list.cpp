@@ -8,6 +8,8 @@
 #include "app/fontcontext.h"
 #include "app/mainwindow.h"
 #include "fontfiles/tfontcorrespondencecol.h"
+#include "lists/installedpage.h"
+#include "lists/quicksearch.h"
 #include "platform/directfontmatch.h"
 #include "platform/fontdatabasewarmup.h"
 #include "platform/fonttable.h"
@@ -47,7 +49,7 @@ double prefixSearchMicroseconds(TForm1 &form, const QString &text)
     for (int i = 0; i < 101; ++i) {
         QElapsedTimer timer;
         timer.start();
-        found = form.ListView1DataFind(text, 0);
+        found = form.page<InstalledPage>().quickSearch->ListView1DataFind(text, 0);
         times.push_back(timer.nsecsElapsed() / 1000.0);
     }
     std::printf("# search \"%s\" found row %d\n", qPrintable(text), found);
@@ -62,7 +64,7 @@ void measure(TForm1 &form)
     form.context().completeFontIndex();
     PaintClock::printFigure("font_index_done_ms", PaintClock::msSinceProcessStart(), 1);
     std::printf("# font index: %d files\n", form.context().fontIndex().Count());
-    QTableView *view = form.ListView1;
+    QTableView *view = form.page<InstalledPage>().ListView1;
     QScrollBar *bar = view->verticalScrollBar();
     bar->setValue(bar->value() + bar->pageStep());
     PaintClock::printFigure("page_down_cold_ms", PaintClock::repaintMs(view->viewport()), 2);
@@ -117,19 +119,20 @@ int main(int argc, char *argv[])
     form.setWindowState(Qt::WindowNoState);
     form.resize(1600, 1000);
 
-    new PaintClock::FirstPaintRecorder(form.ListView1->viewport(), [&](double ms) {
-        PaintClock::printFigure("first_paint_ms", ms, 1);
-        const DirectFontMatchCounts matches = directFontMatchCounts();
-        std::printf("# FcFontMatch until then: %llu answered directly, %llu searched\n",
-                    static_cast<unsigned long long>(matches.direct),
-                    static_cast<unsigned long long>(matches.searched));
-        QTimer::singleShot(0, &form, [&] {
-            if (!firstPaintOnly)
-                measure(form);
-            form.close();
-            QCoreApplication::quit();
+    new PaintClock::FirstPaintRecorder(
+        form.page<InstalledPage>().ListView1->viewport(), [&](double ms) {
+            PaintClock::printFigure("first_paint_ms", ms, 1);
+            const DirectFontMatchCounts matches = directFontMatchCounts();
+            std::printf("# FcFontMatch until then: %llu answered directly, %llu searched\n",
+                        static_cast<unsigned long long>(matches.direct),
+                        static_cast<unsigned long long>(matches.searched));
+            QTimer::singleShot(0, &form, [&] {
+                if (!firstPaintOnly)
+                    measure(form);
+                form.close();
+                QCoreApplication::quit();
+            });
         });
-    });
     std::printf("# %d families, window 1600x1000, platform %s\n",
                 form.context().fontTable().count(), qPrintable(QGuiApplication::platformName()));
     form.show();

@@ -1,20 +1,15 @@
-// The HTML font table: the tool-bar button, its menu and the export behind them.
-#include "app/mainwindow.h"
-
-#include "app/toolbands.h"
+#include "export/htmlexport.h"
 
 #include "app/fontcontext.h"
-
+#include "app/toolbands.h"
 #include "app/toolicons.h"
 #include "export/htmltablewriter.h"
 #include "export/tprogressform.h"
-#include "lists/tfontselectedcol.h"
-#include "platform/fonttable.h"
-#include "platform/shell.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -22,31 +17,33 @@ namespace {
 const char HtmlTableFile[] = "TableOfFonts.html";
 } // namespace
 
-QToolButton *TForm1::addHtmlTableButton(QToolBar *bar, const QString &name)
+HtmlExport::HtmlExport(FontContext &context, QObject *parent) : QObject(parent), m_context(context)
+{
+    SaveHTMLfile = new QAction(QStringLiteral("SaveHTMLfile"), this);
+    SaveHTMLfile->setObjectName(QStringLiteral("SaveHTMLfile"));
+    connect(SaveHTMLfile, &QAction::triggered, this, [this] { SaveHTMLfileExecute(); });
+}
+
+QToolButton *HtmlExport::addHtmlTableButton(QToolBar *bar, const QString &name)
 {
     if (!PopupMenuHTML) {
-        SaveHTMLfile = new QAction(QStringLiteral("SaveHTMLfile"), ActionList1);
-        SaveHTMLfile->setObjectName(QStringLiteral("SaveHTMLfile"));
-        connect(SaveHTMLfile, &QAction::triggered, this, [this] { SaveHTMLfileExecute(); });
-
-        PopupMenuHTML = ToolBands::newMenu(this, QStringLiteral("PopupMenuHTML"));
+        PopupMenuHTML = ToolBands::newMenu(bar, QStringLiteral("PopupMenuHTML"));
         connect(ToolBands::addMenuItem(PopupMenuHTML, QStringLiteral("GenerateOpen1"),
-                                       QStringLiteral("Open HTML Fonts List")),
-                &QAction::triggered, this, &TForm1::GenerateOpen1Click);
+                                       tr("Open HTML Fonts List")),
+                &QAction::triggered, this, &HtmlExport::GenerateOpen1Click);
         connect(ToolBands::addMenuItem(PopupMenuHTML, QStringLiteral("GenerateEdit1"),
-                                       QStringLiteral("Edit HTML Fonts List")),
-                &QAction::triggered, this, &TForm1::GenerateEdit1Click);
+                                       tr("Edit HTML Fonts List")),
+                &QAction::triggered, this, &HtmlExport::GenerateEdit1Click);
         // Saving alone would leave the user without the page, so the item stays hidden.
         QAction *save = ToolBands::addMenuItem(PopupMenuHTML, QStringLiteral("Generate1"),
-                                               QStringLiteral("Save HTML  file"));
+                                               tr("Save HTML  file"));
         save->setVisible(false);
         connect(save, &QAction::triggered, this, [this] { SaveHTMLfileExecute(); });
     }
     auto *button = new QToolButton(bar);
     button->setObjectName(name);
-    button->setToolTip(
-        QStringLiteral("Open HTML fonts list.\nConveniently for viewing and printing."));
-    button->setAccessibleName(QStringLiteral("Open HTML fonts list."));
+    button->setToolTip(tr("Open HTML fonts list.\nConveniently for viewing and printing."));
+    button->setAccessibleName(tr("Open HTML fonts list."));
     button->setIcon(themeIcon(QStringLiteral("text-html")));
     button->setIconSize(QSize(28, 28));
     button->setFixedSize(52, 38);
@@ -54,59 +51,64 @@ QToolButton *TForm1::addHtmlTableButton(QToolBar *bar, const QString &name)
     button->setFocusPolicy(Qt::NoFocus);
     button->setMenu(PopupMenuHTML);
     button->setPopupMode(QToolButton::MenuButtonPopup);
-    connect(button, &QToolButton::clicked, this, &TForm1::ToolButtonHTMLTable1Click);
+    connect(button, &QToolButton::clicked, this, &HtmlExport::ToolButtonHTMLTable1Click);
     bar->addWidget(button);
     return button;
 }
 
-bool TForm1::SaveHTMLfileExecute()
+bool HtmlExport::SaveHTMLfileExecute()
 {
-    HtmlTableLook look;
-    look.fontSize = m_context->settings().FontSize;
-    look.textColor = m_context->settings().TextColor;
-    look.backgroundColor = m_context->settings().BackgroundColor;
-    look.fontStyle = m_context->settings().FontStyle;
-    look.textAlignment = m_context->settings().TextAlignment;
-    look.sampleText = m_context->testText();
-    const QStringList families = m_context->currentListIsAll()
-                                     ? m_context->fontTable().families()
-                                     : m_context->selectedFonts().families();
+    // The progress window lets the event loop run: a second export waits for the first.
+    if (m_context.isBusy())
+        return false;
+    m_context.setBusy(true);
+    const auto done = qScopeGuard([this] { m_context.setBusy(false); });
 
-    if (ProgressForm) {
+    const ::Settings &settings = m_context.settings();
+    HtmlTableLook look;
+    look.fontSize = settings.FontSize;
+    look.textColor = settings.TextColor;
+    look.backgroundColor = settings.BackgroundColor;
+    look.fontStyle = settings.FontStyle;
+    look.textAlignment = settings.TextAlignment;
+    look.sampleText = m_context.testText();
+    const QStringList families = m_context.currentListFamilies();
+
+    if (m_progress) {
         // An empty list leaves the bar at 0 of 0.
-        ProgressForm->ProgressBar1->setRange(0, qMax(0, int(families.size()) - 1));
-        ProgressForm->ProgressBar1->setValue(0);
-        ProgressForm->show();
+        m_progress->ProgressBar1->setRange(0, qMax(0, int(families.size()) - 1));
+        m_progress->ProgressBar1->setValue(0);
+        m_progress->show();
     }
-    const QString path = m_context->programFolder() + QLatin1String(HtmlTableFile);
+    const QString path = m_context.programFolder() + QLatin1String(HtmlTableFile);
     const QString error = HtmlTableWriter(look).save(path, families, [this](int i) {
-        if (ProgressForm)
-            ProgressForm->setPosition(i);
+        if (m_progress)
+            m_progress->setPosition(i);
     });
-    if (ProgressForm)
-        ProgressForm->hide();
+    if (m_progress)
+        m_progress->hide();
     if (!error.isEmpty()) {
-        reportError(QStringLiteral("Cannot write \"%1\": %2").arg(path, error));
+        m_context.reportError(tr("Cannot write \"%1\": %2").arg(path, error));
         return false;
     }
     return true;
 }
 
-void TForm1::ToolButtonHTMLTable1Click()
+void HtmlExport::ToolButtonHTMLTable1Click()
 {
-    if (SaveHTMLfileExecute() && m_env.shell)
-        m_env.shell->execute(QStringLiteral("Open"),
-                             m_context->programFolder() + QLatin1String(HtmlTableFile));
+    if (SaveHTMLfileExecute())
+        m_context.execute(QStringLiteral("Open"),
+                          m_context.programFolder() + QLatin1String(HtmlTableFile));
 }
 
-void TForm1::GenerateOpen1Click()
+void HtmlExport::GenerateOpen1Click()
 {
     ToolButtonHTMLTable1Click();
 }
 
-void TForm1::GenerateEdit1Click()
+void HtmlExport::GenerateEdit1Click()
 {
-    if (SaveHTMLfileExecute() && m_env.shell)
-        m_env.shell->execute(QStringLiteral("Edit"),
-                             m_context->programFolder() + QLatin1String(HtmlTableFile));
+    if (SaveHTMLfileExecute())
+        m_context.execute(QStringLiteral("Edit"),
+                          m_context.programFolder() + QLatin1String(HtmlTableFile));
 }

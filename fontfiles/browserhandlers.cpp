@@ -151,7 +151,7 @@ void TForm1::openInBrowser(const QString &argument, const QString &currentFolder
 {
     const BrowserTarget target = resolveBrowserTarget(argument, currentFolder);
     if (!target.error.isEmpty()) {
-        reportError(target.error);
+        m_context->reportError(target.error);
         return;
     }
     if (!m_context->settings().ShowBrowserTab)
@@ -159,9 +159,9 @@ void TForm1::openInBrowser(const QString &argument, const QString &currentFolder
     m_browserOpened = true; // the folder asked for, not the home folder
     PageControl1->setActivePage(PageInstaller);
     showBrowserFolder(target.folder);
-    focusPage(PageInstaller);
+    ShellListView1->setFocus(Qt::OtherFocusReason);
     if (!target.listed) {
-        reportInformation(
+        m_context->reportInformation(
             QStringLiteral("\"%1\" is not a TrueType font file (.ttf); the Browser lists "
                            "only those.")
                 .arg(target.file));

@@ -1,6 +1,8 @@
 // The font file browser's page: the folder tree, the item list and the preview.
 #include "app/mainwindow.h"
 
+#include "app/fontcontext.h"
+
 #include "app/toolbands.h"
 
 #include "fontfiles/browserlistmodel.h"
@@ -171,6 +173,10 @@ void TForm1::buildBrowserPage()
     selectAllKey->setContext(Qt::WidgetShortcut);
     connect(selectAllKey, &QShortcut::activated, this, &TForm1::SelectAllClick);
 
+    Uninstall = ToolBands::newAction(ActionList1, QStringLiteral("Uninstall"), tr("Uninstall"),
+                                     QString(), QKeySequence(Qt::Key_Delete));
+    connect(Uninstall, &QAction::triggered, this, &TForm1::UninstallExecute);
+    connect(m_context.get(), &FontContext::uninstallRequested, this, &TForm1::UninstallExecute);
     auto *page = new PageEntry(this);
     page->sheetWidget = TabSheetInstaller;
     page->tabCaption = QStringLiteral("Browser");
@@ -180,6 +186,7 @@ void TForm1::buildBrowserPage()
     page->menuCaption = QStringLiteral("Browser");
     page->control = ShellListView1;
     page->onShown = [this] { TabSheetInstallerShow(); };
+    page->onHidden = [this] { UnloadPreviewFont(); };
     // The preview is rebuilt for a new style or text.
     page->onRestyle = [this] { ShellListView1Click(); };
     page->onSampleTextChanged = [this] { ShellListView1Click(); };

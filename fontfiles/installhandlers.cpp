@@ -22,8 +22,8 @@
 #include <QMap>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
@@ -33,16 +33,6 @@
 namespace {
 constexpr int ProgressThreshold = 25;
 } // namespace
-
-void TForm1::connectUninstall(QTableView *list, QAction *menuItem)
-{
-    connect(Uninstall, &QAction::triggered, this, &TForm1::UninstallExecute, Qt::UniqueConnection);
-    connect(menuItem, &QAction::triggered, this, &TForm1::UninstallExecute);
-    // Del works while the list has the focus.
-    auto *key = new QShortcut(QKeySequence(Qt::Key_Delete), list);
-    key->setContext(Qt::WidgetShortcut);
-    connect(key, &QShortcut::activated, this, &TForm1::UninstallExecute);
-}
 
 void TForm1::InstallClick()
 {
@@ -54,7 +44,10 @@ void TForm1::ToolButtonInstallClick()
 {
     UnloadPreviewFont();
     // Nothing else of the window runs while files are installed.
-    const QSignalBlocker timerPaused(Timer2);
+    if (m_context->isBusy())
+        return;
+    m_context->setBusy(true);
+    const auto done = qScopeGuard([this] { m_context->setBusy(false); });
 
     const auto *model = static_cast<BrowserListModel *>(ShellListView1->model());
     const QList<BrowserItem> items =
@@ -86,7 +79,7 @@ void TForm1::ToolButtonInstallClick()
     } else if (std::any_of(items.cbegin(), items.cend(), [](const BrowserItem &item) {
                    return item.selected && isFontFile(item.path);
                })) {
-        reportError(keyError);
+        m_context->reportError(keyError);
     }
 
     // Every file that was not installed, in list order, with the reason: told in one message.
@@ -136,22 +129,11 @@ void TForm1::ToolButtonInstallClick()
     if (!keyWriteError.isEmpty())
         message << keyWriteError;
     if (!message.isEmpty())
-        reportError(message.join(QStringLiteral("\n\n")));
+        m_context->reportError(message.join(QStringLiteral("\n\n")));
 }
 
 void TForm1::UninstallExecute()
 {
-    const int page = PageControl1->activePageIndex();
-    if (page == PageAll || page == PageSel) {
-        QTableView *list = page == PageAll ? ListView1 : ListViewSel1;
-        const QModelIndexList rows = list->selectionModel()->selectedRows();
-        if (rows.isEmpty())
-            return;
-        m_context->setCurrentFontName(
-            page == PageAll ? m_context->fontTable().family(rows.first().row())
-                            : m_context->selectedCaption(rows.first().row()).value_or(QString()));
-    }
-
     // The index holds every font folder's files, so that a family installed for all users is
     // told apart from one without font files.
     m_context->completeFontIndex();
@@ -166,7 +148,8 @@ void TForm1::UninstallExecute()
     // A family that has nothing to move (the pseudo-family "Default" has no file at all) is
     // refused before the question, whose answer could change nothing.
     if (!plan.familyHasFiles()) {
-        reportInformation(QStringLiteral("You can to uninstall only TrueType & OpenType files."));
+        m_context->reportInformation(
+            QStringLiteral("You can to uninstall only TrueType & OpenType files."));
         return;
     }
     const QString elsewhere =
@@ -177,7 +160,7 @@ void TForm1::UninstallExecute()
                      QLatin1Char('"'),
                  QLatin1Char('"') + m_context->fontsFolder() + QLatin1Char('"'));
     if (plan.moves.isEmpty()) {
-        reportInformation(elsewhere);
+        m_context->reportInformation(elsewhere);
         return;
     }
 
@@ -192,14 +175,14 @@ void TForm1::UninstallExecute()
 
     // The folder the files go to, with its parents.
     if (const QString error = createFolders(uninstallFolder); !error.isEmpty()) {
-        reportError(
+        m_context->reportError(
             QStringLiteral("Cannot create the folder \"%1\": %2").arg(uninstallFolder, error));
         return;
     }
     // A key that cannot be read cannot lose its values: nothing is moved.
     FontsRegistry key;
     if (const QString error = key.open(); !error.isEmpty()) {
-        reportError(error);
+        m_context->reportError(error);
         return;
     }
 
@@ -208,26 +191,26 @@ void TForm1::UninstallExecute()
         // stays installed, registered and loaded. An earlier uninstalled font of the same file
         // name keeps its file.
         if (const QString error = placeFontFile(move.source, move.target).error; !error.isEmpty()) {
-            reportError(QStringLiteral("Cannot move \"%1\" to \"%2\": %3")
-                            .arg(move.source, uninstallFolder, error));
+            m_context->reportError(QStringLiteral("Cannot move \"%1\" to \"%2\": %3")
+                                       .arg(move.source, uninstallFolder, error));
             continue;
         }
         QFile file(move.source);
         if (!file.remove()) {
-            reportError(
+            m_context->reportError(
                 QStringLiteral("Cannot remove \"%1\": %2").arg(move.source, file.errorString()));
             continue;
         }
         m_context->fontTable().removeFontResource(move.source);
         m_context->fontTable().broadcastFontChange();
         if (const QString error = key.deleteValue(move.valueName); !error.isEmpty())
-            reportError(error);
+            m_context->reportError(error);
     }
 
     m_context->ScanFontFolder();
     m_context->fontTable().refreshFontFolder(m_context->fontsFolder());
     ShellListView1Click();
-    RefreshExecute();
+    m_context->RefreshExecute();
     if (!plan.otherFolders.isEmpty())
-        reportInformation(elsewhere);
+        m_context->reportInformation(elsewhere);
 }

@@ -38,13 +38,13 @@ int FontListModel::columnCount(const QModelIndex &parent) const
 
 QVariant FontListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole)
+    if (!index.isValid() || (role != Qt::DisplayRole && role != FamilyRole))
         return {};
     // A row the family source no longer has stays empty.
     const std::optional<QString> caption = m_caption(index.row());
     if (!caption)
         return QString();
-    return index.column() == 0 ? *caption : m_sampleText();
+    return index.column() == 0 || role == FamilyRole ? *caption : m_sampleText();
 }
 
 QVariant FontListModel::headerData(int section, Qt::Orientation orientation, int role) const

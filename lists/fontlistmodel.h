@@ -11,6 +11,9 @@ class FontListModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
+    // Every cell of a row answers this role with the row's family.
+    static constexpr int FamilyRole = Qt::UserRole + 1;
+
     // The family of a row, or nothing for a row the source no longer has.
     using CaptionSource = std::function<std::optional<QString>(int row)>;
     using TextSource = std::function<QString()>;

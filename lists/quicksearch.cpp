@@ -1,55 +1,70 @@
-// The quick search of the installed list.
-#include "app/mainwindow.h"
+#include "lists/quicksearch.h"
 
 #include "app/fontcontext.h"
-
+#include "lists/fontlistview.h"
 #include "lists/prefixsearch.h"
 #include "platform/fonttable.h"
-#include "widgets/pagecontrol.h"
 
+#include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
 
-void TForm1::SearchDialogExecute()
+QuickSearch::QuickSearch(FontContext &context, QTableView *list, QWidget *sheet)
+    : QObject(sheet), m_context(context), m_list(list)
 {
-    if (PageControl1->activePageIndex() != PageAll)
-        return;
+    GroupBoxSearchAll = new QGroupBox(tr("Search"), sheet);
+    GroupBoxSearchAll->setObjectName(QStringLiteral("GroupBoxSearchAll"));
+    GroupBoxSearchAll->setGeometry(120, 72, 185, 65);
+    GroupBoxSearchAll->setAutoFillBackground(true);
+    Edit1 = new QLineEdit(GroupBoxSearchAll);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(16, 22, 153, 21);
+    GroupBoxSearchAll->hide();
+    connect(Edit1, &QLineEdit::textChanged, this, &QuickSearch::Edit1Change);
+    Edit1->installEventFilter(this);
+}
+
+void QuickSearch::open()
+{
     GroupBoxSearchAll->show();
     GroupBoxSearchAll->raise();
     Edit1->setFocus();
     Edit1->clear();
 }
 
-bool TForm1::ListView1KeyPress(QChar key)
+void QuickSearch::SearchDialogExecute()
+{
+    open();
+}
+
+bool QuickSearch::ListView1KeyPress(QChar key)
 {
     // Printable characters and Backspace and Enter start a search; Esc and Del (which the X
     // server sends as the character 0x7F) do not.
     if (!key.isPrint() && key != QChar(8) && key != QChar(13))
         return false;
-    GroupBoxSearchAll->show();
-    GroupBoxSearchAll->raise();
-    Edit1->setFocus();
-    Edit1->clear();
+    open();
     Edit1->setText(QString(key));
     Edit1->setCursorPosition(1);
     return true;
 }
 
-void TForm1::Edit1Change()
+void QuickSearch::Edit1Change()
 {
     const QString text = Edit1->text();
     if (text.isEmpty())
         return;
     const int row = ListView1DataFind(text, 0);
     if (row >= 0)
-        selectRow(ListView1, row);
-    const QModelIndexList selected = ListView1->selectionModel()->selectedRows();
+        selectRow(m_list, row);
+    const QModelIndexList selected = m_list->selectionModel()->selectedRows();
     if (!selected.isEmpty())
-        ListView1->scrollTo(selected.first(), QAbstractItemView::EnsureVisible);
+        m_list->scrollTo(selected.first(), QAbstractItemView::EnsureVisible);
 }
 
-bool TForm1::Edit1KeyPress(QChar key)
+bool QuickSearch::Edit1KeyPress(QChar key)
 {
     if (key != QChar(27))
         return false;
@@ -57,12 +72,29 @@ bool TForm1::Edit1KeyPress(QChar key)
     return true;
 }
 
-void TForm1::Edit1Exit()
+void QuickSearch::Edit1Exit()
 {
     GroupBoxSearchAll->hide();
 }
 
-int TForm1::ListView1DataFind(const QString &findString, int startIndex)
+int QuickSearch::ListView1DataFind(const QString &findString, int startIndex)
 {
-    return findFamilyByPrefix(m_context->fontTable().families(), findString, startIndex);
+    return findFamilyByPrefix(m_context.fontTable().families(), findString, startIndex);
+}
+
+bool QuickSearch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != Edit1)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut) {
+        // A menu or another window taking the keyboard for a while leaves the box open.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            Edit1Exit();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const std::optional<QChar> typed = typedCharacter(static_cast<QKeyEvent *>(event));
+    return typed && Edit1KeyPress(*typed);
 }

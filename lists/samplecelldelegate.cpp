@@ -1,5 +1,7 @@
 #include "lists/samplecelldelegate.h"
 
+#include "lists/fontlistmodel.h"
+
 #include <QPainter>
 
 SampleCellDelegate::SampleCellDelegate(FontSource font, AppearanceSource appearance,
@@ -38,5 +40,5 @@ void SampleCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 
 QFont SampleCellDelegate::sampleFont(const QModelIndex &index) const
 {
-    return m_font(index.siblingAtColumn(0).data(Qt::DisplayRole).toString());
+    return m_font(index.data(FontListModel::FamilyRole).toString());
 }

@@ -1,6 +1,6 @@
-#include "quilloryversion.h"
 #include "app/tsplashform.h"
 #include "formfixture.h"
+#include "quilloryversion.h"
 
 #include <QAction>
 #include <QLabel>
@@ -61,8 +61,8 @@ void TestHelpAbout::helpOpensThePageBesideTheProgram()
     TForm1 &form = f.start();
     f.shell.calls.clear();
     if (control == QLatin1String("F1")) {
-        focusControl(form.ListView1);
-        QTest::keyClick(form.ListView1, Qt::Key_F1);
+        focusControl(form.page<InstalledPage>().ListView1);
+        QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_F1);
     } else if (control == QLatin1String("Help1")) {
         form.PopupMenuMain->actions().first()->trigger();
     } else {

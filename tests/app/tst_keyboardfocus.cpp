@@ -50,7 +50,7 @@ private slots:
 void TstKeyboardFocus::theInstalledListHasTheKeysAtStart()
 {
     TForm1 &form = startActive();
-    QCOMPARE(QApplication::focusWidget(), form.ListView1);
+    QCOMPARE(QApplication::focusWidget(), form.page<InstalledPage>().ListView1);
     // Arrows move the row and the Insert key adds to the selected list, with no click first.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(form.context().currentFontIndex(), 1);
@@ -61,17 +61,19 @@ void TstKeyboardFocus::theInstalledListHasTheKeysAtStart()
 void TstKeyboardFocus::escGivesTheKeysBackToTheInstalledList()
 {
     TForm1 &form = startActive();
-    form.PopupMenuAll->findChild<QAction *>(QStringLiteral("ZoomAll"))->trigger();
+    form.page<InstalledPage>()
+        .PopupMenuAll->findChild<QAction *>(QStringLiteral("ZoomAll"))
+        ->trigger();
     QCOMPARE(QApplication::focusWidget(), form.page<ZoomPage>().RichEditScal);
     QTest::keyClick(form.page<ZoomPage>().RichEditScal, Qt::Key_Escape);
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageAll));
-    QCOMPARE(QApplication::focusWidget(), form.ListView1);
+    QCOMPARE(QApplication::focusWidget(), form.page<InstalledPage>().ListView1);
 
     // From the search box as well, which Esc closes.
-    QTest::keyClick(form.ListView1, Qt::Key_D);
-    QCOMPARE(QApplication::focusWidget(), form.Edit1);
-    QTest::keyClick(form.Edit1, Qt::Key_Escape);
-    QCOMPARE(QApplication::focusWidget(), form.ListView1);
+    QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_D);
+    QCOMPARE(QApplication::focusWidget(), form.page<InstalledPage>().Edit1);
+    QTest::keyClick(form.page<InstalledPage>().Edit1, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), form.page<InstalledPage>().ListView1);
 }
 
 void TstKeyboardFocus::listCommandsGiveTheKeysToTheirPage_data()
@@ -91,7 +93,7 @@ void TstKeyboardFocus::listCommandsGiveTheKeysToTheirPage()
     QFETCH(QString, command);
     QFETCH(QString, control);
     TForm1 &form = startActive();
-    form.PopupMenuAll->findChild<QAction *>(command)->trigger();
+    form.page<InstalledPage>().PopupMenuAll->findChild<QAction *>(command)->trigger();
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), control);
 }
@@ -132,9 +134,10 @@ void TstKeyboardFocus::toolButtonsTakeNoFocus()
         QVERIFY2(!qobject_cast<QToolButton *>(focused), qPrintable(focused->objectName()));
         reached << focused;
     }
-    QVERIFY(reached.contains(form.ComboBox1->lineEdit()) || reached.contains(form.ComboBox1));
+    QVERIFY(reached.contains(form.page<InstalledPage>().ComboBox1->lineEdit()) ||
+            reached.contains(form.page<InstalledPage>().ComboBox1));
     QVERIFY(reached.contains(form.PageControl1->tabBar()));
-    QVERIFY(reached.contains(form.ListView1));
+    QVERIFY(reached.contains(form.page<InstalledPage>().ListView1));
 }
 
 QUILLORY_TEST_MAIN(TstKeyboardFocus)

@@ -65,7 +65,7 @@ void TstStartup::firstRunStartState()
     const bool expected[] = {true, false, true, true, true, true};
     for (int i = 0; i < 6; ++i)
         QCOMPARE(form.PageControl1->isTabVisible(i), expected[i]);
-    QVERIFY(form.ToolBar1->isVisible());
+    QVERIFY(form.page<InstalledPage>().ToolBar1->isVisible());
     for (QToolBar *bar : {form.page<CharMapPage>().ToolBar2, form.page<InfoPage>().ToolBar3,
                           form.page<ZoomPage>().ToolBar4, form.ToolBar5})
         QVERIFY(!bar->isVisible());
@@ -73,18 +73,20 @@ void TstStartup::firstRunStartState()
     // Status texts, the first family selected and current.
     const int families = form.context().fontTable().count();
     QVERIFY(form.context().fontTable().families().contains(QStringLiteral("Default")));
-    QCOMPARE(form.StatusBarAll->panelText(0), QStringLiteral("Quantity %1").arg(families));
-    QCOMPARE(form.StatusBarAll->panelText(1), QStringLiteral("Size 16"));
-    QCOMPARE(form.StatusBarAll->panelText(2),
+    QCOMPARE(form.page<InstalledPage>().StatusBarAll->panelText(0),
+             QStringLiteral("Quantity %1").arg(families));
+    QCOMPARE(form.page<InstalledPage>().StatusBarAll->panelText(1), QStringLiteral("Size 16"));
+    QCOMPARE(form.page<InstalledPage>().StatusBarAll->panelText(2),
              QLatin1Char(' ') + form.context().fontTable().family(0));
-    QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 0"));
-    QCOMPARE(form.ListView1->model()->rowCount(), families);
-    QCOMPARE(form.ListView1->selectionModel()->selectedRows().size(), 1);
-    QCOMPARE(form.ListView1->selectionModel()->selectedRows().first().row(), 0);
+    QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(0), QStringLiteral("Selected 0"));
+    QCOMPARE(form.page<InstalledPage>().ListView1->model()->rowCount(), families);
+    QCOMPARE(form.page<InstalledPage>().ListView1->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(form.page<InstalledPage>().ListView1->selectionModel()->selectedRows().first().row(),
+             0);
     QCOMPARE(form.context().currentFontName(), form.context().fontTable().family(0));
     QCOMPARE(form.context().testText(),
              QStringLiteral("The quick brown fox jumps over the lazy dog"));
-    QCOMPARE(form.ComboBox1->count(), 5);
+    QCOMPARE(form.page<InstalledPage>().ComboBox1->count(), 5);
 
     // The refresh runs once a second from the start.
     QVERIFY(form.Timer2->isActive());
@@ -125,8 +127,8 @@ void TstStartup::storedSettingsSetButtonsAndMenus()
                           "ToolButtonUnderLine4", "ToolButtonUnderLine5"}));
     QVERIFY(form.findChild<QAction *>(QStringLiteral("Hexadecimal1"))->isChecked());
     QVERIFY(!form.findChild<QAction *>(QStringLiteral("Off1"))->isChecked());
-    QCOMPARE(form.StatusBarAll->panelText(1), QStringLiteral("Size 20"));
-    QCOMPARE(form.ListView1->font().pointSize(), 20);
+    QCOMPARE(form.page<InstalledPage>().StatusBarAll->panelText(1), QStringLiteral("Size 20"));
+    QCOMPARE(form.page<InstalledPage>().ListView1->font().pointSize(), 20);
     QVERIFY(form.PageControl1->isTabVisible(1));
     QVERIFY(!form.PageControl1->isTabVisible(4));
     QVERIFY(f.close());
@@ -153,7 +155,8 @@ void TstStartup::sampleTexts()
     QFETCH(QString, testText);
     f.writeProgramFile("TestText.txt", file);
     TForm1 &form = f.start();
-    for (QComboBox *box : {form.ComboBox1, form.page<ZoomPage>().ComboBox4, form.ComboBox5}) {
+    for (QComboBox *box :
+         {form.page<InstalledPage>().ComboBox1, form.page<ZoomPage>().ComboBox4, form.ComboBox5}) {
         QStringList items;
         for (int i = 0; i < box->count(); ++i)
             items << box->itemText(i);
@@ -170,8 +173,8 @@ void TstStartup::selectedListOfThreeLinesIsLoadedAndWrittenBack()
     const QByteArray content("DejaVu Serif\r\n\r\nDejaVu Serif");
     f.writeProgramFile("Selected.cfg", content);
     TForm1 &form = f.start();
-    QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 3"));
-    QCOMPARE(form.ListViewSel1->model()->rowCount(), 3);
+    QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(0), QStringLiteral("Selected 3"));
+    QCOMPARE(form.page<SelectedPage>().ListViewSel1->model()->rowCount(), 3);
     QCOMPARE(form.context().selectedFonts().Items(1)->FontFamily(), QString());
     QVERIFY(f.close());
     QCOMPARE(f.readProgramFile("Selected.cfg"), content + "\r\n");
@@ -219,7 +222,9 @@ void TstStartup::truncatedSettingsFileIsReportedAndLosesNothing()
 void TstStartup::applySettingsReachesEveryPage()
 {
     TForm1 &form = f.start();
-    form.PopupMenuAll->findChild<QAction *>(QStringLiteral("ZoomAll"))->trigger();
+    form.page<InstalledPage>()
+        .PopupMenuAll->findChild<QAction *>(QStringLiteral("ZoomAll"))
+        ->trigger();
     form.page<ZoomPage>().RichEditScal->setPlainText(QStringLiteral("typed by the user"));
 
     // As the options dialog leaves them: new settings in memory, new sample texts on disk.
@@ -228,20 +233,21 @@ void TstStartup::applySettingsReachesEveryPage()
     form.context().settings().ShowSelectedTab = 1;
     form.context().settings().ShowCharMapTab = 0;
     f.writeProgramFile("TestText.txt", "Applied text\r\nSecond\r\n");
-    QVERIFY(form.loadSampleTexts());
+    QVERIFY(form.context().loadSampleTexts());
     form.applySettings();
 
     QCOMPARE(checkedButtons(form),
              QStringList({"ToolButtonItalic1", "ToolButtonItalic2", "ToolButtonItalic4",
                           "ToolButtonItalic5", "ToolButtonStrikeOut1", "ToolButtonStrikeOut2",
                           "ToolButtonStrikeOut4", "ToolButtonStrikeOut5"}));
-    QCOMPARE(form.StatusBarAll->panelText(1), QStringLiteral("Size 30"));
-    QCOMPARE(form.StatusBarSel->panelText(1), QStringLiteral("Size 30"));
-    QCOMPARE(form.ListView1->font().pointSize(), 30);
-    QCOMPARE(form.ListViewSel1->font().pointSize(), 30);
+    QCOMPARE(form.page<InstalledPage>().StatusBarAll->panelText(1), QStringLiteral("Size 30"));
+    QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(1), QStringLiteral("Size 30"));
+    QCOMPARE(form.page<InstalledPage>().ListView1->font().pointSize(), 30);
+    QCOMPARE(form.page<SelectedPage>().ListViewSel1->font().pointSize(), 30);
     QVERIFY(form.PageControl1->isTabVisible(TForm1::PageSel));
     QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageCharMap));
-    for (QComboBox *box : {form.ComboBox1, form.page<ZoomPage>().ComboBox4, form.ComboBox5})
+    for (QComboBox *box :
+         {form.page<InstalledPage>().ComboBox1, form.page<ZoomPage>().ComboBox4, form.ComboBox5})
         QCOMPARE(box->currentText(), QStringLiteral("Applied text"));
     QCOMPARE(form.context().testText(), QStringLiteral("Applied text"));
     // The active Zoom page is rebuilt in the new style and text.

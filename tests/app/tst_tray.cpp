@@ -108,9 +108,9 @@ void TestTray::leftClickRestoresTheWindowAsItWas()
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageScal));
     QVERIFY(form.page<ZoomPage>().RichEditScal->isVisible());
     // What was hidden in the window stays hidden.
-    QVERIFY(!form.GroupBoxSearchAll->isVisible());
+    QVERIFY(!form.page<InstalledPage>().GroupBoxSearchAll->isVisible());
     QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageSel));
-    QVERIFY(!form.ListView1->isVisible());
+    QVERIFY(!form.page<InstalledPage>().ListView1->isVisible());
     QVERIFY(f.tray.isPresent());
 
     // A further click on the icon of a shown window leaves it as it is.
@@ -150,25 +150,25 @@ void TestTray::winVisibleMarksTheCurrentRowAgain()
 {
     TForm1 &form = f.start();
     QVERIFY(form.context().fontTable().count() > 3);
-    QItemSelectionModel *selection = form.ListView1->selectionModel();
+    QItemSelectionModel *selection = form.page<InstalledPage>().ListView1->selectionModel();
     QSignalSpy changes(selection, &QItemSelectionModel::selectionChanged);
 
     // A selected row stays so, quietly.
-    form.WinVisible->trigger();
+    form.page<InstalledPage>().WinVisible->trigger();
     QCOMPARE(changes.size(), 0);
 
     // A row that lost its mark gets it back, as a click would give it.
     selection->clearSelection();
     form.context().setCurrentFontIndex(2);
     form.context().setCurrentFontName(QString());
-    form.WinVisibleExecute();
+    form.page<InstalledPage>().WinVisibleExecute();
     QVERIFY(selection->isRowSelected(2));
     QCOMPARE(form.context().currentFontName(), form.context().fontTable().family(2));
 
     // A row beyond the list selects nothing.
     selection->clearSelection();
     form.context().setCurrentFontIndex(form.context().fontTable().count());
-    form.WinVisibleExecute();
+    form.page<InstalledPage>().WinVisibleExecute();
     QVERIFY(!selection->hasSelection());
 }
 

@@ -1,3 +1,4 @@
+#include "export/htmlexport.h"
 #include "export/tprogressform.h"
 #include "formfixture.h"
 #include "platform/fonttable.h"
@@ -103,7 +104,8 @@ class TestHtmlExport : public QObject
     QByteArray table() const { return f.readProgramFile("TableOfFonts.html"); }
     QAction *menuItem(TForm1 &form, const char *name)
     {
-        return form.PopupMenuHTML->findChild<QAction *>(QLatin1String(name));
+        return form.page<InstalledPage>().htmlExport->PopupMenuHTML->findChild<QAction *>(
+            QLatin1String(name));
     }
     void clickButton(TForm1 &form)
     {

@@ -351,7 +351,8 @@ void TstBrowserPage::sampleTextRebuildsThePreview()
     TForm1 &form = f.openBrowser(m_browse->path());
     f.click("serif.ttf");
     form.ComboBox5->setEditText(QStringLiteral("Sphinx of black quartz"));
-    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Sphinx of black quartz"));
+    QCOMPARE(form.page<InstalledPage>().ComboBox1->currentText(),
+             QStringLiteral("Sphinx of black quartz"));
     QVERIFY(lines(form.RichEdit2).contains(QStringLiteral("36  Sphinx of black quartz")));
 }
 

@@ -233,7 +233,7 @@ void TstInfoPage::familyWithoutFilesIsNotAvailable()
 {
     TForm1 &form = f.start();
     form.context().setCurrentFontName(QStringLiteral("DejaVu Sans"));
-    form.InfoAllClick();
+    form.page<InstalledPage>().InfoAllClick();
     QVERIFY(blocks(form.page<InfoPage>().RichEditInfo).size() > 4);
     form.PageControl1->setActivePage(TForm1::PageAll);
 

@@ -48,7 +48,7 @@ QStringList installedRows(TForm1 &form)
 {
     form.RefreshExecute();
     QStringList rows;
-    QAbstractItemModel *model = form.ListView1->model();
+    QAbstractItemModel *model = form.page<InstalledPage>().ListView1->model();
     for (int row = 0; row < model->rowCount(); ++row)
         rows << model->index(row, 0).data().toString();
     return rows;
@@ -188,9 +188,9 @@ void TstInstallUninstall::pressDelOn(TForm1 &form, const QString &family)
 {
     const int row = form.context().fontTable().families().indexOf(family);
     QVERIFY(row >= 0);
-    form.selectRow(form.ListView1, row);
-    focusControl(form.ListView1);
-    QTest::keyClick(form.ListView1, Qt::Key_Delete);
+    selectRow(form.page<InstalledPage>().ListView1, row);
+    focusControl(form.page<InstalledPage>().ListView1);
+    QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_Delete);
 }
 
 void TstInstallUninstall::installCopiesRegistersAndLists()
@@ -418,7 +418,7 @@ void TstInstallUninstall::uninstallMovesTheWholeFamily()
     QCOMPARE(indexedFamilyFiles(form, Mono).size(), 3);
     QVERIFY(installedRows(form).contains(Mono));
     form.context().selectedFonts().Add()->setFontFamily(Mono);
-    form.ListViewSel1Data->setRowCount(form.context().selectedFonts().Count());
+    form.page<SelectedPage>().ListViewSel1Data->setRowCount(form.context().selectedFonts().Count());
 
     pressDelOn(form, Mono);
     QVERIFY(f.messages.errors.isEmpty());
@@ -453,8 +453,9 @@ void TstInstallUninstall::confirmation()
     installMonoFamily();
     TForm1 &form = f.start();
     QVERIFY(form.context().settings().ConfirmUninstall);
-    form.selectRow(form.ListView1, form.context().fontTable().families().indexOf(Mono));
-    focusControl(form.ListView1);
+    selectRow(form.page<InstalledPage>().ListView1,
+              form.context().fontTable().families().indexOf(Mono));
+    focusControl(form.page<InstalledPage>().ListView1);
     bool asked = false;
     QTimer::singleShot(0, &form, [&] {
         TConfForm *dialog = form.ConfForm;
@@ -463,7 +464,7 @@ void TstInstallUninstall::confirmation()
         dialog->CheckBoxNotShow->setChecked(tick);
         QTest::mouseClick(yes ? dialog->BitBtnYes : dialog->BitBtnNo, Qt::LeftButton);
     });
-    QTest::keyClick(form.ListView1, Qt::Key_Delete);
+    QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_Delete);
     QVERIFY(asked);
     QCOMPARE(QFile::exists(fontFolder() + "LiberationMono-Regular.ttf"), !yes);
     QCOMPARE(bool(form.context().settings().ConfirmUninstall), !tick);

@@ -46,8 +46,8 @@ int inkOf(const QFont &font)
 QStringList rows(TForm1 &form)
 {
     QStringList out;
-    for (int r = 0; r < form.ListView1->model()->rowCount(); ++r)
-        out << form.ListView1->model()->index(r, 0).data().toString();
+    for (int r = 0; r < form.page<InstalledPage>().ListView1->model()->rowCount(); ++r)
+        out << form.page<InstalledPage>().ListView1->model()->index(r, 0).data().toString();
     return out;
 }
 } // namespace
@@ -142,11 +142,14 @@ void TstInstalledList::selectingARowMakesItsFamilyCurrent()
 {
     TForm1 &form = f.start();
     const int row = form.context().fontTable().families().indexOf(QStringLiteral("DejaVu Serif"));
-    QTest::mouseClick(form.ListView1->viewport(), Qt::LeftButton, {},
-                      form.ListView1->visualRect(form.ListView1->model()->index(row, 0)).center());
+    QTest::mouseClick(
+        form.page<InstalledPage>().ListView1->viewport(), Qt::LeftButton, {},
+        form.page<InstalledPage>()
+            .ListView1->visualRect(form.page<InstalledPage>().ListView1->model()->index(row, 0))
+            .center());
     QCOMPARE(form.context().currentFontIndex(), row);
     QCOMPARE(form.context().currentFontName(), QStringLiteral("DejaVu Serif"));
-    for (auto [bar, panel] : {std::pair{form.StatusBarAll, 2},
+    for (auto [bar, panel] : {std::pair{form.page<InstalledPage>().StatusBarAll, 2},
                               {form.page<CharMapPage>().StatusBarCharMap, 2},
                               {form.page<ZoomPage>().StatusBarScal, 1}})
         QCOMPARE(bar->panelText(panel), QStringLiteral(" DejaVu Serif"));
@@ -155,13 +158,14 @@ void TstInstalledList::selectingARowMakesItsFamilyCurrent()
 void TstInstalledList::refreshShowsAFontAddedByAnotherProgram()
 {
     TForm1 &form = f.start();
-    const int before = form.ListView1->model()->rowCount();
+    const int before = form.page<InstalledPage>().ListView1->model()->rowCount();
     QVERIFY(!rows(form).contains(QStringLiteral("Liberation Mono")));
     const QString file = addFontFile(liberation + "LiberationMono-Regular.ttf", "mono.ttf");
 
     form.RefreshExecute(); // one tick
-    QCOMPARE(form.ListView1->model()->rowCount(), before + 1);
-    QCOMPARE(form.StatusBarAll->panelText(0), QStringLiteral("Quantity %1").arg(before + 1));
+    QCOMPARE(form.page<InstalledPage>().ListView1->model()->rowCount(), before + 1);
+    QCOMPARE(form.page<InstalledPage>().StatusBarAll->panelText(0),
+             QStringLiteral("Quantity %1").arg(before + 1));
     QVERIFY(rows(form).contains(QStringLiteral("Liberation Mono")));
     QCOMPARE(nameTableOfFont(
                  form.context().fontTable().sampleFont(QStringLiteral("Liberation Mono"), 0, 16)),
@@ -172,7 +176,7 @@ void TstInstalledList::refreshShowsAFontAddedByAnotherProgram()
     QVERIFY(QFile::remove(file));
     QTest::qWait(20);
     form.RefreshExecute();
-    QCOMPARE(form.ListView1->model()->rowCount(), before);
+    QCOMPARE(form.page<InstalledPage>().ListView1->model()->rowCount(), before);
 }
 
 void TstInstalledList::refreshDropsMissingSelectedFamiliesOnePerTick()
@@ -186,24 +190,25 @@ void TstInstalledList::refreshDropsMissingSelectedFamiliesOnePerTick()
     const QString two = addFontFile(liberation + "LiberationMono-Regular.ttf", "mono2.ttf");
     form.RefreshExecute();
     QCOMPARE(form.context().selectedFonts().families(), QStringList({"DejaVu Sans", "Gone Two"}));
-    QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 2"));
+    QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(0), QStringLiteral("Selected 2"));
     QCOMPARE(form.context().currentSelectedIndex(), 0);
-    QCOMPARE(form.StatusBarSel->panelText(2), QStringLiteral(" DejaVu Sans"));
+    QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(2), QStringLiteral(" DejaVu Sans"));
 
     QVERIFY(QFile::remove(two));
     QTest::qWait(20);
     form.RefreshExecute();
     QCOMPARE(form.context().selectedFonts().families(), QStringList({"DejaVu Sans"}));
     QCOMPARE(form.context().currentSelectedIndex(), 0);
-    QCOMPARE(form.ListViewSel1->model()->rowCount(), 1);
+    QCOMPARE(form.page<SelectedPage>().ListViewSel1->model()->rowCount(), 1);
 
     // The last entry leaves: the empty-list texts.
     form.context().selectedFonts().Items(0)->setFontFamily(QStringLiteral("Gone Three"));
     addFontFile(liberation + "LiberationMono-Regular.ttf", "mono3.ttf");
     form.RefreshExecute();
     QCOMPARE(form.context().selectedFonts().Count(), 0);
-    QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 0"));
-    QCOMPARE(form.StatusBarSel->panelText(2), QStringLiteral(" No selected fonts"));
+    QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(0), QStringLiteral("Selected 0"));
+    QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(2),
+             QStringLiteral(" No selected fonts"));
     QVERIFY(QFile::remove(TestEnvironment::instance()->fontFolder() + "mono3.ttf"));
     QVERIFY(QFile::remove(one));
 }

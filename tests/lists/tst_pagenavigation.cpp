@@ -52,10 +52,11 @@ void TstPageNavigation::emptySelectedListKeepsTheInstalledFamily()
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageSel));
     QVERIFY(!form.context().currentListIsAll());
     QCOMPARE(form.context().currentFontName(), family);
-    QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 0"));
-    QCOMPARE(form.StatusBarSel->panelText(2), QStringLiteral(" No selected fonts"));
+    QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(0), QStringLiteral("Selected 0"));
+    QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(2),
+             QStringLiteral(" No selected fonts"));
     QCOMPARE(form.page<ZoomPage>().StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
-    QVERIFY(form.ToolBar1->isVisible());
+    QVERIFY(form.page<InstalledPage>().ToolBar1->isVisible());
 }
 
 void TstPageNavigation::selectedThenZoomActsOnTheSelectedList()
@@ -63,10 +64,12 @@ void TstPageNavigation::selectedThenZoomActsOnTheSelectedList()
     TForm1 &form = start("Liberation Serif\r\nDejaVu Serif\r\n");
     clickTab(form, TForm1::PageSel);
     QCOMPARE(form.context().currentFontName(), QStringLiteral("Liberation Serif"));
-    QCOMPARE(form.ListViewSel1->selectionModel()->selectedRows().value(0).row(), 0);
+    QCOMPARE(
+        form.page<SelectedPage>().ListViewSel1->selectionModel()->selectedRows().value(0).row(), 0);
     clickTab(form, TForm1::PageScal);
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageScal));
-    QVERIFY(form.page<ZoomPage>().ToolBar4->isVisible() && !form.ToolBar1->isVisible());
+    QVERIFY(form.page<ZoomPage>().ToolBar4->isVisible() &&
+            !form.page<InstalledPage>().ToolBar1->isVisible());
     QCOMPARE(form.page<ZoomPage>().StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
     QCOMPARE(form.page<CharMapPage>().StatusBarCharMap->panelText(0),
              QStringLiteral(" List: Selected"));
@@ -99,7 +102,7 @@ void TstPageNavigation::escReturnsToTheInstalledList()
     TForm1 &form = start("DejaVu Serif\r\n");
     const int row =
         form.context().fontTable().families().indexOf(QStringLiteral("Liberation Sans"));
-    form.selectRow(form.ListView1, row);
+    selectRow(form.page<InstalledPage>().ListView1, row);
     clickTab(form, TForm1::PageSel);
     clickTab(form, TForm1::PageInfo);
     QCOMPARE(form.context().currentFontName(), QStringLiteral("DejaVu Serif"));
@@ -108,7 +111,8 @@ void TstPageNavigation::escReturnsToTheInstalledList()
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageAll));
     QVERIFY(form.context().currentListIsAll());
     QCOMPARE(form.context().currentFontName(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(form.ListView1->selectionModel()->selectedRows().value(0).row(), row);
+    QCOMPARE(form.page<InstalledPage>().ListView1->selectionModel()->selectedRows().value(0).row(),
+             row);
     // Esc changes the page from the program: the Zoom status is left as it was.
     QCOMPARE(form.page<ZoomPage>().StatusBarScal->panelText(0), QStringLiteral(" List: Selected"));
 }
@@ -118,7 +122,9 @@ void TstPageNavigation::zoomCommandShowsAHiddenZoomPage()
     TForm1 &form = start("");
     form.Zoom1Click();
     QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageScal));
-    form.PopupMenuAll->findChild<QAction *>(QStringLiteral("ZoomAll"))->trigger();
+    form.page<InstalledPage>()
+        .PopupMenuAll->findChild<QAction *>(QStringLiteral("ZoomAll"))
+        ->trigger();
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageScal));
     QVERIFY(form.page<ZoomPage>().ToolBar4->isVisible());
     QVERIFY(form.page<ZoomPage>().RichEditScal->isVisible());

@@ -18,7 +18,11 @@ class TstQuickSearch : public QObject
 
     int selectedRow(TForm1 &form) const
     {
-        return form.ListView1->selectionModel()->selectedRows().value(0).row();
+        return form.page<InstalledPage>()
+            .ListView1->selectionModel()
+            ->selectedRows()
+            .value(0)
+            .row();
     }
 
 private slots:
@@ -38,22 +42,23 @@ private slots:
 void TstQuickSearch::typingInTheListSearchesByPrefix()
 {
     TForm1 &form = f.start();
-    focusControl(form.ListView1);
-    QTest::keyClick(form.ListView1, Qt::Key_L);
-    QVERIFY(form.GroupBoxSearchAll->isVisible());
-    QCOMPARE(form.Edit1->text(), QStringLiteral("l"));
-    QCOMPARE(form.Edit1->cursorPosition(), 1);
-    QVERIFY(form.Edit1->hasFocus());
+    focusControl(form.page<InstalledPage>().ListView1);
+    QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_L);
+    QVERIFY(form.page<InstalledPage>().GroupBoxSearchAll->isVisible());
+    QCOMPARE(form.page<InstalledPage>().Edit1->text(), QStringLiteral("l"));
+    QCOMPARE(form.page<InstalledPage>().Edit1->cursorPosition(), 1);
+    QVERIFY(form.page<InstalledPage>().Edit1->hasFocus());
     QCOMPARE(form.context().currentFontName(), QStringLiteral("Liberation Sans"));
 
-    QTest::keyClicks(form.Edit1, QStringLiteral("IBERATION SE"));
+    QTest::keyClicks(form.page<InstalledPage>().Edit1, QStringLiteral("IBERATION SE"));
     QCOMPARE(form.context().currentFontName(), QStringLiteral("Liberation Serif"));
     QCOMPARE(selectedRow(form),
              form.context().fontTable().families().indexOf(QStringLiteral("Liberation Serif")));
-    QTest::keyClicks(form.Edit1, QStringLiteral("x"));
+    QTest::keyClicks(form.page<InstalledPage>().Edit1, QStringLiteral("x"));
     QCOMPARE(form.context().currentFontName(), QStringLiteral("Liberation Serif"));
-    QVERIFY(form.ListView1->viewport()->rect().intersects(
-        form.ListView1->visualRect(form.ListView1->model()->index(selectedRow(form), 0))));
+    QVERIFY(form.page<InstalledPage>().ListView1->viewport()->rect().intersects(
+        form.page<InstalledPage>().ListView1->visualRect(
+            form.page<InstalledPage>().ListView1->model()->index(selectedRow(form), 0))));
     f.saveScreenshot(QStringLiteral("quick-search"));
 }
 
@@ -63,33 +68,33 @@ void TstQuickSearch::searchBoxOpensOnlyOnTheInstalledPage()
     form.PageControl1->setActivePage(TForm1::PageScal);
     focusControl(form.page<ZoomPage>().RichEditScal);
     QTest::keyClick(form.page<ZoomPage>().RichEditScal, Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(!form.GroupBoxSearchAll->isVisible());
+    QVERIFY(!form.page<InstalledPage>().GroupBoxSearchAll->isVisible());
 
     form.PageControl1->setActivePage(TForm1::PageAll);
-    focusControl(form.ListView1);
-    QTest::keyClick(form.ListView1, Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(form.GroupBoxSearchAll->isVisible());
-    QCOMPARE(form.Edit1->text(), QString());
+    focusControl(form.page<InstalledPage>().ListView1);
+    QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(form.page<InstalledPage>().GroupBoxSearchAll->isVisible());
+    QCOMPARE(form.page<InstalledPage>().Edit1->text(), QString());
 }
 
 void TstQuickSearch::escAndControlCharacters()
 {
     TForm1 &form = f.start();
-    form.selectRow(form.ListView1, 3);
-    focusControl(form.ListView1);
-    QTest::keyClick(form.ListView1, Qt::Key_Escape);
-    QVERIFY(!form.GroupBoxSearchAll->isVisible());
-    QTest::keyClick(form.ListView1, Qt::Key_Down); // arrows move as usual
+    selectRow(form.page<InstalledPage>().ListView1, 3);
+    focusControl(form.page<InstalledPage>().ListView1);
+    QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_Escape);
+    QVERIFY(!form.page<InstalledPage>().GroupBoxSearchAll->isVisible());
+    QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_Down); // arrows move as usual
     QCOMPARE(selectedRow(form), 4);
-    QVERIFY(!form.GroupBoxSearchAll->isVisible());
+    QVERIFY(!form.page<InstalledPage>().GroupBoxSearchAll->isVisible());
 
-    QTest::keyClick(form.ListView1, Qt::Key_Backspace);
-    QVERIFY(form.GroupBoxSearchAll->isVisible());
-    QCOMPARE(form.Edit1->text(), QStringLiteral("\b"));
+    QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_Backspace);
+    QVERIFY(form.page<InstalledPage>().GroupBoxSearchAll->isVisible());
+    QCOMPARE(form.page<InstalledPage>().Edit1->text(), QStringLiteral("\b"));
     QCOMPARE(selectedRow(form), 4); // a control character matches no family
 
-    QTest::keyClick(form.Edit1, Qt::Key_Escape);
-    QVERIFY(!form.GroupBoxSearchAll->isVisible());
+    QTest::keyClick(form.page<InstalledPage>().Edit1, Qt::Key_Escape);
+    QVERIFY(!form.page<InstalledPage>().GroupBoxSearchAll->isVisible());
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageAll));
     QCOMPARE(selectedRow(form), 4);
 }
@@ -116,15 +121,15 @@ void TstQuickSearch::keysAsTheServerSendsThem()
     QFETCH(QString, text);
     QFETCH(bool, opens);
     TForm1 &form = f.start();
-    form.selectRow(form.ListView1, 2);
-    focusControl(form.ListView1);
+    selectRow(form.page<InstalledPage>().ListView1, 2);
+    focusControl(form.page<InstalledPage>().ListView1);
     // Del asks whether to uninstall the family; the answer is No.
     if (key == Qt::Key_Delete)
         QTimer::singleShot(0, form.ConfForm, [&form] { form.ConfForm->BitBtnNo->click(); });
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(form.ListView1, &press);
-    QCOMPARE(form.GroupBoxSearchAll->isVisible(), opens);
-    QCOMPARE(form.Edit1->text(), opens ? text : QString());
+    QApplication::sendEvent(form.page<InstalledPage>().ListView1, &press);
+    QCOMPARE(form.page<InstalledPage>().GroupBoxSearchAll->isVisible(), opens);
+    QCOMPARE(form.page<InstalledPage>().Edit1->text(), opens ? text : QString());
     if (!opens)
         QCOMPARE(selectedRow(form), 2);
 }
@@ -144,25 +149,29 @@ void TstQuickSearch::movingKeysMoveThroughTheList()
     QFETCH(int, key);
     QFETCH(int, row);
     TForm1 &form = f.start();
-    QVERIFY(form.ListView1->model()->rowCount() > 4);
-    form.selectRow(form.ListView1, 2);
-    focusControl(form.ListView1);
-    QTest::keyClick(form.ListView1, Qt::Key(key));
-    QVERIFY(!form.GroupBoxSearchAll->isVisible());
-    QCOMPARE(selectedRow(form), row < 0 ? form.ListView1->model()->rowCount() - 1 : row);
-    QCOMPARE(form.ListView1->currentIndex().row(), selectedRow(form));
+    QVERIFY(form.page<InstalledPage>().ListView1->model()->rowCount() > 4);
+    selectRow(form.page<InstalledPage>().ListView1, 2);
+    focusControl(form.page<InstalledPage>().ListView1);
+    QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key(key));
+    QVERIFY(!form.page<InstalledPage>().GroupBoxSearchAll->isVisible());
+    QCOMPARE(selectedRow(form),
+             row < 0 ? form.page<InstalledPage>().ListView1->model()->rowCount() - 1 : row);
+    QCOMPARE(form.page<InstalledPage>().ListView1->currentIndex().row(), selectedRow(form));
 }
 
 void TstQuickSearch::leavingTheBoxClosesIt()
 {
     TForm1 &form = f.start();
-    focusControl(form.ListView1);
-    QTest::keyClick(form.ListView1, Qt::Key_D);
-    QVERIFY(form.GroupBoxSearchAll->isVisible());
-    QTest::mouseClick(form.ListView1->viewport(), Qt::LeftButton, {},
-                      form.ListView1->visualRect(form.ListView1->model()->index(0, 0)).center());
-    QCOMPARE(QApplication::focusWidget(), form.ListView1);
-    QVERIFY(!form.GroupBoxSearchAll->isVisible());
+    focusControl(form.page<InstalledPage>().ListView1);
+    QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_D);
+    QVERIFY(form.page<InstalledPage>().GroupBoxSearchAll->isVisible());
+    QTest::mouseClick(
+        form.page<InstalledPage>().ListView1->viewport(), Qt::LeftButton, {},
+        form.page<InstalledPage>()
+            .ListView1->visualRect(form.page<InstalledPage>().ListView1->model()->index(0, 0))
+            .center());
+    QCOMPARE(QApplication::focusWidget(), form.page<InstalledPage>().ListView1);
+    QVERIFY(!form.page<InstalledPage>().GroupBoxSearchAll->isVisible());
 }
 
 QUILLORY_TEST_MAIN(TstQuickSearch)

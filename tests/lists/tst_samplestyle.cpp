@@ -66,24 +66,29 @@ void TstSampleStyle::sizeSteps()
     QFETCH(int, size);
     TForm1 &form = startWithSize(start);
     {
-        const QModelIndex row3 = form.ListView1->model()->index(3, 0);
-        QTest::mouseClick(form.ListView1->viewport(), Qt::LeftButton, {},
-                          form.ListView1->visualRect(row3).center());
+        const QModelIndex row3 = form.page<InstalledPage>().ListView1->model()->index(3, 0);
+        QTest::mouseClick(form.page<InstalledPage>().ListView1->viewport(), Qt::LeftButton, {},
+                          form.page<InstalledPage>().ListView1->visualRect(row3).center());
         QCOMPARE(form.context().currentFontIndex(), 3);
     }
-    const int rowHeightBefore = form.ListView1->verticalHeader()->defaultSectionSize();
+    const int rowHeightBefore =
+        form.page<InstalledPage>().ListView1->verticalHeader()->defaultSectionSize();
     for (int i = 0; i < presses; ++i)
         form.findChild<QToolButton *>(button)->click();
 
     QCOMPARE(int(form.context().settings().FontSize), size);
-    QCOMPARE(form.StatusBarAll->panelText(1), QStringLiteral("Size %1").arg(size));
-    QCOMPARE(form.StatusBarSel->panelText(1), QStringLiteral("Size %1").arg(size));
-    QCOMPARE(form.ListView1->font().pointSize(), size);
-    QCOMPARE(form.ListViewSel1->font().pointSize(), size);
+    QCOMPARE(form.page<InstalledPage>().StatusBarAll->panelText(1),
+             QStringLiteral("Size %1").arg(size));
+    QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(1),
+             QStringLiteral("Size %1").arg(size));
+    QCOMPARE(form.page<InstalledPage>().ListView1->font().pointSize(), size);
+    QCOMPARE(form.page<SelectedPage>().ListViewSel1->font().pointSize(), size);
     if (size > start)
-        QVERIFY(form.ListView1->verticalHeader()->defaultSectionSize() > rowHeightBefore);
+        QVERIFY(form.page<InstalledPage>().ListView1->verticalHeader()->defaultSectionSize() >
+                rowHeightBefore);
     // Row 0 of each list is selected and current; the selected list ran last.
-    for (QTableView *list : {form.ListView1, form.ListViewSel1}) {
+    for (QTableView *list :
+         {form.page<InstalledPage>().ListView1, form.page<SelectedPage>().ListViewSel1}) {
         QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), 0);
         QCOMPARE(list->currentIndex().row(), 0);
     }
@@ -110,13 +115,14 @@ void TstSampleStyle::styleKeysToggleTheBitAndAllFourButtons()
     QFETCH(int, bit);
     TForm1 &form = f.start();
     // In a text box too: the window's keys come first.
-    focusControl(form.ComboBox1->lineEdit());
-    QTest::keyClick(form.ComboBox1->lineEdit(), Qt::Key(key), Qt::ControlModifier);
+    focusControl(form.page<InstalledPage>().ComboBox1->lineEdit());
+    QTest::keyClick(form.page<InstalledPage>().ComboBox1->lineEdit(), Qt::Key(key),
+                    Qt::ControlModifier);
     QCOMPARE(int(form.context().settings().FontStyle), bit);
     QCOMPARE(downButtons(form, qPrintable(style)).size(), 4);
 
     // On the Info page the setting changes too; the Zoom page is not rebuilt from there.
-    form.InfoAllClick();
+    form.page<InstalledPage>().InfoAllClick();
     form.page<ZoomPage>().RichEditScal->setPlainText(QStringLiteral("untouched"));
     focusControl(form.page<InfoPage>().RichEditInfo);
     QTest::keyClick(form.page<InfoPage>().RichEditInfo, Qt::Key(key), Qt::ControlModifier);
@@ -128,23 +134,26 @@ void TstSampleStyle::styleKeysToggleTheBitAndAllFourButtons()
 void TstSampleStyle::typingInTheSampleBoxSetsTheTextEverywhere()
 {
     TForm1 &form = f.start();
-    focusControl(form.ComboBox1->lineEdit());
-    form.ComboBox1->lineEdit()->selectAll();
-    QTest::keyClicks(form.ComboBox1->lineEdit(), QStringLiteral("Hamburgefonstiv"));
+    focusControl(form.page<InstalledPage>().ComboBox1->lineEdit());
+    form.page<InstalledPage>().ComboBox1->lineEdit()->selectAll();
+    QTest::keyClicks(form.page<InstalledPage>().ComboBox1->lineEdit(),
+                     QStringLiteral("Hamburgefonstiv"));
     QCOMPARE(form.context().testText(), QStringLiteral("Hamburgefonstiv"));
     QCOMPARE(form.page<ZoomPage>().ComboBox4->currentText(), QStringLiteral("Hamburgefonstiv"));
     QCOMPARE(form.ComboBox5->currentText(), QStringLiteral("Hamburgefonstiv"));
-    QCOMPARE(form.ListView1->model()->index(0, 1).data().toString(),
+    QCOMPARE(form.page<InstalledPage>().ListView1->model()->index(0, 1).data().toString(),
              QStringLiteral("Hamburgefonstiv"));
 
     const QString long400 = QString(400, QLatin1Char('q'));
-    form.ComboBox1->lineEdit()->setText(long400); // as a paste into the box would
-    QCOMPARE(form.ComboBox1->currentText(), long400);
+    form.page<InstalledPage>().ComboBox1->lineEdit()->setText(
+        long400); // as a paste into the box would
+    QCOMPARE(form.page<InstalledPage>().ComboBox1->currentText(), long400);
     QCOMPARE(form.context().testText(), long400.left(298));
     QCOMPARE(form.page<ZoomPage>().ComboBox4->currentText(), long400.left(298));
     QCOMPARE(form.ComboBox5->currentText(), long400.left(298));
 
-    form.ComboBox1->setCurrentIndex(2); // picking an entry updates the lists as typing does
+    form.page<InstalledPage>().ComboBox1->setCurrentIndex(
+        2); // picking an entry updates the lists as typing does
     QCOMPARE(form.context().testText(), QStringLiteral("Quillory"));
     QCOMPARE(form.ComboBox5->currentText(), QStringLiteral("Quillory"));
 }
@@ -153,18 +162,20 @@ void TstSampleStyle::shiftInsTakesTheClipboardBeforeTheTextBox()
 {
     TForm1 &form = f.start();
     QGuiApplication::clipboard()->setText(QStringLiteral("From the\nclipboard"));
-    focusControl(form.ComboBox1->lineEdit());
-    QTest::keyClick(form.ComboBox1->lineEdit(), Qt::Key_Insert, Qt::ShiftModifier);
+    focusControl(form.page<InstalledPage>().ComboBox1->lineEdit());
+    QTest::keyClick(form.page<InstalledPage>().ComboBox1->lineEdit(), Qt::Key_Insert,
+                    Qt::ShiftModifier);
     QCOMPARE(form.context().testText(), QStringLiteral("From the\nclipboard"));
-    for (QComboBox *box : {form.ComboBox1, form.page<ZoomPage>().ComboBox4, form.ComboBox5})
+    for (QComboBox *box :
+         {form.page<InstalledPage>().ComboBox1, form.page<ZoomPage>().ComboBox4, form.ComboBox5})
         QCOMPARE(box->currentText(),
                  form.context().testText()); // set, not pasted into what was there
 
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::red);
     QGuiApplication::clipboard()->setImage(image);
-    focusControl(form.ListView1);
-    QTest::keyClick(form.ListView1, Qt::Key_Insert, Qt::ShiftModifier);
+    focusControl(form.page<InstalledPage>().ListView1);
+    QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(form.context().testText(), QString());
     QCOMPARE(form.page<ZoomPage>().ComboBox4->currentText(), QString());
 }

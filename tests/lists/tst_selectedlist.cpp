@@ -53,25 +53,26 @@ void TstSelectedList::addingTwiceLeavesOneEntry()
     const int serif = form.context().fontTable().families().indexOf(QStringLiteral("DejaVu Serif"));
     const int sans =
         form.context().fontTable().families().indexOf(QStringLiteral("Liberation Sans"));
-    QAction *add = form.PopupMenuAll->findChild<QAction *>(QStringLiteral("AddtoselectedAll"));
+    QAction *add = form.page<InstalledPage>().PopupMenuAll->findChild<QAction *>(
+        QStringLiteral("AddtoselectedAll"));
 
-    clickRow(form.ListView1, serif);
-    focusControl(form.ListView1);
-    QTest::keyClick(form.ListView1, Qt::Key_Insert);
-    QTest::keyClick(form.ListView1, Qt::Key_Insert);
+    clickRow(form.page<InstalledPage>().ListView1, serif);
+    focusControl(form.page<InstalledPage>().ListView1);
+    QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_Insert);
+    QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_Insert);
     QCOMPARE(form.context().selectedFonts().families(), QStringList{"DejaVu Serif"});
-    QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 1"));
-    form.PopupMenuAllPopup();
+    QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(0), QStringLiteral("Selected 1"));
+    form.page<InstalledPage>().PopupMenuAllPopup();
     QVERIFY(!add->isEnabled());
 
-    clickRow(form.ListView1, sans);
-    form.PopupMenuAllPopup();
+    clickRow(form.page<InstalledPage>().ListView1, sans);
+    form.page<InstalledPage>().PopupMenuAllPopup();
     QVERIFY(add->isEnabled());
     add->trigger();
     // New entries go to the end, in the order of adding; nothing is selected by adding.
     QCOMPARE(form.context().selectedFonts().families(),
              QStringList({"DejaVu Serif", "Liberation Sans"}));
-    QCOMPARE(form.ListViewSel1->model()->rowCount(), 2);
+    QCOMPARE(form.page<SelectedPage>().ListViewSel1->model()->rowCount(), 2);
     QCOMPARE(form.context().currentSelectedIndex(), 0);
     QVERIFY(f.close());
     QCOMPARE(f.readProgramFile("Selected.cfg"), QByteArray("DejaVu Serif\r\nLiberation Sans\r\n"));
@@ -99,57 +100,63 @@ void TstSelectedList::deselect()
     QFETCH(QString, family);
     TForm1 &form = startOnSelectedPage("DejaVu Sans\r\nDejaVu Serif\r\nLiberation Sans\r\n");
     QVERIFY(!form.context().currentListIsAll());
-    clickRow(form.ListViewSel1, current);
+    clickRow(form.page<SelectedPage>().ListViewSel1, current);
     QCOMPARE(form.context().currentSelectedIndex(), current);
 
-    focusControl(form.ListViewSel1);
-    QTest::keyClick(form.ListViewSel1, Qt::Key_Insert);
+    focusControl(form.page<SelectedPage>().ListViewSel1);
+    QTest::keyClick(form.page<SelectedPage>().ListViewSel1, Qt::Key_Insert);
     QCOMPARE(form.context().selectedFonts().families(), left);
     QCOMPARE(form.context().currentSelectedIndex(), index);
-    QCOMPARE(form.ListViewSel1->selectionModel()->selectedRows().value(0).row(), index);
+    QCOMPARE(
+        form.page<SelectedPage>().ListViewSel1->selectionModel()->selectedRows().value(0).row(),
+        index);
     QCOMPARE(form.context().currentFontName(), family);
-    QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 2"));
-    QCOMPARE(form.StatusBarSel->panelText(2), QLatin1Char(' ') + family);
+    QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(0), QStringLiteral("Selected 2"));
+    QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(2), QLatin1Char(' ') + family);
 }
 
 void TstSelectedList::deselectingTheOnlyEntryEmptiesTheCurrentFamily()
 {
     TForm1 &form = startOnSelectedPage("DejaVu Sans\r\n");
     QCOMPARE(form.context().currentFontName(), QStringLiteral("DejaVu Sans"));
-    form.PopupMenuSel->findChild<QAction *>(QStringLiteral("Deselect"))->trigger();
+    form.page<SelectedPage>()
+        .PopupMenuSel->findChild<QAction *>(QStringLiteral("Deselect"))
+        ->trigger();
     QCOMPARE(form.context().selectedFonts().Count(), 0);
-    QCOMPARE(form.StatusBarSel->panelText(0), QStringLiteral("Selected 0"));
-    QCOMPARE(form.StatusBarSel->panelText(2), QStringLiteral(" No selected fonts"));
+    QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(0), QStringLiteral("Selected 0"));
+    QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(2),
+             QStringLiteral(" No selected fonts"));
     QCOMPARE(form.context().currentFontName(), QString());
     // Adding works only from the installed list.
-    form.AddtoselectedAllClick();
+    form.page<InstalledPage>().AddtoselectedAllClick();
     QCOMPARE(form.context().selectedFonts().Count(), 0);
 }
 
 void TstSelectedList::emptySelectedPageDisablesItsMenu()
 {
     TForm1 &form = startOnSelectedPage("");
-    form.PopupMenuSelPopup();
-    for (QAction *item : form.PopupMenuSel->actions())
+    form.page<SelectedPage>().PopupMenuSelPopup();
+    for (QAction *item : form.page<SelectedPage>().PopupMenuSel->actions())
         if (!item->isSeparator())
             QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
     // Ins does nothing on an empty list.
-    focusControl(form.ListViewSel1);
-    QTest::keyClick(form.ListViewSel1, Qt::Key_Insert);
-    QCOMPARE(form.StatusBarSel->panelText(2), QStringLiteral(" No selected fonts"));
+    focusControl(form.page<SelectedPage>().ListViewSel1);
+    QTest::keyClick(form.page<SelectedPage>().ListViewSel1, Qt::Key_Insert);
+    QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(2),
+             QStringLiteral(" No selected fonts"));
 }
 
 void TstSelectedList::typedLettersLeaveTheRowAlone()
 {
     TForm1 &form = startOnSelectedPage("DejaVu Serif\r\nLiberation Sans\r\nDejaVu Sans\r\n");
     QCOMPARE(form.context().currentFontName(), QStringLiteral("DejaVu Serif"));
-    focusControl(form.ListViewSel1);
+    focusControl(form.page<SelectedPage>().ListViewSel1);
     // "L" would find "Liberation Sans" by the view's own type-ahead.
-    QTest::keyClicks(form.ListViewSel1, QStringLiteral("Lib"));
-    QCOMPARE(form.ListViewSel1->currentIndex().row(), 0);
+    QTest::keyClicks(form.page<SelectedPage>().ListViewSel1, QStringLiteral("Lib"));
+    QCOMPARE(form.page<SelectedPage>().ListViewSel1->currentIndex().row(), 0);
     QCOMPARE(form.context().currentSelectedIndex(), 0);
     QCOMPARE(form.context().currentFontName(), QStringLiteral("DejaVu Serif"));
-    QTest::keyClick(form.ListViewSel1, Qt::Key_Down); // the arrows still move
+    QTest::keyClick(form.page<SelectedPage>().ListViewSel1, Qt::Key_Down); // the arrows still move
     QCOMPARE(form.context().currentFontName(), QStringLiteral("Liberation Sans"));
 }
 

@@ -161,7 +161,8 @@ void TestOptionsForm::okWritesTheSampleTexts()
     QVERIFY(!options.isVisible());
     QVERIFY(f.messages.errors.isEmpty());
     QCOMPARE(f.readProgramFile("TestText.txt"), file);
-    for (QComboBox *box : {form.ComboBox1, form.page<ZoomPage>().ComboBox4, form.ComboBox5}) {
+    for (QComboBox *box :
+         {form.page<InstalledPage>().ComboBox1, form.page<ZoomPage>().ComboBox4, form.ComboBox5}) {
         QCOMPARE(entries(box), boxEntries);
         QCOMPARE(box->currentIndex(), 0);
     }
@@ -245,7 +246,7 @@ void TestOptionsForm::okRefreshesThePageOnShow()
     QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageScal));
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageCharMap));
     QVERIFY(form.page<CharMapPage>().ToolBar2->isVisible());
-    form.ZoomAllClick();
+    form.page<InstalledPage>().ZoomAllClick();
     QVERIFY(
         form.page<ZoomPage>().RichEditScal->toPlainText().contains(QLatin1String("Second sample")));
 }
@@ -276,7 +277,7 @@ void TestOptionsForm::cancelPutsTheControlsBack()
     QCOMPARE(labelColor(options.Label1), text);
     QCOMPARE(valueFromColor(options.TextColorDialog->currentColor()), text);
     QCOMPARE(valueFromColor(options.BkgColorDialog->currentColor()), background);
-    QCOMPARE(options.memoLines(), entries(form.ComboBox1));
+    QCOMPARE(options.memoLines(), entries(form.page<InstalledPage>().ComboBox1));
     QCOMPARE(options.EditPath->text(), form.context().settings().uninstallFolder());
     QVERIFY(options.CheckBox1->isChecked());
     QVERIFY(options.CheckBoxConf->isChecked());
@@ -314,7 +315,7 @@ void TestOptionsForm::escInTheMemoAndTheCloseButtonOnlyHide()
     focusControl(options.BitBtnCancel);
     QTest::keyClick(options.BitBtnCancel, Qt::Key_Escape);
     QVERIFY(!options.isVisible());
-    QCOMPARE(options.memoLines(), entries(form.ComboBox1));
+    QCOMPARE(options.memoLines(), entries(form.page<InstalledPage>().ComboBox1));
     QVERIFY(f.messages.errors.isEmpty());
 }
 
@@ -418,7 +419,7 @@ void TestOptionsForm::folderTooLongForTheSettingsIsRefused()
 void TestOptionsForm::failedWriteOfTheSampleTextsKeepsTheDialogOpen()
 {
     TForm1 &form = f.start();
-    const QStringList inUse = entries(form.ComboBox1);
+    const QStringList inUse = entries(form.page<InstalledPage>().ComboBox1);
     // A folder where the file should be: the write fails even for the superuser.
     QVERIFY(QFile::remove(f.programFile("TestText.txt")));
     QVERIFY(
@@ -442,7 +443,7 @@ void TestOptionsForm::failedWriteOfTheSampleTextsKeepsTheDialogOpen()
              qPrintable(f.messages.errors.first()));
     QVERIFY(options.isVisible());
     // The steps after the failed write were not carried out.
-    QCOMPARE(entries(form.ComboBox1), inUse);
+    QCOMPARE(entries(form.page<InstalledPage>().ComboBox1), inUse);
     QCOMPARE(form.context().settings().MinimizeToTray, quint8(1));
     QVERIFY(f.tray.isPresent());
     QVERIFY(form.PageControl1->isTabVisible(TForm1::PageScal));

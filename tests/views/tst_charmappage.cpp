@@ -71,7 +71,8 @@ class TstCharMapPage : public QObject
         s.CharNumbering = numbering;
         s.SelectedChar = selectedChar;
         TForm1 &form = f.start(s);
-        form.selectRow(form.ListView1, int(form.context().fontTable().families().indexOf(Family)));
+        selectRow(form.page<InstalledPage>().ListView1,
+                  int(form.context().fontTable().families().indexOf(Family)));
         QTabBar *bar = form.PageControl1->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(TForm1::PageCharMap).center());
         return form;
@@ -104,7 +105,7 @@ void TstCharMapPage::firstShowOfThePage()
 {
     TForm1 &form = startOnMap();
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageCharMap));
-    for (QToolBar *bar : {form.ToolBar1, form.page<InfoPage>().ToolBar3,
+    for (QToolBar *bar : {form.page<InstalledPage>().ToolBar1, form.page<InfoPage>().ToolBar3,
                           form.page<ZoomPage>().ToolBar4, form.ToolBar5})
         QVERIFY(!bar->isVisible());
     QVERIFY(form.page<CharMapPage>().ToolBar2->isVisible());

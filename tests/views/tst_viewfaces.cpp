@@ -93,8 +93,9 @@ class TstViewFaces : public QObject
         Settings settings = FormFixture::defaultSettings();
         settings.FontStyle = style;
         TForm1 &form = f.start(settings, family.toUtf8() + "\r\n");
-        form.selectRow(form.ListView1, int(form.context().fontTable().families().indexOf(family)));
-        form.ComboBox1->lineEdit()->setText(Sample);
+        selectRow(form.page<InstalledPage>().ListView1,
+                  int(form.context().fontTable().families().indexOf(family)));
+        form.page<InstalledPage>().ComboBox1->lineEdit()->setText(Sample);
         return form;
     }
 
@@ -130,9 +131,12 @@ void TstViewFaces::everyViewDrawsTheFamilysFace()
     QCOMPARE(form.context().currentFontName(), face.family);
 
     const int row = int(form.context().fontTable().families().indexOf(face.family));
-    QCOMPARE(notAllOf(sampleCellGlyphs(form.ListView1, row), face), QString());
-    QCOMPARE(form.ListViewSel1->model()->index(0, 0).data().toString(), face.family);
-    QCOMPARE(notAllOf(sampleCellGlyphs(form.ListViewSel1, 0), face), QString());
+    QCOMPARE(notAllOf(sampleCellGlyphs(form.page<InstalledPage>().ListView1, row), face),
+             QString());
+    QCOMPARE(form.page<SelectedPage>().ListViewSel1->model()->index(0, 0).data().toString(),
+             face.family);
+    QCOMPARE(notAllOf(sampleCellGlyphs(form.page<SelectedPage>().ListViewSel1, 0), face),
+             QString());
 
     clickTab(form, TForm1::PageScal);
     QCOMPARE(form.page<ZoomPage>().RichEditScal->document()->firstBlock().text(),
@@ -172,10 +176,12 @@ void TstViewFaces::boldKeySwitchesEveryViewToTheBoldFace()
     QCOMPARE(notAllOf(charMapGlyphs(form), expected(0)), QString());
 
     clickTab(form, TForm1::PageAll);
-    QCOMPARE(notAllOf(sampleCellGlyphs(form.ListView1, row), expected(0)), QString());
-    focusControl(form.ListView1);
-    QTest::keyClick(form.ListView1, Qt::Key_B, Qt::ControlModifier);
-    QCOMPARE(notAllOf(sampleCellGlyphs(form.ListView1, row), expected(1)), QString());
+    QCOMPARE(notAllOf(sampleCellGlyphs(form.page<InstalledPage>().ListView1, row), expected(0)),
+             QString());
+    focusControl(form.page<InstalledPage>().ListView1);
+    QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(notAllOf(sampleCellGlyphs(form.page<InstalledPage>().ListView1, row), expected(1)),
+             QString());
 }
 
 int main(int argc, char **argv)

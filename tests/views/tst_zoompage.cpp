@@ -91,12 +91,12 @@ void TstZoomPage::pageShowsTheLadderInTheFamily()
     QFETCH(int, style);
     TForm1 &form = start(quint8(style));
     const QString family = QStringLiteral("DejaVu Serif");
-    form.selectRow(form.ListView1, installedRow(form, family));
-    form.ComboBox1->lineEdit()->setText(sample);
+    selectRow(form.page<InstalledPage>().ListView1, installedRow(form, family));
+    form.page<InstalledPage>().ComboBox1->lineEdit()->setText(sample);
     clickTab(form, TForm1::PageScal);
 
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageScal));
-    for (QToolBar *bar : {form.ToolBar1, form.page<CharMapPage>().ToolBar2,
+    for (QToolBar *bar : {form.page<InstalledPage>().ToolBar1, form.page<CharMapPage>().ToolBar2,
                           form.page<InfoPage>().ToolBar3, form.ToolBar5})
         QVERIFY(!bar->isVisible());
     QVERIFY(form.page<ZoomPage>().ToolBar4->isVisible());
@@ -211,7 +211,8 @@ void TstZoomPage::previousAndNextWalkTheCurrentList()
     const QStringList names = installed ? form.context().fontTable().families()
                               : list == QLatin1String("selected") ? selected
                                                                   : QStringList();
-    QTableView *view = installed ? form.ListView1 : form.ListViewSel1;
+    QTableView *view =
+        installed ? form.page<InstalledPage>().ListView1 : form.page<SelectedPage>().ListViewSel1;
     const int first = fromLast ? int(names.size()) - 1 : 0;
     const auto index = [&] {
         return installed ? form.context().currentFontIndex()
@@ -220,19 +221,20 @@ void TstZoomPage::previousAndNextWalkTheCurrentList()
 
     // The page shows an installed family first; a visit to the Selected page then makes the
     // selected list the one the buttons walk.
-    form.selectRow(form.ListView1, installed ? first : installedRow(form, "Liberation Serif"));
+    selectRow(form.page<InstalledPage>().ListView1,
+              installed ? first : installedRow(form, "Liberation Serif"));
     clickTab(form, page);
     if (!installed) {
         form.Selectedlist1Click();
         clickTab(form, TForm1::PageSel);
-        form.selectRow(form.ListViewSel1, first);
+        selectRow(form.page<SelectedPage>().ListViewSel1, first);
         clickTab(form, page);
     }
     QCOMPARE(form.PageControl1->activePageIndex(), page);
     QCOMPARE(form.context().currentListIsAll(), installed);
     const QString before = form.context().currentFontName();
-    const QString listStatus =
-        installed ? form.StatusBarAll->panelText(2) : form.StatusBarSel->panelText(2);
+    const QString listStatus = installed ? form.page<InstalledPage>().StatusBarAll->panelText(2)
+                                         : form.page<SelectedPage>().StatusBarSel->panelText(2);
     form.page<ZoomPage>().RichEditScal->setPlainText(Marker);
 
     const QString button = QStringLiteral("ToolButton%1Font%2")
@@ -246,7 +248,8 @@ void TstZoomPage::previousAndNextWalkTheCurrentList()
     // The list keeps its row and its status text.
     if (!names.isEmpty())
         QCOMPARE(view->selectionModel()->selectedRows().value(0).row(), first);
-    QCOMPARE(installed ? form.StatusBarAll->panelText(2) : form.StatusBarSel->panelText(2),
+    QCOMPARE(installed ? form.page<InstalledPage>().StatusBarAll->panelText(2)
+                       : form.page<SelectedPage>().StatusBarSel->panelText(2),
              listStatus);
 
     const QString shown = QLatin1Char(' ') + form.context().currentFontName();

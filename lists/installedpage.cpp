@@ -1,0 +1,161 @@
+#include "lists/installedpage.h"
+
+#include "app/fontcontext.h"
+#include "app/toolbands.h"
+#include "export/htmlexport.h"
+#include "lists/fontlistview.h"
+#include "lists/quicksearch.h"
+#include "platform/fonttable.h"
+#include "widgets/statusbar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+
+InstalledPage::InstalledPage(FontContext &context, ToolBands &bands, QObject *parent)
+    : FontListPage(context, QStringLiteral("TabSheetAll"), bands.addToolBand(1), parent)
+{
+    TabSheetAll = m_sheet;
+    ToolBar1 = m_toolBar;
+    connect(bands.addButton(ToolBar1, QStringLiteral("ToolButtonIncSize1"),
+                            tr("Increase size of fonts"), QStringLiteral("zoom-in")),
+            &QToolButton::clicked, this, &InstalledPage::ToolButtonIncSize1Click);
+    connect(bands.addButton(ToolBar1, QStringLiteral("ToolButtonDecSize1"),
+                            tr("Decrease size of fonts"), QStringLiteral("zoom-out")),
+            &QToolButton::clicked, this, &InstalledPage::ToolButtonDecSize1Click);
+    bands.addStyleButtons(ToolBar1, QStringLiteral("1"));
+    bands.addGetTextButton(ToolBar1, QStringLiteral("1"));
+    ComboBox1 = bands.addSampleBox(ToolBar1, QStringLiteral("ComboBox1"));
+    bands.addOptionsButton(ToolBar1, QStringLiteral("1"));
+    htmlExport = new HtmlExport(m_context, this);
+    htmlExport->addHtmlTableButton(ToolBar1, QStringLiteral("ToolButtonHTMLTable1"));
+
+    PopupMenuAll = ToolBands::newMenu(m_sheet, QStringLiteral("PopupMenuAll"));
+    connect(ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("ZoomAll"), tr("Zoom")),
+            &QAction::triggered, this, &InstalledPage::ZoomAllClick);
+    connect(ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("CharMapAll"), tr("Char Map")),
+            &QAction::triggered, this, &InstalledPage::CharMapAllClick);
+    connect(ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("InfoAll"), tr("Info")),
+            &QAction::triggered, this, &InstalledPage::InfoAllClick);
+    PopupMenuAll->addSeparator()->setObjectName(QStringLiteral("N2"));
+    AddtoselectedAll = ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("AddtoselectedAll"),
+                                              tr("Add to Selected"), QKeySequence(Qt::Key_Insert));
+    connect(AddtoselectedAll, &QAction::triggered, this, &InstalledPage::AddtoselectedAllClick);
+    PopupMenuAll->addSeparator()->setObjectName(QStringLiteral("N3"));
+    QAction *uninstall = ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("UninstallAll"),
+                                                tr("Uninstall"), QKeySequence(Qt::Key_Delete));
+    connect(PopupMenuAll, &QMenu::aboutToShow, this, &InstalledPage::PopupMenuAllPopup);
+
+    buildList(
+        QStringLiteral("ListView1"), QStringLiteral("StatusBarAll"),
+        [this](int row) -> std::optional<QString> {
+            if (row < 0 || row >= m_context.fontTable().count())
+                return std::nullopt;
+            return m_context.fontTable().family(row);
+        },
+        PopupMenuAll, tr("Installed fonts"));
+    ListView1 = m_list;
+    ListView1Data = m_model;
+    StatusBarAll = m_status;
+
+    // The menu key works while the list has the focus, as the menu item would after the menu's
+    // own check.
+    addListKey(QKeySequence(Qt::Key_Insert), [this] {
+        PopupMenuAllPopup();
+        if (AddtoselectedAll->isEnabled())
+            AddtoselectedAllClick();
+    });
+    connectUninstall(uninstall);
+
+    quickSearch = new QuickSearch(m_context, ListView1, TabSheetAll);
+    GroupBoxSearchAll = quickSearch->GroupBoxSearchAll;
+    Edit1 = quickSearch->Edit1;
+    SearchDialog = ToolBands::newAction(this, QStringLiteral("SearchDialog"), tr("SearchDialog"),
+                                        QString(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    bands.addWindowAction(SearchDialog);
+    connect(SearchDialog, &QAction::triggered, this, &InstalledPage::SearchDialogExecute);
+    WinVisible = ToolBands::newAction(this, QStringLiteral("WinVisible"), tr("WinVisible"));
+    connect(WinVisible, &QAction::triggered, this, &InstalledPage::WinVisibleExecute);
+
+    connect(&m_context, &FontContext::fontsChanged, this, &InstalledPage::showFamilies);
+    showFamilies();
+}
+
+void InstalledPage::setProgressForm(TProgressForm *form)
+{
+    htmlExport->setProgressForm(form);
+}
+
+int InstalledPage::familyCount() const
+{
+    return m_context.fontTable().count();
+}
+
+bool InstalledPage::listKeyPress(QChar key)
+{
+    return quickSearch->ListView1KeyPress(key);
+}
+
+void InstalledPage::chosen()
+{
+    m_context.setCurrentListIsAll(true);
+    m_context.clampCurrentFontIndex();
+    m_context.setCurrentFontName(m_context.fontTable().family(m_context.currentFontIndex()));
+    selectRow(ListView1, m_context.currentFontIndex());
+}
+
+void InstalledPage::showFamilies()
+{
+    const int count = m_context.fontTable().count();
+    ListView1Data->setRowCount(count);
+    StatusBarAll->setPanelText(0, tr("Quantity ") + FontContext::MakeItAString(count));
+    StatusBarAll->setPanelText(2, QLatin1Char(' ') + m_context.currentFontName());
+}
+
+void InstalledPage::ListView1SelectItem(int row)
+{
+    m_context.setCurrentFontIndex(row);
+    SelectFont();
+}
+
+void InstalledPage::SelectFont()
+{
+    m_context.setCurrentFontName(m_context.fontTable().family(m_context.currentFontIndex()));
+    StatusBarAll->setPanelText(2, QLatin1Char(' ') + m_context.currentFontName());
+}
+
+void InstalledPage::FontReSize(qint8 step)
+{
+    const quint16 size = quint16(m_context.settings().FontSize + step);
+    m_context.setFontSize(size < 10 ? 10 : size);
+}
+
+void InstalledPage::AddtoselectedAllClick()
+{
+    if (!m_context.currentListIsAll() || m_context.IsInSelectedList())
+        return;
+    m_context.addSelectedFamily(m_context.currentFontName());
+}
+
+void InstalledPage::PopupMenuAllPopup()
+{
+    AddtoselectedAll->setEnabled(!m_context.IsInSelectedList());
+}
+
+void InstalledPage::WinVisibleExecute()
+{
+    // The sample cells read the alignment from the settings when they draw.
+    ListView1->viewport()->update();
+    // The current row is marked again; a row that is selected already stays so without a new
+    // selection event, and a row beyond the list selects nothing.
+    if (!ListView1->selectionModel()->isRowSelected(m_context.currentFontIndex()))
+        selectRow(ListView1, m_context.currentFontIndex());
+}
+
+void InstalledPage::SearchDialogExecute()
+{
+    if (isActive())
+        quickSearch->SearchDialogExecute();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "lists/fontlistpage.h"
+
+class HtmlExport;
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QuickSearch;
+class TProgressForm;
+class ToolBands;
+
+// The Installed page: every installed family in its own face with the sample text, the band
+// of the two list pages (sample size, style, text, options, the HTML table), adding a family to
+// the selected ones, and the quick search.
+class InstalledPage : public FontListPage
+{
+    Q_OBJECT
+public:
+    InstalledPage(FontContext &context, ToolBands &bands, QObject *parent = nullptr);
+
+    QString caption() const override { return tr("Installed"); }
+    void chosen() override;
+
+    // The window that shows the HTML export's progress.
+    void setProgressForm(TProgressForm *form);
+
+    void ListView1SelectItem(int row);
+    void SelectFont();
+    void ToolButtonIncSize1Click() { FontReSize(2); }
+    void ToolButtonDecSize1Click() { FontReSize(-2); }
+    void FontReSize(qint8 step);
+    void ZoomAllClick() { emit openRequested(PageScal); }
+    void AddtoselectedAllClick();
+    void PopupMenuAllPopup();
+    // Marks the current row again, after the options changed.
+    void WinVisibleExecute();
+    void SearchDialogExecute();
+
+    QWidget *TabSheetAll = nullptr;
+    QToolBar *ToolBar1 = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QTableView *ListView1 = nullptr;
+    FontListModel *ListView1Data = nullptr;
+    StatusBar *StatusBarAll = nullptr;
+    QMenu *PopupMenuAll = nullptr;
+    QAction *AddtoselectedAll = nullptr, *SearchDialog = nullptr, *WinVisible = nullptr;
+    QGroupBox *GroupBoxSearchAll = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QuickSearch *quickSearch = nullptr;
+    HtmlExport *htmlExport = nullptr;
+
+protected:
+    int familyCount() const override;
+    bool listKeyPress(QChar key) override;
+    void rowChosen(int row) override { ListView1SelectItem(row); }
+
+private:
+    void showFamilies();
+};
