@@ -3,6 +3,7 @@
 #include "app/fontcontext.h"
 #include "app/toolbands.h"
 #include "app/toolicons.h"
+#include "fontfiles/browserpage.h"
 #include "fontfiles/infopage.h"
 #include "lists/installedpage.h"
 #include "lists/selectedpage.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QMenu>
 #include <QTimer>
 #include <QToolBar>
@@ -46,7 +48,7 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     addPage(new ZoomPage(*m_context, *m_bands));
     addPage(new CharMapPage(*m_context, *m_bands));
     addPage(new InfoPage(*m_context, *m_bands));
-    buildBrowserPage();
+    addPage(new BrowserPage(*m_context, *m_bands));
     connect(PageControl1, &PageControl::pageShown, this, &TForm1::pageShown);
 
     auto *central = new QWidget(this);
@@ -170,6 +172,16 @@ void TForm1::applySettings()
     m_context->applySettings();
     applyTabVisibility();
     activePage()->restyle();
+}
+
+void TForm1::openInBrowser(const QString &argument)
+{
+    openInBrowser(argument, QDir::currentPath());
+}
+
+void TForm1::openInBrowser(const QString &argument, const QString &currentFolder)
+{
+    page<BrowserPage>().openInBrowser(argument, currentFolder);
 }
 
 void TForm1::reportError(const QString &text) const

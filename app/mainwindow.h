@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/formenvironment.h"
-#include "app/pageentry.h"
+#include "app/page.h"
 
 #include <QMainWindow>
 
@@ -10,19 +10,14 @@
 class FontContext;
 class PageControl;
 class QAction;
-class QComboBox;
 class QMenu;
-class QTextEdit;
 class QTimer;
-class QTreeView;
 class SingleInstance;
-class StatusBar;
 class TConfForm;
 class TOptionsForm;
 class TProgressForm;
 class TSplashForm;
 class ToolBands;
-struct FontFileNames;
 
 // The main window: the frame around the pages. It holds the page control and the pages' bands,
 // the page table, the tray icon and the secondary windows, and starts and ends the program;
@@ -138,40 +133,4 @@ private:
     // The window's state before its last minimise, and whether it is hidden in the tray.
     Qt::WindowStates m_stateBeforeMinimize = Qt::WindowMaximized;
     bool m_hiddenInTray = false;
-
-public:
-    // The Browser page, until it is a page of its own.
-    void buildBrowserPage();
-    QToolBar *ToolBar5 = nullptr;
-    QWidget *TabSheetInstaller = nullptr;
-    StatusBar *StatusBarInstaller = nullptr;
-    QComboBox *ComboBox5 = nullptr;
-    QTextEdit *RichEdit2 = nullptr;
-    QMenu *PopupMenuEmpty = nullptr, *PopupMenuInstall = nullptr;
-    QAction *Uninstall = nullptr;
-    bool PreviewLoaded = false;
-    QString PreviewFile;
-    void UnloadPreviewFont();
-    void TabSheetInstallerShow();
-    QString BrowserPath, BrowserFamily, BrowserFullName, BrowserVersion, BrowserCopyright;
-    void ShellListView1Click();
-    void ShellListView1KeyUp();
-    void ShellTreeView1Change();
-    static bool ShellListView1AddFolder(const QString &path, bool isFolder);
-    void FileParserExecute();
-    void PopupMenuInstallPopup();
-    void SelectAllClick();
-    void ToolButtonInstallClick();
-    void InstallClick();
-    void UninstallExecute();
-    QTreeView *ShellTreeView1 = nullptr, *ShellListView1 = nullptr;
-    QAction *InstallItem = nullptr; // the list menu's "Install"
-    bool isBrowserFileInstalled() const;
-    FontFileNames browserFileNames() const;
-    void writeBrowserPreview(bool installed);
-    void writeUnusablePreview(const QString &reason);
-    bool m_browserOpened = false;
-    QString m_browserFileToChoose;
-    void showBrowserFolder(const QString &folder);
-    void chooseBrowserFileWhenListed();
 };

@@ -8,6 +8,7 @@
 #include "app/statefiles.h"
 #include "app/tsplashform.h"
 #include "export/tprogressform.h"
+#include "fontfiles/browserpage.h"
 #include "fontfiles/tconfform.h"
 #include "lists/installedpage.h"
 #include "lists/tfontselectedcol.h"
@@ -42,6 +43,7 @@ void TForm1::createSecondaryWindows()
     ProgressForm = new TProgressForm(this);
     page<InstalledPage>().setProgressForm(ProgressForm);
     ConfForm = new TConfForm(*m_context, this);
+    page<BrowserPage>().setDialogs(ProgressForm, ConfForm);
     for (QWidget *window :
          std::initializer_list<QWidget *>{SplashForm, OptionsForm, ProgressForm, ConfForm})
         nameControlsForScreenReaders(window);
@@ -122,9 +124,7 @@ bool TForm1::FormClose()
     m_context->close();
     Timer2->stop();
     DeleteTrayIcon();
-    if (PreviewLoaded) {
-        m_context->fontTable().removeFontResource(PreviewFile);
-        m_context->fontTable().broadcastFontChange();
-    }
+    for (Page *page : std::as_const(m_pages))
+        page->windowClosed();
     return true;
 }

@@ -13,6 +13,7 @@
 #include "app/mainwindow.h"
 #include "export/tprogressform.h"
 #include "fontfiles/browserlistmodel.h"
+#include "fontfiles/browserpage.h"
 #include "lists/installedpage.h"
 #include "platform/fonttable.h"
 #include "widgets/pagecontrol.h"
@@ -88,16 +89,21 @@ int main(int argc, char **argv)
     form.context().settings().ConfirmUninstall = 0;
     form.PageControl1->setActivePage(TForm1::PageInstaller);
 
-    auto *folders = static_cast<QFileSystemModel *>(form.ShellTreeView1->model());
-    auto *items = static_cast<BrowserListModel *>(form.ShellListView1->model());
-    form.ShellTreeView1->setCurrentIndex(folders->index(source));
+    auto *folders =
+        static_cast<QFileSystemModel *>(form.page<BrowserPage>().ShellTreeView1->model());
+    auto *items = static_cast<BrowserListModel *>(form.page<BrowserPage>().ShellListView1->model());
+    form.page<BrowserPage>().ShellTreeView1->setCurrentIndex(folders->index(source));
     const int files = QDir(source).entryList({"*.ttf"}, QDir::Files).size();
-    if (!spinUntil([&] { return items->rowCount(form.ShellListView1->rootIndex()) >= files; },
-                   30000)) {
+    if (!spinUntil(
+            [&] {
+                return items->rowCount(form.page<BrowserPage>().ShellListView1->rootIndex()) >=
+                       files;
+            },
+            30000)) {
         std::fprintf(stderr, "the list did not show the folder\n");
         return 1;
     }
-    form.SelectAllClick();
+    form.page<BrowserPage>().SelectAllClick();
     const int before = form.page<InstalledPage>().ListView1->model()->rowCount();
 
     // Every move of the bar, with the time since Install.
@@ -113,7 +119,7 @@ int main(int argc, char **argv)
     struct rusage startUsage;
     getrusage(RUSAGE_SELF, &startUsage);
     clock.start();
-    form.ToolButtonInstallClick();
+    form.page<BrowserPage>().ToolButtonInstallClick();
     const qint64 installReturned = clock.nsecsElapsed();
     const bool listed = spinUntil(
         [&] { return form.page<InstalledPage>().ListView1->model()->rowCount() >= before + files; },

@@ -16,6 +16,7 @@
 #include "app/fontcontext.h"
 #include "app/mainwindow.h"
 #include "fontfiles/browserlistmodel.h"
+#include "fontfiles/browserpage.h"
 #include "lists/installedpage.h"
 #include "platform/fontdatabasewarmup.h"
 #include "platform/fonttable.h"
@@ -113,16 +114,21 @@ int main(int argc, char *argv[])
     QFontDatabase::families(); // the database read at start, outside the steps
     form.PageControl1->setActivePage(TForm1::PageInstaller);
 
-    auto *folders = static_cast<QFileSystemModel *>(form.ShellTreeView1->model());
-    auto *items = static_cast<BrowserListModel *>(form.ShellListView1->model());
-    form.ShellTreeView1->setCurrentIndex(folders->index(folder));
-    if (!spinUntil([&] { return items->rowCount(form.ShellListView1->rootIndex()) >= files; },
-                   30000)) {
+    auto *folders =
+        static_cast<QFileSystemModel *>(form.page<BrowserPage>().ShellTreeView1->model());
+    auto *items = static_cast<BrowserListModel *>(form.page<BrowserPage>().ShellListView1->model());
+    form.page<BrowserPage>().ShellTreeView1->setCurrentIndex(folders->index(folder));
+    if (!spinUntil(
+            [&] {
+                return items->rowCount(form.page<BrowserPage>().ShellListView1->rootIndex()) >=
+                       files;
+            },
+            30000)) {
         std::fprintf(stderr, "the list did not show the folder\n");
         return 1;
     }
     QList<QModelIndex> fontItems;
-    const QModelIndex listRoot = form.ShellListView1->rootIndex();
+    const QModelIndex listRoot = form.page<BrowserPage>().ShellListView1->rootIndex();
     for (int row = 0; row < items->rowCount(listRoot); ++row)
         if (!items->isFolder(items->index(row, 0, listRoot)))
             fontItems << items->index(row, 0, listRoot);
@@ -133,12 +139,13 @@ int main(int argc, char *argv[])
         const QModelIndex item = fontItems.at(step % fontItems.size());
         QElapsedTimer timer;
         timer.start();
-        form.ShellListView1->selectionModel()->setCurrentIndex(
+        form.page<BrowserPage>().ShellListView1->selectionModel()->setCurrentIndex(
             item, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        form.ShellListView1KeyUp(); // a Down key released, as a user walks the folder
-        form.RichEdit2->viewport()->repaint();
+        form.page<BrowserPage>()
+            .ShellListView1KeyUp(); // a Down key released, as a user walks the folder
+        form.page<BrowserPage>().RichEdit2->viewport()->repaint();
         times.push_back(timer.nsecsElapsed() / 1e6);
-        loaded += form.PreviewLoaded;
+        loaded += form.page<BrowserPage>().PreviewLoaded;
         // The once-a-second refresh, which finds the list changed by the step.
         QElapsedTimer refresh;
         refresh.start();

@@ -1,5 +1,5 @@
-// The font file browser: its list, its folder tree and the preview of a font file.
-#include "app/mainwindow.h"
+// The Browser page's handlers: its list, its folder tree and the preview of a font file.
+#include "fontfiles/browserpage.h"
 
 #include "app/fontcontext.h"
 
@@ -13,7 +13,6 @@
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"
 #include "platform/messageboxes.h"
-#include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
 
 #include <QAction>
@@ -62,12 +61,12 @@ QRawFont fileFace(const QString &path)
 }
 } // namespace
 
-bool TForm1::ShellListView1AddFolder(const QString &path, bool isFolder)
+bool BrowserPage::ShellListView1AddFolder(const QString &path, bool isFolder)
 {
     return isFolder || isFontFile(path);
 }
 
-void TForm1::FileParserExecute()
+void BrowserPage::FileParserExecute()
 {
     BrowserCopyright.clear();
     BrowserFamily.clear();
@@ -94,34 +93,34 @@ void TForm1::FileParserExecute()
     }
 }
 
-bool TForm1::isBrowserFileInstalled() const
+bool BrowserPage::isBrowserFileInstalled() const
 {
     // A key that cannot be read makes the file count as not installed, unless fontconfig
     // lists the file itself or has the font from the user's font folder.
     FontsRegistry key;
     key.open();
-    return isInstalledFont(BrowserPath, BrowserFullName, key, m_context->fontTable(),
-                           m_context->fontsFolder());
+    return isInstalledFont(BrowserPath, BrowserFullName, key, m_context.fontTable(),
+                           m_context.fontsFolder());
 }
 
-FontFileNames TForm1::browserFileNames() const
+FontFileNames BrowserPage::browserFileNames() const
 {
     const bool anyName = !(BrowserCopyright.isEmpty() && BrowserFamily.isEmpty() &&
                            BrowserFullName.isEmpty() && BrowserVersion.isEmpty());
     return {BrowserFamily, BrowserFullName, anyName};
 }
 
-void TForm1::UnloadPreviewFont()
+void BrowserPage::UnloadPreviewFont()
 {
     if (!PreviewLoaded)
         return;
-    m_context->fontTable().removeFontResource(PreviewFile);
-    m_context->fontTable().broadcastFontChange();
+    m_context.fontTable().removeFontResource(PreviewFile);
+    m_context.fontTable().broadcastFontChange();
     PreviewLoaded = false;
     PreviewFile.clear();
 }
 
-void TForm1::TabSheetInstallerShow()
+void BrowserPage::TabSheetInstallerShow()
 {
     if (!m_browserOpened) {
         // At the first showing the tree opens at the user's home folder. The tree may already
@@ -132,7 +131,7 @@ void TForm1::TabSheetInstallerShow()
     ShellListView1Click();
 }
 
-void TForm1::showBrowserFolder(const QString &folder)
+void BrowserPage::showBrowserFolder(const QString &folder)
 {
     const auto *folders = static_cast<QFileSystemModel *>(ShellTreeView1->model());
     const QModelIndex index = folders->index(folder);
@@ -142,28 +141,21 @@ void TForm1::showBrowserFolder(const QString &folder)
     ShellTreeView1->scrollTo(index, QAbstractItemView::PositionAtTop);
 }
 
-void TForm1::openInBrowser(const QString &argument)
-{
-    openInBrowser(argument, QDir::currentPath());
-}
-
-void TForm1::openInBrowser(const QString &argument, const QString &currentFolder)
+void BrowserPage::openInBrowser(const QString &argument, const QString &currentFolder)
 {
     const BrowserTarget target = resolveBrowserTarget(argument, currentFolder);
     if (!target.error.isEmpty()) {
-        m_context->reportError(target.error);
+        m_context.reportError(target.error);
         return;
     }
-    if (!m_context->settings().ShowBrowserTab)
-        togglePageFlag(m_pages.at(PageInstaller));
+    m_context.settings().ShowBrowserTab = 1;
     m_browserOpened = true; // the folder asked for, not the home folder
-    PageControl1->setActivePage(PageInstaller);
+    emit showRequested();
     showBrowserFolder(target.folder);
     ShellListView1->setFocus(Qt::OtherFocusReason);
     if (!target.listed) {
-        m_context->reportInformation(
-            QStringLiteral("\"%1\" is not a TrueType font file (.ttf); the Browser lists "
-                           "only those.")
+        m_context.reportInformation(
+            tr("\"%1\" is not a TrueType font file (.ttf); the Browser lists only those.")
                 .arg(target.file));
         return;
     }
@@ -171,7 +163,7 @@ void TForm1::openInBrowser(const QString &argument, const QString &currentFolder
     chooseBrowserFileWhenListed();
 }
 
-void TForm1::chooseBrowserFileWhenListed()
+void BrowserPage::chooseBrowserFileWhenListed()
 {
     if (m_browserFileToChoose.isEmpty())
         return;
@@ -191,11 +183,11 @@ void TForm1::chooseBrowserFileWhenListed()
     ShellListView1Click();
 }
 
-void TForm1::ShellListView1Click()
+void BrowserPage::ShellListView1Click()
 {
     // The preview exists only on its page: a font loaded for it while another page is shown
     // would stay in the installed list, even after its family was uninstalled.
-    if (!ShellListView1 || PageControl1->activePageIndex() != PageInstaller)
+    if (!isActive())
         return;
     const QModelIndexList selected = selectedItems(ShellListView1);
     if (selected.isEmpty())
@@ -223,18 +215,18 @@ void TForm1::ShellListView1Click()
     if (!installed && !PreviewLoaded) {
         PreviewLoaded = true;
         PreviewFile = BrowserPath;
-        m_context->fontTable().addFontResource(BrowserPath);
-        m_context->fontTable().broadcastFontChange();
+        m_context.fontTable().addFontResource(BrowserPath);
+        m_context.fontTable().broadcastFontChange();
     }
     writeBrowserPreview(installed);
 }
 
-void TForm1::writeBrowserPreview(bool installed)
+void BrowserPage::writeBrowserPreview(bool installed)
 {
-    const QColor textColor = colorFromValue(m_context->settings().TextColor);
+    const QColor textColor = colorFromValue(m_context.settings().TextColor);
     RichEdit2->clear();
     QPalette palette = RichEdit2->palette();
-    palette.setColor(QPalette::Base, colorFromValue(m_context->settings().BackgroundColor));
+    palette.setColor(QPalette::Base, colorFromValue(m_context.settings().BackgroundColor));
     RichEdit2->setPalette(palette);
 
     QTextCursor cursor(RichEdit2->document());
@@ -261,12 +253,12 @@ void TForm1::writeBrowserPreview(bool installed)
         format(start, cursor.position(), regularFormat(color, pointSize));
     };
 
-    addHeader(QStringLiteral("Font: ") + BrowserFullName, textColor, 12);
+    addHeader(tr("Font: ") + BrowserFullName, textColor, 12);
     if (installed)
-        addHeader(QStringLiteral("Status: Installed"), QColor(255, 0, 0), 12);
+        addHeader(tr("Status: Installed"), QColor(255, 0, 0), 12);
     else
-        addHeader(QStringLiteral("Status: Not installed"), textColor, 12);
-    addHeader(QStringLiteral("Version: ") + BrowserVersion, textColor, 12);
+        addHeader(tr("Status: Not installed"), textColor, 12);
+    addHeader(tr("Version: ") + BrowserVersion, textColor, 12);
     addHeader(BrowserCopyright, textColor, 10);
     addLine(QStringLiteral(" "));
 
@@ -279,7 +271,7 @@ void TForm1::writeBrowserPreview(bool installed)
         FileFaceTextObject::install(RichEdit2->document());
     for (const int size : {12, 18, 36, 60}) {
         const QString prefix = QString::number(size) + QStringLiteral("  ");
-        const int start = addLine(face.isValid() ? prefix : prefix + m_context->testText());
+        const int start = addLine(face.isValid() ? prefix : prefix + m_context.testText());
         format(start, start + 3, label);
         // The sample in the file's own family and the list's style; the fourth character keeps
         // the control's format.
@@ -287,13 +279,13 @@ void TForm1::writeBrowserPreview(bool installed)
             QRawFont sized = face;
             sized.setPixelSize(size * RichEdit2->logicalDpiY() / 72.0);
             cursor.insertText(QString(QChar::ObjectReplacementCharacter),
-                              FileFaceTextObject::format(sized, m_context->testText(),
-                                                         m_context->settings().FontStyle,
+                              FileFaceTextObject::format(sized, m_context.testText(),
+                                                         m_context.settings().FontStyle,
                                                          textColor));
         } else {
             QTextCharFormat sample;
-            sample.setFont(m_context->fontTable().sampleFont(BrowserFamily,
-                                                             m_context->settings().FontStyle, size),
+            sample.setFont(m_context.fontTable().sampleFont(BrowserFamily,
+                                                            m_context.settings().FontStyle, size),
                            QTextCharFormat::FontPropertiesAll);
             sample.setForeground(textColor);
             format(start + 4, cursor.position(), sample);
@@ -305,23 +297,23 @@ void TForm1::writeBrowserPreview(bool installed)
     RichEdit2->verticalScrollBar()->setValue(0);
 }
 
-void TForm1::writeUnusablePreview(const QString &reason)
+void BrowserPage::writeUnusablePreview(const QString &reason)
 {
     RichEdit2->clear();
     QPalette palette = RichEdit2->palette();
-    palette.setColor(QPalette::Base, colorFromValue(m_context->settings().BackgroundColor));
+    palette.setColor(QPalette::Base, colorFromValue(m_context.settings().BackgroundColor));
     RichEdit2->setPalette(palette);
     QTextCursor cursor(RichEdit2->document());
     cursor.insertText(tr("This file is not a usable font. %1.").arg(reason),
-                      regularFormat(colorFromValue(m_context->settings().TextColor), 12));
+                      regularFormat(colorFromValue(m_context.settings().TextColor), 12));
 }
 
-void TForm1::ShellListView1KeyUp()
+void BrowserPage::ShellListView1KeyUp()
 {
     ShellListView1Click();
 }
 
-void TForm1::ShellTreeView1Change()
+void BrowserPage::ShellTreeView1Change()
 {
     RichEdit2->clear();
     const auto *folders = static_cast<QFileSystemModel *>(ShellTreeView1->model());
@@ -330,7 +322,7 @@ void TForm1::ShellTreeView1Change()
     UnloadPreviewFont();
 }
 
-void TForm1::PopupMenuInstallPopup()
+void BrowserPage::PopupMenuInstallPopup()
 {
     QAction *install = InstallItem;
     install->setEnabled(true);
@@ -346,7 +338,7 @@ void TForm1::PopupMenuInstallPopup()
         install->setEnabled(false);
 }
 
-void TForm1::SelectAllClick()
+void BrowserPage::SelectAllClick()
 {
     BrowserListModel *model = listModel(ShellListView1);
     const QModelIndex root = ShellListView1->rootIndex();

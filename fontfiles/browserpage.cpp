@@ -1,14 +1,10 @@
-// The font file browser's page: the folder tree, the item list and the preview.
-#include "app/mainwindow.h"
+#include "fontfiles/browserpage.h"
 
 #include "app/fontcontext.h"
-
 #include "app/toolbands.h"
-
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/keyreleasefilter.h"
 #include "fontfiles/previewedit.h"
-#include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
 
 #include <QAction>
@@ -26,38 +22,39 @@
 #include <QToolButton>
 #include <QTreeView>
 
-void TForm1::buildBrowserPage()
+BrowserPage::BrowserPage(FontContext &context, ToolBands &bands, QObject *parent)
+    : Page(parent), m_context(context)
 {
-    ToolBar5 = m_bands->addToolBand(5);
-    m_bands->addStyleButtons(ToolBar5, QStringLiteral("5"));
-    m_bands->addActionButton(ToolBar5, m_bands->GetTestText, QStringLiteral("ToolButtonGetText5"));
-    ComboBox5 = m_bands->addSampleBox(ToolBar5, QStringLiteral("ComboBox5"));
-    m_bands->addOptionsButton(ToolBar5, QStringLiteral("5"));
-    QToolButton *installButton = m_bands->addButton(ToolBar5, QStringLiteral("ToolButtonInstall"),
-                                                    QStringLiteral("Install font"),
-                                                    QStringLiteral("system-software-install"));
-    connect(installButton, &QToolButton::clicked, this, &TForm1::ToolButtonInstallClick);
+    ToolBar5 = bands.addToolBand(5);
+    bands.addStyleButtons(ToolBar5, QStringLiteral("5"));
+    bands.addGetTextButton(ToolBar5, QStringLiteral("5"));
+    ComboBox5 = bands.addSampleBox(ToolBar5, QStringLiteral("ComboBox5"));
+    bands.addOptionsButton(ToolBar5, QStringLiteral("5"));
+    QToolButton *installButton =
+        bands.addButton(ToolBar5, QStringLiteral("ToolButtonInstall"), tr("Install font"),
+                        QStringLiteral("system-software-install"));
+    connect(installButton, &QToolButton::clicked, this, &BrowserPage::ToolButtonInstallClick);
 
-    PopupMenuEmpty = ToolBands::newMenu(this, QStringLiteral("PopupMenuEmpty"));
-    PopupMenuInstall = ToolBands::newMenu(this, QStringLiteral("PopupMenuInstall"));
-    InstallItem = ToolBands::addMenuItem(PopupMenuInstall, QStringLiteral("Install"),
-                                         QStringLiteral("Install"), QKeySequence(Qt::Key_Insert));
-    connect(InstallItem, &QAction::triggered, this, &TForm1::InstallClick);
-    QAction *selectAll = ToolBands::addMenuItem(PopupMenuInstall, QStringLiteral("SelectAll"),
-                                                QStringLiteral("Select All Fonts"),
-                                                QKeySequence(Qt::CTRL | Qt::Key_A));
-    connect(selectAll, &QAction::triggered, this, &TForm1::SelectAllClick);
+    TabSheetInstaller = newSheet(QStringLiteral("TabSheetInstaller"));
+    PopupMenuEmpty = ToolBands::newMenu(TabSheetInstaller, QStringLiteral("PopupMenuEmpty"));
+    PopupMenuInstall = ToolBands::newMenu(TabSheetInstaller, QStringLiteral("PopupMenuInstall"));
+    InstallItem = ToolBands::addMenuItem(PopupMenuInstall, QStringLiteral("Install"), tr("Install"),
+                                         QKeySequence(Qt::Key_Insert));
+    connect(InstallItem, &QAction::triggered, this, &BrowserPage::InstallClick);
+    QAction *selectAll =
+        ToolBands::addMenuItem(PopupMenuInstall, QStringLiteral("SelectAll"),
+                               tr("Select All Fonts"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    connect(selectAll, &QAction::triggered, this, &BrowserPage::SelectAllClick);
     QAction *N5 = PopupMenuInstall->addSeparator();
     N5->setObjectName(QStringLiteral("N5"));
     N5->setVisible(false);
     ToolBands::addMenuItem(PopupMenuInstall, QStringLiteral("Openuninstalledfontsfolder1"),
-                           QStringLiteral("Open Uninstalled Fonts Folder"))
+                           tr("Open Uninstalled Fonts Folder"))
         ->setVisible(false);
-    connect(PopupMenuInstall, &QMenu::aboutToShow, this, &TForm1::PopupMenuInstallPopup);
+    connect(PopupMenuInstall, &QMenu::aboutToShow, this, &BrowserPage::PopupMenuInstallPopup);
 
-    TabSheetInstaller = Page::newSheet(QStringLiteral("TabSheetInstaller"));
     RichEdit2 = new PreviewEdit;
-    RichEdit2->setAccessibleName(QStringLiteral("Font preview"));
+    RichEdit2->setAccessibleName(tr("Font preview"));
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     RichEdit2->setReadOnly(true);
     RichEdit2->setLineWrapMode(QTextEdit::NoWrap);
@@ -72,7 +69,7 @@ void TForm1::buildBrowserPage()
     folders->setRootPath(QStringLiteral("/"));
 
     ShellTreeView1 = new QTreeView;
-    ShellTreeView1->setAccessibleName(QStringLiteral("Folders"));
+    ShellTreeView1->setAccessibleName(tr("Folders"));
     ShellTreeView1->setObjectName(QStringLiteral("ShellTreeView1"));
     ShellTreeView1->setModel(folders);
     for (int column = 1; column < folders->columnCount(); ++column)
@@ -87,10 +84,10 @@ void TForm1::buildBrowserPage()
     entries->setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden |
                        QDir::System);
     entries->setReadOnly(false); // renaming in place
-    auto *items = new BrowserListModel(entries, &TForm1::ShellListView1AddFolder, this);
+    auto *items = new BrowserListModel(entries, &BrowserPage::ShellListView1AddFolder, this);
 
     ShellListView1 = new QTreeView;
-    ShellListView1->setAccessibleName(QStringLiteral("Folders and font files"));
+    ShellListView1->setAccessibleName(tr("Folders and font files"));
     ShellListView1->setObjectName(QStringLiteral("ShellListView1"));
     ShellListView1->setModel(items);
     ShellListView1->setRootIsDecorated(false);
@@ -151,11 +148,12 @@ void TForm1::buildBrowserPage()
             ShellTreeView1->setCurrentIndex(folder);
     });
 
-    connect(ShellListView1, &QAbstractItemView::clicked, this, &TForm1::ShellListView1Click);
+    connect(ShellListView1, &QAbstractItemView::clicked, this, &BrowserPage::ShellListView1Click);
     // A file given to the program is chosen as soon as the list has read its folder.
     connect(entries, &QFileSystemModel::directoryLoaded, this,
-            &TForm1::chooseBrowserFileWhenListed);
-    connect(items, &QAbstractItemModel::rowsInserted, this, &TForm1::chooseBrowserFileWhenListed);
+            &BrowserPage::chooseBrowserFileWhenListed);
+    connect(items, &QAbstractItemModel::rowsInserted, this,
+            &BrowserPage::chooseBrowserFileWhenListed);
     new KeyReleaseFilter(ShellListView1, [this] { ShellListView1KeyUp(); });
     connect(ShellListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         PopupMenuInstall->popup(ShellListView1->viewport()->mapToGlobal(pos));
@@ -171,24 +169,22 @@ void TForm1::buildBrowserPage()
     });
     auto *selectAllKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), ShellListView1);
     selectAllKey->setContext(Qt::WidgetShortcut);
-    connect(selectAllKey, &QShortcut::activated, this, &TForm1::SelectAllClick);
+    connect(selectAllKey, &QShortcut::activated, this, &BrowserPage::SelectAllClick);
 
-    Uninstall = ToolBands::newAction(ActionList1, QStringLiteral("Uninstall"), tr("Uninstall"),
-                                     QString(), QKeySequence(Qt::Key_Delete));
-    connect(Uninstall, &QAction::triggered, this, &TForm1::UninstallExecute);
-    connect(m_context.get(), &FontContext::uninstallRequested, this, &TForm1::UninstallExecute);
-    auto *page = new PageEntry(this);
-    page->sheetWidget = TabSheetInstaller;
-    page->tabCaption = QStringLiteral("Browser");
-    page->band = ToolBar5;
-    page->settingsFlag = &Settings::ShowBrowserTab;
-    page->menuName = QStringLiteral("Browser1");
-    page->menuCaption = QStringLiteral("Browser");
-    page->control = ShellListView1;
-    page->onShown = [this] { TabSheetInstallerShow(); };
-    page->onHidden = [this] { UnloadPreviewFont(); };
-    // The preview is rebuilt for a new style or text.
-    page->onRestyle = [this] { ShellListView1Click(); };
-    page->onSampleTextChanged = [this] { ShellListView1Click(); };
-    addPage(page);
+    Uninstall = ToolBands::newAction(this, QStringLiteral("Uninstall"), tr("Uninstall"), QString(),
+                                     QKeySequence(Qt::Key_Delete));
+    connect(Uninstall, &QAction::triggered, this, &BrowserPage::UninstallExecute);
+    // The lists ask for the uninstall of their chosen family.
+    connect(&m_context, &FontContext::uninstallRequested, this, &BrowserPage::UninstallExecute);
+}
+
+QWidget *BrowserPage::mainControl() const
+{
+    return ShellListView1;
+}
+
+void BrowserPage::setDialogs(TProgressForm *progress, TConfForm *confirmation)
+{
+    m_progress = progress;
+    m_confirmation = confirmation;
 }

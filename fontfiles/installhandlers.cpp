@@ -1,5 +1,5 @@
-// Installing the browser's font files and uninstalling a family.
-#include "app/mainwindow.h"
+// The Browser page's installing of font files and uninstalling of a family.
+#include "fontfiles/browserpage.h"
 
 #include "app/fontcontext.h"
 
@@ -14,7 +14,6 @@
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"
 #include "platform/messageboxes.h"
-#include "widgets/pagecontrol.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -34,29 +33,30 @@ namespace {
 constexpr int ProgressThreshold = 25;
 } // namespace
 
-void TForm1::InstallClick()
+void BrowserPage::InstallClick()
 {
     ShellListView1Click();
     ToolButtonInstallClick();
 }
 
-void TForm1::ToolButtonInstallClick()
+void BrowserPage::ToolButtonInstallClick()
 {
-    UnloadPreviewFont();
-    // Nothing else of the window runs while files are installed.
-    if (m_context->isBusy())
+    // The progress window lets the event loop run; nothing else of the window runs meanwhile,
+    // and a second install waits for the first.
+    if (m_context.isBusy())
         return;
-    m_context->setBusy(true);
-    const auto done = qScopeGuard([this] { m_context->setBusy(false); });
+    m_context.setBusy(true);
+    const auto done = qScopeGuard([this] { m_context.setBusy(false); });
+    UnloadPreviewFont();
 
     const auto *model = static_cast<BrowserListModel *>(ShellListView1->model());
     const QList<BrowserItem> items =
         model->items(ShellListView1->rootIndex(), ShellListView1->selectionModel());
-    QProgressBar *bar = ProgressForm->ProgressBar1;
+    QProgressBar *bar = m_progress->ProgressBar1;
     if (items.size() > ProgressThreshold) {
         bar->setRange(0, int(items.size()) - 1);
         bar->setValue(0);
-        ProgressForm->show();
+        m_progress->show();
         // Let the window appear before the work starts; the bar then redraws as it moves.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
@@ -73,13 +73,13 @@ void TForm1::ToolButtonInstallClick()
                 return browserFileNames();
             },
             [this, &key](const QString &path, const QString &fullName) {
-                return isInstalledFont(path, fullName, key, m_context->fontTable(),
-                                       m_context->fontsFolder());
+                return isInstalledFont(path, fullName, key, m_context.fontTable(),
+                                       m_context.fontsFolder());
             });
     } else if (std::any_of(items.cbegin(), items.cend(), [](const BrowserItem &item) {
                    return item.selected && isFontFile(item.path);
                })) {
-        m_context->reportError(keyError);
+        m_context.reportError(keyError);
     }
 
     // Every file that was not installed, in list order, with the reason: told in one message.
@@ -92,11 +92,11 @@ void TForm1::ToolButtonInstallClick()
     QString keyWriteError;
     bool installedAny = false;
     for (const InstallStep &step : plan.steps) {
-        ProgressForm->setPosition(step.item);
+        m_progress->setPosition(step.item);
         BrowserPath = step.source;
         // Another font of the same file name keeps its file; this one takes a free name.
         const FontFilePlacement placed =
-            placeFontFile(step.source, m_context->fontsFolder() + step.fileName);
+            placeFontFile(step.source, m_context.fontsFolder() + step.fileName);
         if (!placed.error.isEmpty()) {
             notInstalled.insert(step.item, notInstalledLine(step.source, placed.error));
             continue;
@@ -109,18 +109,18 @@ void TForm1::ToolButtonInstallClick()
             keyWriteError = error;
             break;
         }
-        m_context->fontTable().addFontResource(placed.path);
-        m_context->fontTable().broadcastFontChange();
+        m_context.fontTable().addFontResource(placed.path);
+        m_context.fontTable().broadcastFontChange();
         installedAny = true;
     }
     if (!items.isEmpty())
-        ProgressForm->setPosition(bar->maximum());
+        m_progress->setPosition(bar->maximum());
 
-    m_context->ScanFontFolder();
+    m_context.ScanFontFolder();
     if (installedAny)
-        m_context->fontTable().refreshFontFolder(m_context->fontsFolder());
+        m_context.fontTable().refreshFontFolder(m_context.fontsFolder());
     ShellListView1Click();
-    ProgressForm->hide();
+    m_progress->hide();
 
     QStringList message;
     if (!notInstalled.isEmpty())
@@ -129,60 +129,59 @@ void TForm1::ToolButtonInstallClick()
     if (!keyWriteError.isEmpty())
         message << keyWriteError;
     if (!message.isEmpty())
-        m_context->reportError(message.join(QStringLiteral("\n\n")));
+        m_context.reportError(message.join(QStringLiteral("\n\n")));
 }
 
-void TForm1::UninstallExecute()
+void BrowserPage::UninstallExecute()
 {
     // The index holds every font folder's files, so that a family installed for all users is
     // told apart from one without font files.
-    m_context->completeFontIndex();
+    m_context.completeFontIndex();
     QList<IndexedFontFile> index;
-    for (int i = 0; i < m_context->fontIndex().Count(); ++i) {
-        const TFontCorrespondence *item = m_context->fontIndex().Items(i);
+    for (int i = 0; i < m_context.fontIndex().Count(); ++i) {
+        const TFontCorrespondence *item = m_context.fontIndex().Items(i);
         index.append({item->FileName(), item->Folder(), item->FontFamily(), item->FullFontName()});
     }
-    const QString uninstallFolder = m_context->settings().uninstallFolder();
-    const UninstallPlan plan = planUninstall(m_context->currentFontName(), index,
-                                             m_context->fontsFolder(), uninstallFolder);
+    const QString uninstallFolder = m_context.settings().uninstallFolder();
+    const UninstallPlan plan =
+        planUninstall(m_context.currentFontName(), index, m_context.fontsFolder(), uninstallFolder);
     // A family that has nothing to move (the pseudo-family "Default" has no file at all) is
     // refused before the question, whose answer could change nothing.
     if (!plan.familyHasFiles()) {
-        m_context->reportInformation(
-            QStringLiteral("You can to uninstall only TrueType & OpenType files."));
+        m_context.reportInformation(tr("You can to uninstall only TrueType & OpenType files."));
         return;
     }
     const QString elsewhere =
-        QStringLiteral("The font \"%1\" is installed for all users in %2. Only fonts in your "
-                       "own font folder, %3, can be uninstalled.")
-            .arg(m_context->currentFontName(),
+        tr("The font \"%1\" is installed for all users in %2. Only fonts in your own font "
+           "folder, %3, can be uninstalled.")
+            .arg(m_context.currentFontName(),
                  QLatin1Char('"') + plan.otherFolders.join(QStringLiteral("\", \"")) +
                      QLatin1Char('"'),
-                 QLatin1Char('"') + m_context->fontsFolder() + QLatin1Char('"'));
+                 QLatin1Char('"') + m_context.fontsFolder() + QLatin1Char('"'));
     if (plan.moves.isEmpty()) {
-        m_context->reportInformation(elsewhere);
+        m_context.reportInformation(elsewhere);
         return;
     }
 
     // The question's Yes accepts it; No, Esc and any other way out do not.
-    if (m_context->settings().ConfirmUninstall) {
-        if (ConfForm->isVisible())
+    if (m_context.settings().ConfirmUninstall) {
+        if (m_confirmation->isVisible())
             return;
-        ConfForm->setFamily(m_context->currentFontName());
-        if (ConfForm->exec() != QDialog::Accepted)
+        m_confirmation->setFamily(m_context.currentFontName());
+        if (m_confirmation->exec() != QDialog::Accepted)
             return;
     }
 
     // The folder the files go to, with its parents.
     if (const QString error = createFolders(uninstallFolder); !error.isEmpty()) {
-        m_context->reportError(
-            QStringLiteral("Cannot create the folder \"%1\": %2").arg(uninstallFolder, error));
+        m_context.reportError(
+            tr("Cannot create the folder \"%1\": %2").arg(uninstallFolder, error));
         return;
     }
     // A key that cannot be read cannot lose its values: nothing is moved.
     FontsRegistry key;
     if (const QString error = key.open(); !error.isEmpty()) {
-        m_context->reportError(error);
+        m_context.reportError(error);
         return;
     }
 
@@ -191,26 +190,26 @@ void TForm1::UninstallExecute()
         // stays installed, registered and loaded. An earlier uninstalled font of the same file
         // name keeps its file.
         if (const QString error = placeFontFile(move.source, move.target).error; !error.isEmpty()) {
-            m_context->reportError(QStringLiteral("Cannot move \"%1\" to \"%2\": %3")
-                                       .arg(move.source, uninstallFolder, error));
+            m_context.reportError(
+                tr("Cannot move \"%1\" to \"%2\": %3").arg(move.source, uninstallFolder, error));
             continue;
         }
         QFile file(move.source);
         if (!file.remove()) {
-            m_context->reportError(
-                QStringLiteral("Cannot remove \"%1\": %2").arg(move.source, file.errorString()));
+            m_context.reportError(
+                tr("Cannot remove \"%1\": %2").arg(move.source, file.errorString()));
             continue;
         }
-        m_context->fontTable().removeFontResource(move.source);
-        m_context->fontTable().broadcastFontChange();
+        m_context.fontTable().removeFontResource(move.source);
+        m_context.fontTable().broadcastFontChange();
         if (const QString error = key.deleteValue(move.valueName); !error.isEmpty())
-            m_context->reportError(error);
+            m_context.reportError(error);
     }
 
-    m_context->ScanFontFolder();
-    m_context->fontTable().refreshFontFolder(m_context->fontsFolder());
+    m_context.ScanFontFolder();
+    m_context.fontTable().refreshFontFolder(m_context.fontsFolder());
     ShellListView1Click();
-    m_context->RefreshExecute();
+    m_context.RefreshExecute();
     if (!plan.otherFolders.isEmpty())
-        m_context->reportInformation(elsewhere);
+        m_context.reportInformation(elsewhere);
 }

@@ -67,7 +67,7 @@ void TstStartup::firstRunStartState()
         QCOMPARE(form.PageControl1->isTabVisible(i), expected[i]);
     QVERIFY(form.page<InstalledPage>().ToolBar1->isVisible());
     for (QToolBar *bar : {form.page<CharMapPage>().ToolBar2, form.page<InfoPage>().ToolBar3,
-                          form.page<ZoomPage>().ToolBar4, form.ToolBar5})
+                          form.page<ZoomPage>().ToolBar4, form.page<BrowserPage>().ToolBar5})
         QVERIFY(!bar->isVisible());
 
     // Status texts, the first family selected and current.
@@ -155,8 +155,8 @@ void TstStartup::sampleTexts()
     QFETCH(QString, testText);
     f.writeProgramFile("TestText.txt", file);
     TForm1 &form = f.start();
-    for (QComboBox *box :
-         {form.page<InstalledPage>().ComboBox1, form.page<ZoomPage>().ComboBox4, form.ComboBox5}) {
+    for (QComboBox *box : {form.page<InstalledPage>().ComboBox1, form.page<ZoomPage>().ComboBox4,
+                           form.page<BrowserPage>().ComboBox5}) {
         QStringList items;
         for (int i = 0; i < box->count(); ++i)
             items << box->itemText(i);
@@ -246,8 +246,8 @@ void TstStartup::applySettingsReachesEveryPage()
     QCOMPARE(form.page<SelectedPage>().ListViewSel1->font().pointSize(), 30);
     QVERIFY(form.PageControl1->isTabVisible(TForm1::PageSel));
     QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageCharMap));
-    for (QComboBox *box :
-         {form.page<InstalledPage>().ComboBox1, form.page<ZoomPage>().ComboBox4, form.ComboBox5})
+    for (QComboBox *box : {form.page<InstalledPage>().ComboBox1, form.page<ZoomPage>().ComboBox4,
+                           form.page<BrowserPage>().ComboBox5})
         QCOMPARE(box->currentText(), QStringLiteral("Applied text"));
     QCOMPARE(form.context().testText(), QStringLiteral("Applied text"));
     // The active Zoom page is rebuilt in the new style and text.
@@ -329,7 +329,7 @@ void TstStartup::anotherStartBringsTheWindowForwardWithItsPath()
     QVERIFY(form.isVisible());
     QVERIFY(!(form.windowState() & Qt::WindowMinimized));
     // The file is chosen once the Browser has read its folder.
-    QTRY_COMPARE_WITH_TIMEOUT(form.StatusBarInstaller->panelText(0),
+    QTRY_COMPARE_WITH_TIMEOUT(form.page<BrowserPage>().StatusBarInstaller->panelText(0),
                               fontFolder + QStringLiteral("DejaVuSans.ttf"), 5000);
     QVERIFY(f.messages.errors.isEmpty());
 }

@@ -26,7 +26,7 @@ inline const QString SerifCondensed =
 // The main window on its Browser page, showing a folder the test fills.
 struct BrowserFixture : FormFixture
 {
-    QTreeView *list() const { return form->ShellListView1; }
+    QTreeView *list() const { return form->page<BrowserPage>().ShellListView1; }
     BrowserListModel *model() const { return static_cast<BrowserListModel *>(list()->model()); }
 
     TForm1 &openBrowser(const QString &folder)
@@ -40,8 +40,9 @@ struct BrowserFixture : FormFixture
     // Chooses the folder in the tree, as a click would, and waits until the list has read it.
     void showFolder(const QString &folder)
     {
-        auto *folders = static_cast<QFileSystemModel *>(form->ShellTreeView1->model());
-        form->ShellTreeView1->setCurrentIndex(folders->index(folder));
+        auto *folders =
+            static_cast<QFileSystemModel *>(form->page<BrowserPage>().ShellTreeView1->model());
+        form->page<BrowserPage>().ShellTreeView1->setCurrentIndex(folders->index(folder));
         QTRY_COMPARE_WITH_TIMEOUT(list()->rootIndex(), model()->folderIndex(folder), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(model()->files()->rowCount(model()->files()->index(folder)) ==
                                      QDir(folder)

@@ -112,17 +112,20 @@ void TstBrowserPage::listShowsFoldersAndFontFiles()
     TForm1 &form = f.start();
     form.PageControl1->setActivePage(TForm1::PageInstaller);
     // The first showing opens the tree at the home folder.
-    auto *folders = static_cast<QFileSystemModel *>(form.ShellTreeView1->model());
-    QCOMPARE(folders->filePath(form.ShellTreeView1->currentIndex()), QDir::homePath());
-    QVERIFY(form.ShellTreeView1->isExpanded(form.ShellTreeView1->currentIndex()));
-    QCOMPARE(form.StatusBarInstaller->panelText(0), QDir::homePath());
+    auto *folders =
+        static_cast<QFileSystemModel *>(form.page<BrowserPage>().ShellTreeView1->model());
+    QCOMPARE(folders->filePath(form.page<BrowserPage>().ShellTreeView1->currentIndex()),
+             QDir::homePath());
+    QVERIFY(form.page<BrowserPage>().ShellTreeView1->isExpanded(
+        form.page<BrowserPage>().ShellTreeView1->currentIndex()));
+    QCOMPARE(form.page<BrowserPage>().StatusBarInstaller->panelText(0), QDir::homePath());
 
     f.showFolder(m_browse->path());
     QStringList names = f.names();
     QCOMPARE(names.first(), QStringLiteral("sub")); // folders first
     names.sort();
     QCOMPARE(names, QStringList({".hidden.ttf", "FONT.TTF", "serif.ttf", "sub"}));
-    QCOMPARE(form.StatusBarInstaller->panelText(0), m_browse->path());
+    QCOMPARE(form.page<BrowserPage>().StatusBarInstaller->panelText(0), m_browse->path());
     f.saveScreenshot(QStringLiteral("browserpage"));
 }
 
@@ -134,11 +137,11 @@ void TstBrowserPage::previewLoadsOneFileAtATime()
     QSignalSpy qtDatabaseChanged(qGuiApp, &QGuiApplication::fontDatabaseChanged);
 
     f.click("FONT.TTF");
-    QVERIFY(form.PreviewLoaded);
-    QCOMPARE(form.PreviewFile, path("FONT.TTF"));
-    QCOMPARE(form.StatusBarInstaller->panelText(0), path("FONT.TTF"));
+    QVERIFY(form.page<BrowserPage>().PreviewLoaded);
+    QCOMPARE(form.page<BrowserPage>().PreviewFile, path("FONT.TTF"));
+    QCOMPARE(form.page<BrowserPage>().StatusBarInstaller->panelText(0), path("FONT.TTF"));
     QVERIFY(table.families().contains("Liberation Mono")); // usable at once
-    QStringList shown = lines(form.RichEdit2);
+    QStringList shown = lines(form.page<BrowserPage>().RichEdit2);
     QCOMPARE(shown.mid(0, 3), QStringList({"Font: Liberation Mono", "Status: Not installed",
                                            "Version: Version 2.1.5"}));
     QVERIFY(shown.at(3).contains("copyright", Qt::CaseInsensitive));
@@ -149,12 +152,13 @@ void TstBrowserPage::previewLoadsOneFileAtATime()
                   "36  " + form.context().testText(), "", "60  " + form.context().testText(), ""}));
     // Header lines in the text colour at 12 points; the label in Arial 8; the sample in the
     // file's own face, from the file itself, at the line's size.
-    QCOMPARE(formatAt(form.RichEdit2, 0, 0).foreground().color(), QColor(0x00, 0x0C, 0x95));
-    QCOMPARE(formatAt(form.RichEdit2, 0, 0).fontPointSize(), 12.0);
-    const QTextCharFormat label = formatAt(form.RichEdit2, sample + 6, 0);
+    QCOMPARE(formatAt(form.page<BrowserPage>().RichEdit2, 0, 0).foreground().color(),
+             QColor(0x00, 0x0C, 0x95));
+    QCOMPARE(formatAt(form.page<BrowserPage>().RichEdit2, 0, 0).fontPointSize(), 12.0);
+    const QTextCharFormat label = formatAt(form.page<BrowserPage>().RichEdit2, sample + 6, 0);
     QCOMPARE(label.fontFamilies().toStringList(), QStringList{"Arial"});
     QCOMPARE(label.fontPointSize(), 8.0);
-    const QTextCharFormat face = formatAt(form.RichEdit2, sample + 6, 4);
+    const QTextCharFormat face = formatAt(form.page<BrowserPage>().RichEdit2, sample + 6, 4);
     QCOMPARE(face.objectType(), int(FileFaceTextObject::Type));
     const QRawFont raw = FileFaceTextObject::font(face);
     QCOMPARE(raw.familyName(), QStringLiteral("Liberation Mono"));
@@ -165,50 +169,50 @@ void TstBrowserPage::previewLoadsOneFileAtATime()
     QCOMPARE(face.foreground().color(), QColor(0x00, 0x0C, 0x95));
 
     // Copied, a sample is its text.
-    form.RichEdit2->selectAll();
-    form.RichEdit2->copy();
+    form.page<BrowserPage>().RichEdit2->selectAll();
+    form.page<BrowserPage>().RichEdit2->copy();
     QVERIFY(QGuiApplication::clipboard()->text().contains("60  " + form.context().testText()));
 
     // The same file again: still the one file, loaded once.
     f.click("FONT.TTF");
-    QCOMPARE(form.PreviewFile, path("FONT.TTF"));
+    QCOMPARE(form.page<BrowserPage>().PreviewFile, path("FONT.TTF"));
     QCOMPARE(table.count(), families + 1);
 
     // Another file takes its place.
     f.click("serif.ttf");
-    QCOMPARE(form.PreviewFile, path("serif.ttf"));
+    QCOMPARE(form.page<BrowserPage>().PreviewFile, path("serif.ttf"));
     QVERIFY(!table.families().contains("Liberation Mono"));
     QVERIFY(table.families().contains("DejaVu Serif Condensed"));
     QCOMPARE(table.count(), families + 1);
 
     // A folder releases it and clears the preview.
     f.click("sub");
-    QVERIFY(!form.PreviewLoaded);
-    QVERIFY(form.PreviewFile.isEmpty());
-    QVERIFY(form.RichEdit2->toPlainText().isEmpty());
-    QCOMPARE(form.StatusBarInstaller->panelText(0), path("sub"));
+    QVERIFY(!form.page<BrowserPage>().PreviewLoaded);
+    QVERIFY(form.page<BrowserPage>().PreviewFile.isEmpty());
+    QVERIFY(form.page<BrowserPage>().RichEdit2->toPlainText().isEmpty());
+    QCOMPARE(form.page<BrowserPage>().StatusBarInstaller->panelText(0), path("sub"));
     QCOMPARE(table.count(), families);
 
     // With nothing selected a click changes nothing.
     f.click("FONT.TTF");
-    form.ShellListView1->selectionModel()->clearSelection();
-    form.ShellListView1Click();
-    QCOMPARE(form.PreviewFile, path("FONT.TTF"));
+    form.page<BrowserPage>().ShellListView1->selectionModel()->clearSelection();
+    form.page<BrowserPage>().ShellListView1Click();
+    QCOMPARE(form.page<BrowserPage>().PreviewFile, path("FONT.TTF"));
 
     // Another folder in the tree releases it.
     f.showFolder(path("sub"));
-    QVERIFY(!form.PreviewLoaded);
-    QVERIFY(form.RichEdit2->toPlainText().isEmpty());
-    QCOMPARE(form.StatusBarInstaller->panelText(0), path("sub"));
+    QVERIFY(!form.page<BrowserPage>().PreviewLoaded);
+    QVERIFY(form.page<BrowserPage>().RichEdit2->toPlainText().isEmpty());
+    QCOMPARE(form.page<BrowserPage>().StatusBarInstaller->panelText(0), path("sub"));
 
     // So does the user's change of page.
     f.showFolder(m_browse->path());
     f.click("serif.ttf");
-    QVERIFY(form.PreviewLoaded);
+    QVERIFY(form.page<BrowserPage>().PreviewLoaded);
     QTabBar *tabs = form.PageControl1->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageAll));
-    QVERIFY(!form.PreviewLoaded);
+    QVERIFY(!form.page<BrowserPage>().PreviewLoaded);
     QVERIFY(!table.families().contains("DejaVu Serif Condensed"));
 
     // Qt's font database never changed, and every row still draws in its own face.
@@ -227,15 +231,18 @@ void TstBrowserPage::installedFileIsNotLoaded()
     registerMono();
     TForm1 &form = f.openBrowser(m_browse->path());
     f.click("FONT.TTF");
-    QVERIFY(!form.PreviewLoaded);
-    QCOMPARE(lines(form.RichEdit2).value(1), QStringLiteral("Status: Installed"));
-    QCOMPARE(formatAt(form.RichEdit2, 1, 0).foreground().color(), QColor(255, 0, 0));
+    QVERIFY(!form.page<BrowserPage>().PreviewLoaded);
+    QCOMPARE(lines(form.page<BrowserPage>().RichEdit2).value(1),
+             QStringLiteral("Status: Installed"));
+    QCOMPARE(formatAt(form.page<BrowserPage>().RichEdit2, 1, 0).foreground().color(),
+             QColor(255, 0, 0));
 
     // A file of the font folder itself, with no value.
     f.showFolder(TestEnvironment::instance()->fontFolder());
     f.click("DejaVuSerif.ttf");
-    QVERIFY(!form.PreviewLoaded);
-    QCOMPARE(lines(form.RichEdit2).value(1), QStringLiteral("Status: Installed"));
+    QVERIFY(!form.page<BrowserPage>().PreviewLoaded);
+    QCOMPARE(lines(form.page<BrowserPage>().RichEdit2).value(1),
+             QStringLiteral("Status: Installed"));
 }
 
 void TstBrowserPage::fileThatIsNoUsableFont_data()
@@ -260,12 +267,12 @@ void TstBrowserPage::fileThatIsNoUsableFont()
     writeFile(path(name), bytes);
     TForm1 &form = f.openBrowser(m_browse->path());
     f.click("serif.ttf");
-    QVERIFY(form.PreviewLoaded);
+    QVERIFY(form.page<BrowserPage>().PreviewLoaded);
     // No sample is drawn in some other face; the font loaded before is released.
     f.click(name);
-    QCOMPARE(lines(form.RichEdit2),
+    QCOMPARE(lines(form.page<BrowserPage>().RichEdit2),
              QStringList{QStringLiteral("This file is not a usable font. %1.").arg(reason)});
-    QVERIFY(!form.PreviewLoaded);
+    QVERIFY(!form.page<BrowserPage>().PreviewLoaded);
 }
 
 void TstBrowserPage::nonFilesAreListedWithTheirKindButNeverOpened()
@@ -280,14 +287,14 @@ void TstBrowserPage::nonFilesAreListedWithTheirKindButNeverOpened()
 
     // Chosen after a font: the font's preview goes, and the window goes on at once.
     f.click("serif.ttf");
-    QVERIFY(form.PreviewLoaded);
+    QVERIFY(form.page<BrowserPage>().PreviewLoaded);
     for (const auto &[name, kind] : kinds) {
         const SpecialFiles::FifoWatchdog watchdog(path("pipe.ttf"), std::chrono::seconds(5));
         f.click(name);
         QVERIFY2(!watchdog.fired(), qPrintable(name + " blocked the window"));
-        QCOMPARE(form.StatusBarInstaller->panelText(0), path(name));
-        QVERIFY(!form.PreviewLoaded);
-        QVERIFY(form.RichEdit2->toPlainText().isEmpty());
+        QCOMPARE(form.page<BrowserPage>().StatusBarInstaller->panelText(0), path(name));
+        QVERIFY(!form.page<BrowserPage>().PreviewLoaded);
+        QVERIFY(form.page<BrowserPage>().RichEdit2->toPlainText().isEmpty());
     }
     const QSet<QString> opened = watch.opened();
     for (const auto &[name, kind] : kinds)
@@ -325,22 +332,23 @@ void TstBrowserPage::popupInstallState()
         registerMono();
     TForm1 &form = f.openBrowser(m_browse->path());
     f.select(selected);
-    emit form.PopupMenuInstall->aboutToShow();
-    QCOMPARE(form.InstallItem->isEnabled(), enabled);
+    emit form.page<BrowserPage>().PopupMenuInstall->aboutToShow();
+    QCOMPARE(form.page<BrowserPage>().InstallItem->isEnabled(), enabled);
 }
 
 void TstBrowserPage::keysOfTheList()
 {
     TForm1 &form = f.openBrowser(m_browse->path());
-    focusControl(form.ShellListView1);
+    focusControl(form.page<BrowserPage>().ShellListView1);
     f.click("FONT.TTF");
     // Any key released in the list refreshes the preview: Down moves to the next file.
-    QTest::keyClick(form.ShellListView1, Qt::Key_Down);
-    QCOMPARE(form.PreviewFile, path("serif.ttf"));
+    QTest::keyClick(form.page<BrowserPage>().ShellListView1, Qt::Key_Down);
+    QCOMPARE(form.page<BrowserPage>().PreviewFile, path("serif.ttf"));
 
-    QTest::keyClick(form.ShellListView1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form.page<BrowserPage>().ShellListView1, Qt::Key_A, Qt::ControlModifier);
     QStringList selected;
-    for (const QModelIndex &index : form.ShellListView1->selectionModel()->selectedRows())
+    for (const QModelIndex &index :
+         form.page<BrowserPage>().ShellListView1->selectionModel()->selectedRows())
         selected << index.data().toString();
     selected.sort();
     QCOMPARE(selected, QStringList({".hidden.ttf", "FONT.TTF", "serif.ttf"}));
@@ -350,10 +358,11 @@ void TstBrowserPage::sampleTextRebuildsThePreview()
 {
     TForm1 &form = f.openBrowser(m_browse->path());
     f.click("serif.ttf");
-    form.ComboBox5->setEditText(QStringLiteral("Sphinx of black quartz"));
+    form.page<BrowserPage>().ComboBox5->setEditText(QStringLiteral("Sphinx of black quartz"));
     QCOMPARE(form.page<InstalledPage>().ComboBox1->currentText(),
              QStringLiteral("Sphinx of black quartz"));
-    QVERIFY(lines(form.RichEdit2).contains(QStringLiteral("36  Sphinx of black quartz")));
+    QVERIFY(lines(form.page<BrowserPage>().RichEdit2)
+                .contains(QStringLiteral("36  Sphinx of black quartz")));
 }
 
 void TstBrowserPage::pathGivenToTheProgram()
@@ -368,29 +377,34 @@ void TstBrowserPage::pathGivenToTheProgram()
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageInstaller));
     QVERIFY(form.PageControl1->isTabVisible(TForm1::PageInstaller));
     QCOMPARE(form.context().settings().ShowBrowserTab, quint8(1));
-    auto *folders = static_cast<QFileSystemModel *>(form.ShellTreeView1->model());
-    QCOMPARE(folders->filePath(form.ShellTreeView1->currentIndex()), m_browse->path());
+    auto *folders =
+        static_cast<QFileSystemModel *>(form.page<BrowserPage>().ShellTreeView1->model());
+    QCOMPARE(folders->filePath(form.page<BrowserPage>().ShellTreeView1->currentIndex()),
+             m_browse->path());
     // Chosen once the list has read the folder, with its preview.
-    QTRY_COMPARE_WITH_TIMEOUT(form.PreviewFile, path("serif.ttf"), 5000);
-    QCOMPARE(form.ShellListView1->currentIndex().data().toString(), QStringLiteral("serif.ttf"));
+    QTRY_COMPARE_WITH_TIMEOUT(form.page<BrowserPage>().PreviewFile, path("serif.ttf"), 5000);
+    QCOMPARE(form.page<BrowserPage>().ShellListView1->currentIndex().data().toString(),
+             QStringLiteral("serif.ttf"));
     QCOMPARE(f.list()->selectionModel()->selectedRows().size(), 1);
-    QCOMPARE(lines(form.RichEdit2).value(0), QStringLiteral("Font: DejaVu Serif Condensed"));
-    QCOMPARE(form.StatusBarInstaller->panelText(0), path("serif.ttf"));
+    QCOMPARE(lines(form.page<BrowserPage>().RichEdit2).value(0),
+             QStringLiteral("Font: DejaVu Serif Condensed"));
+    QCOMPARE(form.page<BrowserPage>().StatusBarInstaller->panelText(0), path("serif.ttf"));
     QVERIFY(f.messages.errors.isEmpty());
     QVERIFY(f.messages.informations.isEmpty());
 
     // A folder opens in the tree and the list, with nothing chosen.
     form.openInBrowser(path("sub"));
-    QCOMPARE(folders->filePath(form.ShellTreeView1->currentIndex()), path("sub"));
+    QCOMPARE(folders->filePath(form.page<BrowserPage>().ShellTreeView1->currentIndex()),
+             path("sub"));
     QCOMPARE(f.model()->path(f.list()->rootIndex()), path("sub"));
-    QVERIFY(!form.PreviewLoaded);
+    QVERIFY(!form.page<BrowserPage>().PreviewLoaded);
 
     // A file the list does not show: its folder, and the reason nothing is chosen.
     form.openInBrowser(path("font.otf"));
     QCOMPARE(f.model()->path(f.list()->rootIndex()), m_browse->path());
     QCOMPARE(f.messages.informations.size(), 1);
     QVERIFY(f.messages.informations.first().contains(path("font.otf")));
-    QVERIFY(!form.PreviewLoaded);
+    QVERIFY(!form.page<BrowserPage>().PreviewLoaded);
 }
 
 void TstBrowserPage::pathThatCannotBeOpened()

@@ -226,7 +226,7 @@ void TstInstallUninstall::installWithNothingSelected()
     TForm1 &form = f.openBrowser(m_browse->path());
     const QStringList before = QDir(fontFolder()).entryList(QDir::Files);
     form.context().fontIndex().Clear();
-    form.ToolButtonInstallClick();
+    form.page<BrowserPage>().ToolButtonInstallClick();
     QCOMPARE(QDir(fontFolder()).entryList(QDir::Files), before);
     QVERIFY(!QFile::exists(keyFile()));
     QCOMPARE(form.context().fontIndex().Count(), before.size()); // the folder was indexed again
@@ -293,9 +293,9 @@ void TstInstallUninstall::fontInTheUserFolderCountsAsInstalled()
     const QStringList before = QDir(fontFolder()).entryList(QDir::Files);
 
     f.click("FONT.TTF");
-    const QString preview = form.RichEdit2->toPlainText();
+    const QString preview = form.page<BrowserPage>().RichEdit2->toPlainText();
     QVERIFY2(preview.contains("Status: Installed"), qPrintable(preview));
-    QVERIFY(!form.PreviewLoaded);
+    QVERIFY(!form.page<BrowserPage>().PreviewLoaded);
     focusControl(f.list());
     QTest::keyClick(f.list(), Qt::Key_Insert);
     QVERIFY(f.messages.errors.isEmpty());
@@ -325,9 +325,9 @@ void TstInstallUninstall::valueOfAFileThatLeftIsNotInstalled()
 
     TForm1 &form = f.openBrowser(m_browse->path());
     f.click("FONT.TTF");
-    QCOMPARE(form.RichEdit2->document()->findBlockByNumber(1).text(),
+    QCOMPARE(form.page<BrowserPage>().RichEdit2->document()->findBlockByNumber(1).text(),
              QStringLiteral("Status: Not installed"));
-    form.ToolButtonInstallClick();
+    form.page<BrowserPage>().ToolButtonInstallClick();
     QVERIFY2(f.messages.errors.isEmpty(), qPrintable(f.messages.errors.join('\n')));
     QCOMPARE(readFile(fontFolder() + "FONT.TTF"), readFile(BrowserFonts::Mono));
     QCOMPARE(keyValues(), QJsonObject({{"Liberation Mono (True Type)", "FONT.TTF"}}));
@@ -358,7 +358,7 @@ void TstInstallUninstall::progressWindow()
     QProgressBar *bar = form.ProgressForm->ProgressBar1;
     QObject::connect(bar, &QProgressBar::valueChanged, bar,
                      [&] { seen = seen || form.ProgressForm->isVisible(); });
-    form.ToolButtonInstallClick();
+    form.page<BrowserPage>().ToolButtonInstallClick();
     QCOMPARE(seen, shown);
     if (shown)
         QCOMPARE(bar->maximum(), items - 1);
@@ -372,7 +372,7 @@ void TstInstallUninstall::failedCopyIsReportedAndSkipped()
     QVERIFY(QFile::link(m_browse->filePath("gone.ttf"), m_browse->filePath("broken.ttf")));
     TForm1 &form = f.openBrowser(m_browse->path());
     f.select({"broken.ttf", "FONT.TTF"});
-    form.ToolButtonInstallClick();
+    form.page<BrowserPage>().ToolButtonInstallClick();
     QCOMPARE(f.messages.errors.size(), 1);
     QVERIFY2(f.messages.errors.first().contains("broken.ttf") &&
                  f.messages.errors.first().contains("No such file or directory"),
@@ -578,7 +578,7 @@ void TstInstallUninstall::unreadableKeyIsReportedAndKept()
 
     // Nothing is installed that the key could not record...
     f.select({"serif.ttf"});
-    form.ToolButtonInstallClick();
+    form.page<BrowserPage>().ToolButtonInstallClick();
     QCOMPARE(f.messages.errors.size(), 1);
     QVERIFY2(f.messages.errors.first().contains("is not a fonts registry file"),
              qPrintable(f.messages.errors.first()));

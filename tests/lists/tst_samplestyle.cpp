@@ -140,7 +140,7 @@ void TstSampleStyle::typingInTheSampleBoxSetsTheTextEverywhere()
                      QStringLiteral("Hamburgefonstiv"));
     QCOMPARE(form.context().testText(), QStringLiteral("Hamburgefonstiv"));
     QCOMPARE(form.page<ZoomPage>().ComboBox4->currentText(), QStringLiteral("Hamburgefonstiv"));
-    QCOMPARE(form.ComboBox5->currentText(), QStringLiteral("Hamburgefonstiv"));
+    QCOMPARE(form.page<BrowserPage>().ComboBox5->currentText(), QStringLiteral("Hamburgefonstiv"));
     QCOMPARE(form.page<InstalledPage>().ListView1->model()->index(0, 1).data().toString(),
              QStringLiteral("Hamburgefonstiv"));
 
@@ -150,12 +150,12 @@ void TstSampleStyle::typingInTheSampleBoxSetsTheTextEverywhere()
     QCOMPARE(form.page<InstalledPage>().ComboBox1->currentText(), long400);
     QCOMPARE(form.context().testText(), long400.left(298));
     QCOMPARE(form.page<ZoomPage>().ComboBox4->currentText(), long400.left(298));
-    QCOMPARE(form.ComboBox5->currentText(), long400.left(298));
+    QCOMPARE(form.page<BrowserPage>().ComboBox5->currentText(), long400.left(298));
 
     form.page<InstalledPage>().ComboBox1->setCurrentIndex(
         2); // picking an entry updates the lists as typing does
     QCOMPARE(form.context().testText(), QStringLiteral("Quillory"));
-    QCOMPARE(form.ComboBox5->currentText(), QStringLiteral("Quillory"));
+    QCOMPARE(form.page<BrowserPage>().ComboBox5->currentText(), QStringLiteral("Quillory"));
 }
 
 void TstSampleStyle::shiftInsTakesTheClipboardBeforeTheTextBox()
@@ -166,8 +166,8 @@ void TstSampleStyle::shiftInsTakesTheClipboardBeforeTheTextBox()
     QTest::keyClick(form.page<InstalledPage>().ComboBox1->lineEdit(), Qt::Key_Insert,
                     Qt::ShiftModifier);
     QCOMPARE(form.context().testText(), QStringLiteral("From the\nclipboard"));
-    for (QComboBox *box :
-         {form.page<InstalledPage>().ComboBox1, form.page<ZoomPage>().ComboBox4, form.ComboBox5})
+    for (QComboBox *box : {form.page<InstalledPage>().ComboBox1, form.page<ZoomPage>().ComboBox4,
+                           form.page<BrowserPage>().ComboBox5})
         QCOMPARE(box->currentText(),
                  form.context().testText()); // set, not pasted into what was there
 

@@ -161,8 +161,8 @@ void TestOptionsForm::okWritesTheSampleTexts()
     QVERIFY(!options.isVisible());
     QVERIFY(f.messages.errors.isEmpty());
     QCOMPARE(f.readProgramFile("TestText.txt"), file);
-    for (QComboBox *box :
-         {form.page<InstalledPage>().ComboBox1, form.page<ZoomPage>().ComboBox4, form.ComboBox5}) {
+    for (QComboBox *box : {form.page<InstalledPage>().ComboBox1, form.page<ZoomPage>().ComboBox4,
+                           form.page<BrowserPage>().ComboBox5}) {
         QCOMPARE(entries(box), boxEntries);
         QCOMPARE(box->currentIndex(), 0);
     }

@@ -2,6 +2,7 @@
 
 #include "app/fontcontext.h"
 #include "app/mainwindow.h"
+#include "fontfiles/browserpage.h"
 #include "fontfiles/infopage.h"
 #include "lists/fontlistview.h"
 #include "lists/installedpage.h"

@@ -106,7 +106,7 @@ void TstCharMapPage::firstShowOfThePage()
     TForm1 &form = startOnMap();
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageCharMap));
     for (QToolBar *bar : {form.page<InstalledPage>().ToolBar1, form.page<InfoPage>().ToolBar3,
-                          form.page<ZoomPage>().ToolBar4, form.ToolBar5})
+                          form.page<ZoomPage>().ToolBar4, form.page<BrowserPage>().ToolBar5})
         QVERIFY(!bar->isVisible());
     QVERIFY(form.page<CharMapPage>().ToolBar2->isVisible());
     QCOMPARE(form.page<CharMapPage>().PaintBox1->minimumSize(), QSize(100, 100));

@@ -97,7 +97,7 @@ void TstZoomPage::pageShowsTheLadderInTheFamily()
 
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageScal));
     for (QToolBar *bar : {form.page<InstalledPage>().ToolBar1, form.page<CharMapPage>().ToolBar2,
-                          form.page<InfoPage>().ToolBar3, form.ToolBar5})
+                          form.page<InfoPage>().ToolBar3, form.page<BrowserPage>().ToolBar5})
         QVERIFY(!bar->isVisible());
     QVERIFY(form.page<ZoomPage>().ToolBar4->isVisible());
     QCOMPARE(form.page<ZoomPage>().StatusBarScal->panelText(0), QStringLiteral(" List: All"));

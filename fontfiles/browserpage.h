@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/page.h"
+
+class FontContext;
+class QAction;
+class QComboBox;
+class QMenu;
+class QTextEdit;
+class QTreeView;
+class StatusBar;
+class TConfForm;
+class TProgressForm;
+class ToolBands;
+struct FontFileNames;
+
+// The Browser page: a folder tree, the folders and font files of the chosen folder, the
+// preview of the chosen file in its own face, and installing files and uninstalling families.
+class BrowserPage : public Page
+{
+    Q_OBJECT
+public:
+    BrowserPage(FontContext &context, ToolBands &bands, QObject *parent = nullptr);
+
+    QWidget *sheet() const override { return TabSheetInstaller; }
+    QString caption() const override { return tr("Browser"); }
+    QToolBar *toolBar() const override { return ToolBar5; }
+    QWidget *mainControl() const override;
+    quint8 Settings::*flag() const override { return &Settings::ShowBrowserTab; }
+    QString menuItemName() const override { return QStringLiteral("Browser1"); }
+    void shown() override { TabSheetInstallerShow(); }
+    // The preview exists only on its page.
+    void hidden() override { UnloadPreviewFont(); }
+    // The preview is rebuilt for a new style or text.
+    void restyle() override { ShellListView1Click(); }
+    void sampleTextChanged() override { ShellListView1Click(); }
+    void windowClosed() override { UnloadPreviewFont(); }
+
+    // The window of an install's progress, and the question before an uninstall.
+    void setDialogs(TProgressForm *progress, TConfForm *confirmation);
+    // Shows the page on a path given to the program, relative to `currentFolder`: a folder, or
+    // a file's folder with the file chosen. A path that cannot be opened is reported and
+    // nothing changes.
+    void openInBrowser(const QString &argument, const QString &currentFolder);
+
+    void TabSheetInstallerShow();
+    void UnloadPreviewFont();
+    void ShellListView1Click();
+    void ShellListView1KeyUp();
+    void ShellTreeView1Change();
+    static bool ShellListView1AddFolder(const QString &path, bool isFolder);
+    void FileParserExecute();
+    void PopupMenuInstallPopup();
+    void SelectAllClick();
+    void ToolButtonInstallClick();
+    void InstallClick();
+    // Uninstalls the current family.
+    void UninstallExecute();
+
+    QString BrowserPath, BrowserFamily, BrowserFullName, BrowserVersion, BrowserCopyright;
+    // The file whose font is loaded for the preview.
+    bool PreviewLoaded = false;
+    QString PreviewFile;
+
+    QWidget *TabSheetInstaller = nullptr;
+    QToolBar *ToolBar5 = nullptr;
+    QComboBox *ComboBox5 = nullptr;
+    QTreeView *ShellTreeView1 = nullptr, *ShellListView1 = nullptr;
+    QTextEdit *RichEdit2 = nullptr;
+    StatusBar *StatusBarInstaller = nullptr;
+    QMenu *PopupMenuEmpty = nullptr, *PopupMenuInstall = nullptr;
+    QAction *InstallItem = nullptr; // the list menu's "Install"
+    QAction *Uninstall = nullptr;
+
+private:
+    bool isBrowserFileInstalled() const;
+    // The names FileParserExecute() read last, as installing judges them.
+    FontFileNames browserFileNames() const;
+    void writeBrowserPreview(bool installed);
+    // The preview of a file that is no usable font says so, and why.
+    void writeUnusablePreview(const QString &reason);
+    void showBrowserFolder(const QString &folder);
+    void chooseBrowserFileWhenListed();
+
+    FontContext &m_context;
+    TProgressForm *m_progress = nullptr;
+    TConfForm *m_confirmation = nullptr;
+    bool m_browserOpened = false;  // the page was shown before
+    QString m_browserFileToChoose; // chosen in the list once its folder has been read
+};
