@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -142,6 +143,7 @@ private slots:
     void emptySelectedList();
     void failedExportKeepsTheEarlierTable();
     void progressBarMovesAtMostOncePerFrame();
+    void noSecondExportWhileOneRuns();
 };
 
 void TestHtmlExport::buttonExportsInstalledFamiliesAndOpensThePage()
@@ -276,6 +278,22 @@ void TestHtmlExport::progressBarMovesAtMostOncePerFrame()
     QVERIFY(moves >= 1);
     QVERIFY2(moves <= elapsed / frame + 2,
              qPrintable(QStringLiteral("%1 moves in %2 ms").arg(moves).arg(elapsed / 1e6)));
+}
+
+void TestHtmlExport::noSecondExportWhileOneRuns()
+{
+    TForm1 &form = f.start();
+    HtmlExport &exporter = *form.page<InstalledPage>().htmlExport;
+    Visibility progress(form.ProgressForm);
+    // Runs in the event loop that the progress window lets run during the export.
+    QList<bool> secondExports;
+    QTimer::singleShot(0, &form, [&] { secondExports << exporter.SaveHTMLfileExecute(); });
+    clickButton(form);
+    QCOMPARE(secondExports, QList<bool>{false});
+    QCOMPARE(progress.events, QStringList({"show", "hide"}));
+    QCOMPARE(f.shell.calls.size(), 1);
+    // Once the first is done, the next runs.
+    QVERIFY(exporter.SaveHTMLfileExecute());
 }
 
 int main(int argc, char **argv)

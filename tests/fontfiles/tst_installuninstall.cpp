@@ -137,6 +137,7 @@ private slots:
     void valueOfAFileThatLeftIsNotInstalled();
     void progressWindow_data();
     void progressWindow();
+    void noSecondInstallWhileOneRuns();
     void failedCopyIsReportedAndSkipped();
     void onlyFontsAreInstalled();
     void uninstallMovesTheWholeFamily();
@@ -364,6 +365,31 @@ void TstInstallUninstall::progressWindow()
         QCOMPARE(bar->maximum(), items - 1);
     QVERIFY(!form.ProgressForm->isVisible());
     QVERIFY(QFile::exists(fontFolder() + "FONT.TTF"));
+}
+
+void TstInstallUninstall::noSecondInstallWhileOneRuns()
+{
+    // Enough items for the progress window, which lets the event loop run during the install.
+    for (int i = 0; i < 24; ++i)
+        QDir(m_browse->path()).mkdir(QStringLiteral("folder%1").arg(i));
+    QFile::remove(m_browse->filePath("notes.txt"));
+    TForm1 &form = f.openBrowser(m_browse->path());
+    f.select({"FONT.TTF", "serif.ttf"});
+
+    // A second click while the first install shows its progress leaves that install alone.
+    bool duringTheFirst = false;
+    bool firstKeptItsWindow = false;
+    QTimer::singleShot(0, &form, [&] {
+        duringTheFirst = form.ProgressForm->isVisible();
+        form.page<BrowserPage>().ToolButtonInstallClick();
+        firstKeptItsWindow = form.ProgressForm->isVisible();
+    });
+    form.page<BrowserPage>().ToolButtonInstallClick();
+    QVERIFY(duringTheFirst);
+    QVERIFY(firstKeptItsWindow);
+    QVERIFY(!form.context().isBusy());
+    QVERIFY(QFile::exists(fontFolder() + "FONT.TTF"));
+    QVERIFY(QFile::exists(fontFolder() + "serif.ttf"));
 }
 
 void TstInstallUninstall::failedCopyIsReportedAndSkipped()
