@@ -11,12 +11,24 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The program's texts and Qt's own in the user's language, where a catalogue has them.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+    QTranslator programTexts;
+    if (programTexts.load(QLocale(), QStringLiteral("quillory"), QStringLiteral("_"),
+                          QStringLiteral(":/translations")))
+        QCoreApplication::installTranslator(&programTexts);
     // A program that already runs for this user and folder takes the arguments, and its
     // window comes to the front; this start ends before it has read any font.
     const QString programFolder = programFolderOfThisProcess();

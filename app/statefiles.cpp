@@ -4,6 +4,7 @@
 
 #include "platform/codepage1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -11,11 +12,17 @@
 namespace StateFiles {
 namespace {
 
-QString describe(const QString &path, const QString &action, const QString &systemText)
+// The error of a file: `what` names the action and takes the file's name and the reason.
+QString describe(const char *what, const QString &path, const QString &systemText)
 {
-    return QStringLiteral("Cannot %1 \"%2\": %3")
-        .arg(action, QFileInfo(path).fileName(), systemText);
+    return QCoreApplication::translate("StateFiles", what)
+        .arg(QFileInfo(path).fileName(), systemText);
 }
+
+const char CannotRead[] = QT_TRANSLATE_NOOP("StateFiles", "Cannot read \"%1\": %2");
+const char CannotOpen[] = QT_TRANSLATE_NOOP("StateFiles", "Cannot open \"%1\": %2");
+const char CannotWrite[] = QT_TRANSLATE_NOOP("StateFiles", "Cannot write \"%1\": %2");
+const char CannotCreate[] = QT_TRANSLATE_NOOP("StateFiles", "Cannot create \"%1\": %2");
 
 // Reads a regular file, at most `limit` bytes of it when `limit` is not negative. Anything
 // else at the path (a folder, a FIFO, a device, a link to one) is refused before it is opened,
@@ -24,13 +31,14 @@ QString readRegularFile(const QString &path, QByteArray &content, qint64 limit =
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return describe(path, QStringLiteral("read"), QStringLiteral("it is not a regular file"));
+        return describe(CannotRead, path,
+                        QCoreApplication::translate("StateFiles", "it is not a regular file"));
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return describe(path, QStringLiteral("open"), f.errorString());
+        return describe(CannotOpen, path, f.errorString());
     content = limit < 0 ? f.readAll() : f.read(limit);
     if (f.error() != QFileDevice::NoError)
-        return describe(path, QStringLiteral("read"), f.errorString());
+        return describe(CannotRead, path, f.errorString());
     return {};
 }
 
@@ -52,7 +60,7 @@ QString decodeLine(const QByteArray &line)
 QString writeAtomically(const QString &path, const QByteArray &content)
 {
     if (const QString error = saveFileChecked(path, content); !error.isEmpty())
-        return describe(path, QStringLiteral("write"), error);
+        return describe(CannotWrite, path, error);
     return {};
 }
 
@@ -60,7 +68,7 @@ QString createEmpty(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return describe(path, QStringLiteral("create"), f.errorString());
+        return describe(CannotCreate, path, f.errorString());
     return {};
 }
 
@@ -113,9 +121,10 @@ QString loadSettings(const QString &path, Settings &settings)
     if (QString error = readRegularFile(path, content, Settings::RecordSize); !error.isEmpty())
         return error;
     if (!Settings::fromRecord(content, settings))
-        return describe(path, QStringLiteral("read"),
-                        QStringLiteral("the file holds %1 of the %2 bytes of a settings record; "
-                                       "the default settings are used")
+        return describe(CannotRead, path,
+                        QCoreApplication::translate(
+                            "StateFiles", "the file holds %1 of the %2 bytes of a settings record; "
+                                          "the default settings are used")
                             .arg(content.size())
                             .arg(Settings::RecordSize));
     return {};

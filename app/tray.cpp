@@ -12,7 +12,7 @@
 void TForm1::CreateTrayIcon()
 {
     if (m_env.tray)
-        m_env.tray->add(applicationIcon(), QStringLiteral("Quillory"), PopupMenuTray);
+        m_env.tray->add(applicationIcon(), tr("Quillory"), PopupMenuTray);
 }
 
 void TForm1::DeleteTrayIcon()

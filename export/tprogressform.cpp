@@ -9,7 +9,7 @@ TProgressForm::TProgressForm(QWidget *parent)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("ProgressForm"));
-    setWindowTitle(QStringLiteral("Please wait"));
+    setWindowTitle(tr("Please wait"));
     setModal(false);
     setFixedSize(429, 89);
 

@@ -2,6 +2,7 @@
 
 #include "fontfiles/installplan.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -18,7 +19,7 @@ QString systemText(int error)
 
 QString cannotOpen(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Cannot open \"%1\": %2").arg(path, reason);
+    return QCoreApplication::translate("BrowserTarget", "Cannot open \"%1\": %2").arg(path, reason);
 }
 } // namespace
 
@@ -30,7 +31,8 @@ BrowserTarget resolveBrowserTarget(const QString &argument, const QString &curre
         const QUrl url(argument);
         const QString host = url.host();
         if (!url.isLocalFile() || !(host.isEmpty() || host == u"localhost")) {
-            target.error = cannotOpen(argument, QStringLiteral("it is not a local file"));
+            target.error = cannotOpen(
+                argument, QCoreApplication::translate("BrowserTarget", "it is not a local file"));
             return target;
         }
         // The path alone: toLocalFile() would keep "localhost" as a network share's name.

@@ -2,6 +2,7 @@
 
 #include "platform/checkedsave.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,7 +15,7 @@ QString copyFontFile(const QString &source, const QString &target)
     const QFileInfo sourceInfo(source);
     // Only a regular file: a pipe or a device would block or never end.
     if (sourceInfo.exists() && !sourceInfo.isFile())
-        return QStringLiteral("Not a regular file");
+        return QCoreApplication::translate("FontFileCopy", "Not a regular file");
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return in.errorString();
@@ -38,7 +39,7 @@ QString copyFontFile(const QString &source, const QString &target)
     if (const QString error = out.commit(); !error.isEmpty())
         return error;
     if (QFileInfo(target).size() != copied || copied != in.size())
-        return QStringLiteral("The copy is incomplete");
+        return QCoreApplication::translate("FontFileCopy", "The copy is incomplete");
     return {};
 }
 

@@ -2,9 +2,17 @@
 #include "readnametable.h"
 #include "tfontcorrespondencecol.h"
 
+#include <QCoreApplication>
+
 namespace InfoText {
 
 namespace {
+
+// The page's texts in the user's language.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(InfoText)
+};
 
 using Emphasis = InfoLine::Emphasis;
 
@@ -34,12 +42,12 @@ void writeFileBlock(LineWriter &out, const TFontCorrespondence &file)
 {
     out.plain();
     out.plain();
-    out.navy(QStringLiteral("Font Subfamily - ") + file.FontSubFamily());
+    out.navy(Text::tr("Font Subfamily - %1").arg(file.FontSubFamily()));
     out.plain();
-    out.black(QStringLiteral("File"));
+    out.black(Text::tr("File"));
     out.plain(fullPath(file));
     out.plain();
-    out.black(QStringLiteral("File size"));
+    out.black(Text::tr("File size"));
     out.plain(kilobytesText(file.FileSize()));
     out.plain();
     // Every accepted record gets its entry, in the table's order, repeated IDs included.
@@ -70,7 +78,7 @@ qint64 kilobytes(qint64 bytes)
 
 QString kilobytesText(qint64 bytes)
 {
-    return QString::number(kilobytes(bytes)) + QStringLiteral(" Kb");
+    return Text::tr("%1 Kb").arg(kilobytes(bytes));
 }
 
 QList<int> familyFiles(const TFontCorrespondenceCol &index, const QString &family)
@@ -90,10 +98,9 @@ InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &fam
     LineWriter out;
     const QList<int> files = familyFiles(index, family);
     if (files.isEmpty()) {
-        out.navy(QStringLiteral("Info about ") + quoted(family) +
-                 QStringLiteral(" font family is not available"));
+        out.navy(Text::tr("Info about %1 font family is not available").arg(quoted(family)));
         out.plain();
-        out.black(QStringLiteral("Font info available only for TrueType & OpenType files."));
+        out.black(Text::tr("Font info available only for TrueType & OpenType files."));
         out.plain();
         return out.take();
     }
@@ -101,11 +108,11 @@ InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &fam
     qint64 familySize = 0;
     for (int i : files)
         familySize += index.Items(i)->FileSize();
-    out.navy(QStringLiteral("Summary of ") + quoted(family) + QStringLiteral(" Font Family"));
+    out.navy(Text::tr("Summary of %1 Font Family").arg(quoted(family)));
     out.plain();
-    out.plain(QStringLiteral("Quantity of font subfamilys - ") + QString::number(files.size()));
-    out.plain(QStringLiteral("Family size - ") + kilobytesText(familySize));
-    out.plain(QStringLiteral("Files:"));
+    out.plain(Text::tr("Quantity of font subfamilys - %1").arg(files.size()));
+    out.plain(Text::tr("Family size - %1").arg(kilobytesText(familySize)));
+    out.plain(Text::tr("Files:"));
     for (int i : files)
         out.plain(QStringLiteral("    - ") + fullPath(*index.Items(i)));
     out.plain();

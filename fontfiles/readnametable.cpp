@@ -2,6 +2,7 @@
 
 #include "platform/filekind.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QVarLengthArray>
 
@@ -242,41 +243,41 @@ QString infoLabel(quint16 nameId)
 {
     switch (nameId) {
     case 0:
-        return QStringLiteral("Copyright");
+        return QCoreApplication::translate("NameTable", "Copyright");
     case 3:
-        return QStringLiteral("Unique font identifier");
+        return QCoreApplication::translate("NameTable", "Unique font identifier");
     case 4:
-        return QStringLiteral("Full font name");
+        return QCoreApplication::translate("NameTable", "Full font name");
     case 5:
-        return QStringLiteral("Version");
+        return QCoreApplication::translate("NameTable", "Version");
     case 6:
-        return QStringLiteral("Postscript name");
+        return QCoreApplication::translate("NameTable", "Postscript name");
     case 7:
-        return QStringLiteral("Trademark");
+        return QCoreApplication::translate("NameTable", "Trademark");
     case 8:
-        return QStringLiteral("Manufacturer");
+        return QCoreApplication::translate("NameTable", "Manufacturer");
     case 9:
-        return QStringLiteral("Designer");
+        return QCoreApplication::translate("NameTable", "Designer");
     case 10:
-        return QStringLiteral("Description");
+        return QCoreApplication::translate("NameTable", "Description");
     case 11:
-        return QStringLiteral("URL vendor");
+        return QCoreApplication::translate("NameTable", "URL vendor");
     case 12:
-        return QStringLiteral("URL designer");
+        return QCoreApplication::translate("NameTable", "URL designer");
     case 13:
-        return QStringLiteral("License description");
+        return QCoreApplication::translate("NameTable", "License description");
     case 14:
-        return QStringLiteral("License info URL");
+        return QCoreApplication::translate("NameTable", "License info URL");
     case 15:
-        return QStringLiteral("Reserved");
+        return QCoreApplication::translate("NameTable", "Reserved");
     case 16:
-        return QStringLiteral("Preferred family");
+        return QCoreApplication::translate("NameTable", "Preferred family");
     case 17:
-        return QStringLiteral("Preferred subfamily");
+        return QCoreApplication::translate("NameTable", "Preferred subfamily");
     case 19:
-        return QStringLiteral("Sample text");
+        return QCoreApplication::translate("NameTable", "Sample text");
     case 20:
-        return QStringLiteral("PostScript CID findfont name");
+        return QCoreApplication::translate("NameTable", "PostScript CID findfont name");
     default:
         return QString();
     }

@@ -11,7 +11,7 @@
 TConfForm::TConfForm(FontContext &context, QWidget *parent) : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("ConfForm"));
-    setWindowTitle(QStringLiteral("Quillory"));
+    setWindowTitle(tr("Quillory"));
     // A dialog frame without title-bar buttons; the dialog is answered with its own buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(303, 111);
@@ -24,7 +24,7 @@ TConfForm::TConfForm(FontContext &context, QWidget *parent) : QDialog(parent), m
                           .pixmap(QSize(32, 32), devicePixelRatio()));
     Image1->setAttribute(Qt::WA_TranslucentBackground);
 
-    Label1 = new QLabel(QStringLiteral("Do you really want to uninstall the font?"), this);
+    Label1 = new QLabel(tr("Do you really want to uninstall the font?"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont labelFont = Label1->font();
     labelFont.setPixelSize(13);
@@ -34,15 +34,15 @@ TConfForm::TConfForm(FontContext &context, QWidget *parent) : QDialog(parent), m
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label1->setGeometry(60, 8, 235, 40);
 
-    BitBtnYes = new QPushButton(QStringLiteral("&Yes"), this);
+    BitBtnYes = new QPushButton(tr("&Yes"), this);
     BitBtnYes->setObjectName(QStringLiteral("BitBtnYes"));
     BitBtnYes->setGeometry(60, 52, 75, 25);
     BitBtnYes->setDefault(true);
-    BitBtnNo = new QPushButton(QStringLiteral("&No"), this);
+    BitBtnNo = new QPushButton(tr("&No"), this);
     BitBtnNo->setObjectName(QStringLiteral("BitBtnNo"));
     BitBtnNo->setGeometry(145, 52, 75, 25);
 
-    CheckBoxNotShow = new QCheckBox(QStringLiteral("Don't show this message again"), this);
+    CheckBoxNotShow = new QCheckBox(tr("Don't show this message again"), this);
     CheckBoxNotShow->setObjectName(QStringLiteral("CheckBoxNotShow"));
     CheckBoxNotShow->setGeometry(60, 84, 235, 20);
 
@@ -50,7 +50,7 @@ TConfForm::TConfForm(FontContext &context, QWidget *parent) : QDialog(parent), m
          {static_cast<QWidget *>(Label1), static_cast<QWidget *>(BitBtnYes),
           static_cast<QWidget *>(BitBtnNo), static_cast<QWidget *>(CheckBoxNotShow)})
         control->setAccessibleName(control->property("text").toString().remove(QLatin1Char('&')));
-    Image1->setAccessibleName(QStringLiteral("Uninstall"));
+    Image1->setAccessibleName(tr("Uninstall"));
 
     connect(BitBtnYes, &QPushButton::clicked, this, &TConfForm::BitBtnYesClick);
     connect(BitBtnNo, &QPushButton::clicked, this, &TConfForm::BitBtnNoClick);

@@ -62,7 +62,7 @@ TOptionsForm::TOptionsForm(FontContext &context, QWidget *parent)
       m_context(context)
 {
     setObjectName(QStringLiteral("OptionsForm"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setModal(false);
     buildPages();
     FormCreate();
@@ -71,20 +71,20 @@ TOptionsForm::TOptionsForm(FontContext &context, QWidget *parent)
 void TOptionsForm::buildPages()
 {
     TabPage = named(new QTabWidget(this), "TabPage");
-    TabPage->setAccessibleName(QStringLiteral("Options"));
+    TabPage->setAccessibleName(tr("Options"));
     // Every page's tab stays in sight: the dialog grows to hold the tab row.
     TabPage->setUsesScrollButtons(false);
-    TabPage->addTab(buildTabsPage(), QStringLiteral("Tabs"));
-    TabPage->addTab(buildTextPage(), QStringLiteral("Text"));
-    TabPage->addTab(buildAlignPage(), QStringLiteral("Align"));
-    TabPage->addTab(buildColorPage(), QStringLiteral("Color"));
-    TabPage->addTab(buildUninstallPage(), QStringLiteral("Uninstall"));
-    TabPage->addTab(buildMiscPage(), QStringLiteral("Misc"));
+    TabPage->addTab(buildTabsPage(), tr("Tabs"));
+    TabPage->addTab(buildTextPage(), tr("Text"));
+    TabPage->addTab(buildAlignPage(), tr("Align"));
+    TabPage->addTab(buildColorPage(), tr("Color"));
+    TabPage->addTab(buildUninstallPage(), tr("Uninstall"));
+    TabPage->addTab(buildMiscPage(), tr("Misc"));
 
-    BitBtnOk = named(new QPushButton(QStringLiteral("OK"), this), "BitBtnOk");
+    BitBtnOk = named(new QPushButton(tr("OK"), this), "BitBtnOk");
     BitBtnOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     BitBtnOk->setDefault(true);
-    BitBtnCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtnCancel");
+    BitBtnCancel = named(new QPushButton(tr("Cancel"), this), "BitBtnCancel");
     BitBtnCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     BitBtnCancel->setAutoDefault(false);
     connect(BitBtnOk, &QPushButton::clicked, this, &TOptionsForm::BitBtnOkClick);
@@ -108,16 +108,17 @@ QWidget *TOptionsForm::buildTabsPage()
 {
     TabSheetTabs = named(new QWidget, "TabSheetTabs");
     auto *layout = new QVBoxLayout(TabSheetTabs);
-    layout->addWidget(new QLabel(QStringLiteral("Visible tabs:"), TabSheetTabs));
-    const std::pair<QCheckBox **, const char *> boxes[] = {{&CheckBoxSel, "Selected List"},
-                                                           {&CheckBoxZoom, "Zoom"},
-                                                           {&CheckBoxCharMap, "CharMap"},
-                                                           {&CheckBoxInfo, "Info"},
-                                                           {&CheckBoxBrowser, "Browser"}};
+    layout->addWidget(new QLabel(tr("Visible tabs:"), TabSheetTabs));
+    const std::pair<QCheckBox **, const char *> boxes[] = {
+        {&CheckBoxSel, QT_TR_NOOP("Selected List")},
+        {&CheckBoxZoom, QT_TR_NOOP("Zoom")},
+        {&CheckBoxCharMap, QT_TR_NOOP("CharMap")},
+        {&CheckBoxInfo, QT_TR_NOOP("Info")},
+        {&CheckBoxBrowser, QT_TR_NOOP("Browser")}};
     const char *const names[] = {"CheckBoxSel", "CheckBoxZoom", "CheckBoxCharMap", "CheckBoxInfo",
                                  "CheckBoxBrowser"};
     for (int i = 0; i < 5; ++i) {
-        *boxes[i].first = named(new QCheckBox(QLatin1String(boxes[i].second)), names[i]);
+        *boxes[i].first = named(new QCheckBox(tr(boxes[i].second)), names[i]);
         layout->addWidget(*boxes[i].first);
     }
     layout->addStretch();
@@ -131,8 +132,8 @@ QWidget *TOptionsForm::buildTextPage()
     Memo1 = named(new QPlainTextEdit(TabSheetText), "Memo1");
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setTabChangesFocus(true);
-    Memo1->setAccessibleName(QStringLiteral("Sample texts"));
-    BitBtn4 = named(new QPushButton(QStringLiteral("Default text"), TabSheetText), "BitBtn4");
+    Memo1->setAccessibleName(tr("Sample texts"));
+    BitBtn4 = named(new QPushButton(tr("Default text"), TabSheetText), "BitBtn4");
     BitBtn4->setAutoDefault(false);
     connect(BitBtn4, &QPushButton::clicked, this, &TOptionsForm::BitBtn4Click);
     layout->addWidget(Memo1, 1);
@@ -144,10 +145,10 @@ QWidget *TOptionsForm::buildAlignPage()
 {
     TabSheetAlign = named(new QWidget, "TabSheetAlign");
     auto *layout = new QGridLayout(TabSheetAlign);
-    Image4 = alignPicture(TabSheetAlign, "Image4", "alignleft.svg", QStringLiteral("Left"));
-    Image5 = alignPicture(TabSheetAlign, "Image5", "aligncenter.svg", QStringLiteral("Center"));
-    RadioButton4 = named(new QRadioButton(QStringLiteral("Left"), TabSheetAlign), "RadioButton4");
-    RadioButton5 = named(new QRadioButton(QStringLiteral("Center"), TabSheetAlign), "RadioButton5");
+    Image4 = alignPicture(TabSheetAlign, "Image4", "alignleft.svg", tr("Left"));
+    Image5 = alignPicture(TabSheetAlign, "Image5", "aligncenter.svg", tr("Center"));
+    RadioButton4 = named(new QRadioButton(tr("Left"), TabSheetAlign), "RadioButton4");
+    RadioButton5 = named(new QRadioButton(tr("Center"), TabSheetAlign), "RadioButton5");
     for (QLabel *picture : {Image4, Image5})
         picture->installEventFilter(this);
     layout->addWidget(Image4, 0, 0, Qt::AlignHCenter);
@@ -162,19 +163,19 @@ QWidget *TOptionsForm::buildColorPage()
 {
     TabSheetColor = named(new QWidget, "TabSheetColor");
     auto *layout = new QGridLayout(TabSheetColor);
-    Panel1 = colorPanel(TabSheetColor, "Panel1", QStringLiteral("Color of test text"));
-    Panel2 = colorPanel(TabSheetColor, "Panel2", QStringLiteral("Color of test text background"));
+    Panel1 = colorPanel(TabSheetColor, "Panel1", tr("Color of test text"));
+    Panel2 = colorPanel(TabSheetColor, "Panel2", tr("Color of test text background"));
     for (QFrame *panel : {Panel1, Panel2})
         panel->installEventFilter(this);
-    BitBtn1 = named(new QPushButton(QStringLiteral("To swap colors"), TabSheetColor), "BitBtn1");
-    BitBtn1->setToolTip(QStringLiteral("To swap colors"));
+    BitBtn1 = named(new QPushButton(tr("To swap colors"), TabSheetColor), "BitBtn1");
+    BitBtn1->setToolTip(tr("To swap colors"));
     BitBtn1->setAutoDefault(false);
     connect(BitBtn1, &QPushButton::clicked, this, &TOptionsForm::BitBtn1Click);
 
     Panel3 = named(new QFrame(TabSheetColor), "Panel3");
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel3->setAutoFillBackground(true);
-    Label1 = named(new QLabel(QStringLiteral("Example"), Panel3), "Label1");
+    Label1 = named(new QLabel(tr("Example"), Panel3), "Label1");
     QFont example(QStringLiteral("Arial"));
     example.setPixelSize(27);
     example.setBold(true);
@@ -197,19 +198,17 @@ QWidget *TOptionsForm::buildUninstallPage()
 {
     TabSheetUninstall = named(new QWidget, "TabSheetUninstall");
     auto *layout = new QGridLayout(TabSheetUninstall);
-    auto *label = new QLabel(QStringLiteral("Uninstall fonts to folder:"), TabSheetUninstall);
+    auto *label = new QLabel(tr("Uninstall fonts to folder:"), TabSheetUninstall);
     EditPath = named(new QLineEdit(TabSheetUninstall), "EditPath");
     label->setBuddy(EditPath);
-    BitBtnChangePath =
-        named(new QPushButton(QStringLiteral(">>"), TabSheetUninstall), "BitBtnChangePath");
-    BitBtnChangePath->setToolTip(QStringLiteral("To change folder"));
-    BitBtnChangePath->setAccessibleName(QStringLiteral("To change folder"));
+    BitBtnChangePath = named(new QPushButton(tr(">>"), TabSheetUninstall), "BitBtnChangePath");
+    BitBtnChangePath->setToolTip(tr("To change folder"));
+    BitBtnChangePath->setAccessibleName(tr("To change folder"));
     BitBtnChangePath->setAutoDefault(false);
     BitBtnChangePath->setFixedWidth(
-        BitBtnChangePath->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 24);
+        BitBtnChangePath->fontMetrics().horizontalAdvance(BitBtnChangePath->text()) + 24);
     connect(BitBtnChangePath, &QPushButton::clicked, this, &TOptionsForm::BitBtnChangePathClick);
-    CheckBoxConf =
-        named(new QCheckBox(QStringLiteral("Confirmation"), TabSheetUninstall), "CheckBoxConf");
+    CheckBoxConf = named(new QCheckBox(tr("Confirmation"), TabSheetUninstall), "CheckBoxConf");
     layout->addWidget(label, 0, 0, 1, 2);
     layout->addWidget(EditPath, 1, 0);
     layout->addWidget(BitBtnChangePath, 1, 1);
@@ -223,14 +222,13 @@ QWidget *TOptionsForm::buildMiscPage()
     TabSheetMisc = named(new QWidget, "TabSheetMisc");
     auto *layout = new QVBoxLayout(TabSheetMisc);
     auto *heading = new QHBoxLayout;
-    heading->addWidget(new QLabel(QStringLiteral("System tray"), TabSheetMisc));
+    heading->addWidget(new QLabel(tr("System tray"), TabSheetMisc));
     auto *rule = new QFrame(TabSheetMisc);
     rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     heading->addWidget(rule, 1);
     layout->addLayout(heading);
-    CheckBox1 = named(
-        new QCheckBox(QStringLiteral("Move icon to system tray when minimized"), TabSheetMisc),
-        "CheckBox1");
+    CheckBox1 = named(new QCheckBox(tr("Move icon to system tray when minimized"), TabSheetMisc),
+                      "CheckBox1");
     layout->addWidget(CheckBox1);
     layout->addStretch();
     return TabSheetMisc;
@@ -330,7 +328,7 @@ void TOptionsForm::BitBtnOkClick()
     const QString folder = EditPath->text();
     if (::Settings trial; !trial.setUninstallFolder(folder)) {
         m_context.reportInformation(
-            QStringLiteral("The folder name is too long: at most %1 bytes of it can be kept.")
+            tr("The folder name is too long: at most %1 bytes of it can be kept.")
                 .arg(::Settings::UninstallFolderSize - 1));
         return;
     }
@@ -367,9 +365,9 @@ void TOptionsForm::BitBtnOkClick()
 void TOptionsForm::BitBtnChangePathClick()
 {
     const QString current = EditPath->text();
-    const QString chosen = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Select folder for uninstalled fonts"),
-        QFileInfo(current).isDir() ? current : QString());
+    const QString chosen =
+        QFileDialog::getExistingDirectory(this, tr("Select folder for uninstalled fonts"),
+                                          QFileInfo(current).isDir() ? current : QString());
     if (!chosen.isEmpty())
         EditPath->setText(chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/'));
 }

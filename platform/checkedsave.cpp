@@ -117,7 +117,7 @@ QString CheckedSave::commit()
 {
     if (!d->opened) {
         if (m_error.isEmpty())
-            m_error = QStringLiteral("The file was not opened");
+            m_error = QCoreApplication::translate("CheckedSave", "The file was not opened");
         return m_error;
     }
     // QSaveFile buffers; a write that fails only when the buffer goes to disk shows up here.

@@ -2,13 +2,16 @@
 
 #include "platform/codepage1252.h"
 
+#include <QCoreApplication>
+
 QString charMapKeyText(int selectedChar)
 {
     if (selectedChar == -1)
         return QStringLiteral(" ");
-    const QString prefix =
-        selectedChar >= 100 ? QStringLiteral(" Key: Alt+0") : QStringLiteral(" Key: Alt+00");
-    return prefix + QString::number(selectedChar);
+    // The code with its leading zero, as typed on the numeric keypad.
+    const QString code = (selectedChar >= 100 ? QStringLiteral("0") : QStringLiteral("00")) +
+                         QString::number(selectedChar);
+    return QCoreApplication::translate("CharMap", " Key: Alt+%1").arg(code);
 }
 
 QString charMapFamilyText(const QString &family)

@@ -1,0 +1,1366 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>BrowserListModel</name>
+    <message>
+        <source>FIFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowserPage</name>
+    <message>
+        <source>&quot;%1&quot; is not a TrueType font file (.ttf); the Browser lists only those.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status: Installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status: Not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is not a usable font. %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Uninstalled Fonts Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders and font files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files were not installed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can to uninstall only TrueType &amp; OpenType files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font &quot;%1&quot; is installed for all users in %2. Only fonts in your own font folder, %3, can be uninstalled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowserTarget</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a local file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CharMap</name>
+    <message>
+        <source> Key: Alt+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CharMapPage</name>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numeration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> List: All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> List: Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previously it is necessary to select the character.<byte value="xd"/>Press the left mouse button on the necessary character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CharMap</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckedSave</name>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads to &quot;%2&quot;, which is %3, not a regular file; nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a regular file; nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was not opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeatureNames</name>
+    <message>
+        <source>Access all alternates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above-base forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above-base mark positioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above-base substitutions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternative fractions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Akhand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below-base forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below-base mark positioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below-base substitutions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Petite capitals from capitals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small capitals from capitals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contextual alternates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Case-sensitive forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glyph composition and decomposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conjunct form after ro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conjunct forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contextual ligatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centred CJK punctuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capital spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contextual swash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cursive positioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discretionary ligatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Denominators</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final glyph on line alternates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal forms #2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal forms #3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fractions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halant forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternate half widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Historical forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal kana alternates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Historical ligatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hangul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isolated forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justification alternates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JIS78 forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JIS83 forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JIS90 forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JIS2004 forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kerning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left bounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard ligatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leading jamo forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lining figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Localized forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left-to-right alternates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left-to-right mirrored forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark positioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medial forms #2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medial forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mathematical Greek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark to mark positioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark positioning via substitution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternate annotation forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nukta forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerators</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oldstyle figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optical bounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordinals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ornaments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional alternate widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Petite capitals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional kana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-base forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-base substitutions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-base forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-base substitutions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarter widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Randomize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required contextual alternates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rakar forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required ligatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reph form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right bounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-to-left alternates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-to-left mirrored forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruby notation forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required variation alternates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stylistic alternates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scientific inferiors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optical size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small capitals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simplified forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Math script style alternates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretching glyph decomposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superscript</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trailing jamo forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traditional name forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabular figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traditional forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third widths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternate vertical metrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vattu variants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternate vertical half metrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vowel jamo forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical kana alternates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical kerning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proportional alternate vertical metrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical alternates and rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical alternates for rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slashed zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stylistic set %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character variant %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FontFileCopy</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy is incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FontListPage</name>
+    <message>
+        <source>Size </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FontsRegistry</name>
+    <message>
+        <source>&quot;%1&quot; is not a fonts registry file (%2); it is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot change &quot;%1&quot;: another program has been changing it for %2 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot change &quot;%1&quot;: its lock file cannot be made (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot change &quot;%1&quot;: its lock file cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no object of values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the value &quot;%1&quot; is not a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: it would grow past %2 MB, the largest fonts registry this program reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HtmlExport</name>
+    <message>
+        <source>Open HTML Fonts List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit HTML Fonts List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save HTML  file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open HTML fonts list.
+Conveniently for viewing and printing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open HTML fonts list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InfoPage</name>
+    <message>
+        <source>Font information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InfoText</name>
+    <message>
+        <source>Font Subfamily - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Kb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info about %1 font family is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font info available only for TrueType &amp; OpenType files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary of %1 Font Family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantity of font subfamilys - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family size - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstallPlan</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a font file that can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font has no family name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstalledPage</name>
+    <message>
+        <source>Increase size of fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease size of fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Char Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SearchDialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WinVisible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantity </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NameTable</name>
+    <message>
+        <source>Copyright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unique font identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full font name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postscript name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trademark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Designer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL vendor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL designer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License info URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferred family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferred subfamily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PostScript CID findfont name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>Cannot move &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickSearch</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectedPage</name>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Char Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No selected fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected List</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StateFiles</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds %1 of the %2 bytes of a settings record; the default settings are used</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TConfForm</name>
+    <message>
+        <source>Uninstall the font family &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to uninstall the font?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this message again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit QLV Web Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsForm</name>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible tabs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CharMap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color of test text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color of test text background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To swap colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall fonts to folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To change folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move icon to system tray when minimized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder name is too long: at most %1 bytes of it can be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select folder for uninstalled fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TProgressForm</name>
+    <message>
+        <source>Please wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSplashForm</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolBands</name>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnderLine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StrikeOut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strike out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GetTestText</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get text from clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleChange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your test text here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZoomPage</name>
+    <message>
+        <source>Previous font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> List: All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> List: Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
