@@ -17,7 +17,6 @@ TSplashForm::TSplashForm(QWidget *parent)
     setWindowTitle(tr("About"));
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/app/pictures/about.jpg")));
     Image1->setFixedSize(300, 188);
     Image1->setAccessibleName(QStringLiteral("Quillory " QUILLORY_VERSION));
     Image1->installEventFilter(this);
@@ -78,6 +77,9 @@ void TSplashForm::keyPressEvent(QKeyEvent *event)
 
 void TSplashForm::showEvent(QShowEvent *event)
 {
+    // The picture is read when the box is first shown: most runs never open it.
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(QPixmap(QStringLiteral(":/app/pictures/about.jpg")));
     // Centred on the screen, not over the main window.
     if (QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());

@@ -5,7 +5,8 @@
 class QLabel;
 
 // The about box: the program's picture without a frame, on top of other windows. Created
-// hidden at start-up, after the main window, and kept for the whole run.
+// hidden at start-up, after the main window, and kept for the whole run; its picture is read
+// when it is first shown.
 class TSplashForm : public QDialog
 {
     Q_OBJECT
