@@ -18,6 +18,7 @@ FontContext::FontContext(const FormEnvironment &environment, QObject *parent)
     : QObject(parent), m_env(environment), m_programFolder(environment.programFolder),
       m_fontsFolder(userFontFolder() + QLatin1Char('/')),
       m_settings(::Settings::defaults(environment.programFolder)),
+      m_programSettingsFile(ProgramSettings::defaultPath()),
       m_fontTable(std::make_unique<FontTable>(&ReadFamilyName)),
       m_selectedFonts(std::make_unique<TFontSelectedCol>()),
       m_fontIndex(std::make_unique<TFontCorrespondenceCol>())
@@ -70,8 +71,23 @@ void FontContext::toggleStyle(quint8 bit)
     emit styleChanged();
 }
 
+bool FontContext::saveProgramSettings()
+{
+    if (const QString error =
+            StateFiles::saveProgramSettings(m_programSettingsFile, m_programSettings);
+        !error.isEmpty()) {
+        reportError(error);
+        return false;
+    }
+    return true;
+}
+
 bool FontContext::loadSettings()
 {
+    if (const QString error =
+            StateFiles::loadProgramSettings(m_programSettingsFile, m_programSettings);
+        !error.isEmpty())
+        reportError(error);
     // A file that cannot be read leaves the defaults.
     if (const QString error =
             StateFiles::loadSettings(stateFile(StateFiles::SettingsFile), m_settings);
@@ -134,7 +150,7 @@ bool FontContext::saveState()
             return false;
         }
     }
-    return true;
+    return !m_programSettings.isModified() || saveProgramSettings();
 }
 
 void FontContext::setTestText(const QString &text)

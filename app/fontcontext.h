@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/formenvironment.h"
+#include "app/programsettings.h"
 #include "app/settings.h"
 #include "fontfiles/fontfolderscanner.h"
 
@@ -51,6 +52,13 @@ public:
     // The lists and the map repaint as after a font change; the Zoom page and the browser's
     // preview are rebuilt.
     void StyleChangeExecute() { emit styleChanged(); }
+
+    // The program's own settings file, beside the settings record: each feature keeps its keys
+    // there. Loaded with the settings and saved with the state; a feature may save at once.
+    ProgramSettings &programSettings() { return m_programSettings; }
+    const ProgramSettings &programSettings() const { return m_programSettings; }
+    const QString &programSettingsFile() const { return m_programSettingsFile; }
+    bool saveProgramSettings();
 
     // The state files. Each load reports its own error; false when it failed.
     bool loadSettings();
@@ -139,6 +147,8 @@ private:
     QString m_programFolder;
     QString m_fontsFolder;
     ::Settings m_settings;
+    ProgramSettings m_programSettings;
+    QString m_programSettingsFile;
     QStringList m_sampleTexts;
     QString m_testText;
     std::unique_ptr<FontTable> m_fontTable;

@@ -177,4 +177,27 @@ QString saveSelectedList(const QString &path, const QStringList &families)
     return writeAtomically(path, joinLines(families));
 }
 
+QString loadProgramSettings(const QString &path, ProgramSettings &settings)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    // Far more than any settings the program writes; a larger file is not read whole.
+    constexpr qint64 Limit = 1 << 20;
+    QByteArray content;
+    if (QString error = readRegularFile(path, content, Limit); !error.isEmpty())
+        return error;
+    settings = ProgramSettings::fromText(content);
+    return {};
+}
+
+QString saveProgramSettings(const QString &path, ProgramSettings &settings)
+{
+    if (const QString error = createFolders(QFileInfo(path).absolutePath()); !error.isEmpty())
+        return describe(CannotWrite, path, error);
+    if (QString error = writeAtomically(path, settings.toText()); !error.isEmpty())
+        return error;
+    settings.setModified(false);
+    return {};
+}
+
 } // namespace StateFiles

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/programsettings.h"
 #include "app/settings.h"
 
 #include <QString>
@@ -33,6 +34,11 @@ QString writeSampleTexts(const QString &path, const QStringList &lines);
 // One family per line, empty lines included. A missing file is created empty.
 QString loadSelectedList(const QString &path, QStringList &families);
 QString saveSelectedList(const QString &path, const QStringList &families);
+
+// The program's own settings file. A missing file leaves `settings` empty and is no error; the
+// save creates the file's folder when it is missing.
+QString loadProgramSettings(const QString &path, ProgramSettings &settings);
+QString saveProgramSettings(const QString &path, ProgramSettings &settings);
 
 // Lines of a text file: CR LF, LF or a lone CR (as older Macintosh editors write) ends a line; a
 // last line without an ending still counts, and an ending at the very end starts no further line.

@@ -26,6 +26,10 @@ private slots:
     void selectedListLines_data();
     void selectedListLines();
     void failedSaveKeepsTheOldFile();
+    void programSettingsRoundTripThroughANewFolder();
+    void programSettingsKeepWhatTheyDoNotKnow();
+    void programSettingsValuesOfTheWrongKindReadAsTheFallback();
+    void programSettingsPathThatIsNoFileIsAnError();
 };
 
 void TstStateFiles::defaultsRecordHasTheDocumentedBytes_data()
@@ -192,6 +196,73 @@ void TstStateFiles::failedSaveKeepsTheOldFile()
     QVERIFY(error.contains(QLatin1String("Selected.cfg")));
     QVERIFY(error.contains(QString::fromLocal8Bit(strerror(EACCES))));
     QCOMPARE(readFile(path("Selected.cfg")), old);
+}
+
+void TstStateFiles::programSettingsRoundTripThroughANewFolder()
+{
+    const QString file = path("config/quillory/quillory.conf");
+    ProgramSettings missing;
+    QCOMPARE(StateFiles::loadProgramSettings(file, missing), QString());
+    QCOMPARE(missing.toText(), QByteArray());
+
+    ProgramSettings settings;
+    QVERIFY(settings.setValue("filter/contains", "a=b\\c\nd\r\n€𝄞"));
+    QVERIFY(settings.setBoolValue("characters/visible", false));
+    QVERIFY(settings.setIntValue("zoom/width", -12));
+    QVERIFY(settings.setListValue("filter/languages", {"de", "ar\tx", "zh-tw"}));
+    QVERIFY(!settings.setBoolValue("characters/visible", false));
+    QVERIFY(!settings.setValue("bad=key", "x"));
+    QVERIFY(!settings.setValue("bad\nkey", "x"));
+    QVERIFY(settings.isModified());
+    QCOMPARE(StateFiles::saveProgramSettings(file, settings), QString());
+    QVERIFY(!settings.isModified());
+
+    ProgramSettings read;
+    QCOMPARE(StateFiles::loadProgramSettings(file, read), QString());
+    QCOMPARE(read.value("filter/contains"), QString::fromUtf8("a=b\\c\nd\r\n€𝄞"));
+    QCOMPARE(read.boolValue("characters/visible", true), false);
+    QCOMPARE(read.intValue("zoom/width", 0), -12);
+    QCOMPARE(read.listValue("filter/languages"), QStringList({"de", "arx", "zh-tw"}));
+    QCOMPARE(read.toText(), settings.toText());
+    QVERIFY(!read.isModified());
+}
+
+void TstStateFiles::programSettingsKeepWhatTheyDoNotKnow()
+{
+    const QString file = path("kept.conf");
+    writeFile(file, "later/feature=on\r\n\nno equals sign\r\n=no key\nzoom/panel=false\n");
+    ProgramSettings settings;
+    QCOMPARE(StateFiles::loadProgramSettings(file, settings), QString());
+    QCOMPARE(settings.value("later/feature"), QString("on"));
+    QVERIFY(settings.setBoolValue("zoom/panel", true));
+    QCOMPARE(StateFiles::saveProgramSettings(file, settings), QString());
+    QCOMPARE(readFile(file), QByteArray("later/feature=on\nzoom/panel=true\n"));
+}
+
+void TstStateFiles::programSettingsValuesOfTheWrongKindReadAsTheFallback()
+{
+    const ProgramSettings settings =
+        ProgramSettings::fromText("b=yes\ni=12x\nempty=\nlist=\n");
+    QCOMPARE(settings.boolValue("b", true), true);
+    QCOMPARE(settings.boolValue("b", false), false);
+    QCOMPARE(settings.intValue("i", 7), 7);
+    QCOMPARE(settings.intValue("empty", 7), 7);
+    QCOMPARE(settings.boolValue("absent", true), true);
+    QCOMPARE(settings.listValue("list"), QStringList());
+    QCOMPARE(settings.value("absent", "fallback"), QString("fallback"));
+}
+
+void TstStateFiles::programSettingsPathThatIsNoFileIsAnError()
+{
+    const QString folder = path("folder.conf");
+    QVERIFY(QDir().mkpath(folder));
+    ProgramSettings settings;
+    settings.setValue("a", "b");
+    const QString error = StateFiles::loadProgramSettings(folder, settings);
+    QVERIFY(error.contains(QLatin1String("folder.conf")));
+    QCOMPARE(settings.value("a"), QString("b"));
+    QVERIFY(!StateFiles::saveProgramSettings(folder, settings).isEmpty());
+    QVERIFY(QFileInfo(folder).isDir());
 }
 
 QTEST_GUILESS_MAIN(TstStateFiles)
