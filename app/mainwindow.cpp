@@ -37,7 +37,8 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     bands->setSpacing(0);
     m_bands =
         new ToolBands(*m_context, this, CoolBar1, Help, PopupMenuMain, OptionsDialog, ActionList1);
-    m_bands->addWindowAction(Help);
+    for (QAction *action : {Help, OptionsDialog, Quit})
+        m_bands->addWindowAction(action);
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
 
@@ -86,8 +87,12 @@ void TForm1::buildActions()
                                 QKeySequence(Qt::Key_F1));
     About = ToolBands::newAction(ActionList1, QStringLiteral("About"), tr("About"));
     Refresh = ToolBands::newAction(ActionList1, QStringLiteral("Refresh"), tr("Refresh"));
-    OptionsDialog = ToolBands::newAction(ActionList1, QStringLiteral("OptionsDialog"),
-                                         tr("Options"), tr("Options"));
+    OptionsDialog =
+        ToolBands::newAction(ActionList1, QStringLiteral("OptionsDialog"), tr("Options"),
+                             tr("Options"), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    Quit = ToolBands::newAction(ActionList1, QStringLiteral("Quit"), tr("Quit"), tr("Quit"),
+                                QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Quit->setIcon(themeIcon(QStringLiteral("application-exit")));
     Help->setIcon(themeIcon(QStringLiteral("help-contents")));
     OptionsDialog->setIcon(themeIcon(QStringLiteral("preferences-system")));
     About->setIcon(themeIcon(QStringLiteral("help-about")));

@@ -100,7 +100,8 @@ public:
     QTimer *Timer2 = nullptr;
     QMenu *PopupMenuPages = nullptr, *PopupMenuMain = nullptr, *PopupMenuTray = nullptr;
     QObject *ActionList1 = nullptr; // parent of the window's actions
-    QAction *Help = nullptr, *About = nullptr, *Refresh = nullptr, *OptionsDialog = nullptr;
+    QAction *Help = nullptr, *About = nullptr, *Refresh = nullptr, *OptionsDialog = nullptr,
+            *Quit = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -120,6 +121,7 @@ private:
     void togglePageFlag(Page *page);
     void applyTabVisibility();
     bool isInsideThisWindow(QObject *object) const;
+    static bool isInPlaceEditor(const QWidget *widget);
 
     FormEnvironment m_env;
     std::unique_ptr<FontContext> m_context;

@@ -52,6 +52,13 @@ public:
     virtual void sampleTextChanged() {}
     // The user chose a page, this one or another, on the tab strip.
     virtual void pageChosen() {}
+    // Esc was pressed in one of the window's controls while the page is active: true when the
+    // page used it (closing a field of its own), so the window does not go to the first page.
+    virtual bool escapePressed(QWidget *focus)
+    {
+        Q_UNUSED(focus);
+        return false;
+    }
     // The window closes: the page lets go of what it holds outside the program.
     virtual void windowClosed() {}
 

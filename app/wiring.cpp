@@ -8,6 +8,7 @@
 #include "platform/trayicon.h"
 #include "widgets/pagecontrol.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -38,6 +39,7 @@ void TForm1::connectHandlers()
     connect(PopupMenuMain->findChild<QAction *>(QStringLiteral("Visithomepage1")),
             &QAction::triggered, this, &TForm1::Visithomepage1Click);
     connect(OptionsDialog, &QAction::triggered, this, &TForm1::OptionsDialogExecute);
+    connect(Quit, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(PopupMenuTray->findChild<QAction *>(QStringLiteral("Exit1")), &QAction::triggered, this,
             &TForm1::Exit1Click);
     if (m_env.tray)
@@ -109,6 +111,16 @@ void TForm1::Browser1Click()
     togglePageFlag(m_pages.at(PageInstaller));
 }
 
+bool TForm1::isInPlaceEditor(const QWidget *widget)
+{
+    // An item view's editor (a rename in place) sits on the view's viewport; Esc there ends the
+    // edit and nothing else.
+    const QWidget *viewport = widget->parentWidget();
+    const auto *view =
+        qobject_cast<const QAbstractItemView *>(viewport ? viewport->parentWidget() : nullptr);
+    return view && view->viewport() == viewport;
+}
+
 bool TForm1::isInsideThisWindow(QObject *object) const
 {
     auto *widget = qobject_cast<QWidget *>(object);
@@ -136,7 +148,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // receiver. Esc still reaches the control, and the pages see the characters typed in their
     // own controls.
     QWidget *first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-    if (watched == first && key->key() == Qt::Key_Escape)
+    if (watched == first && key->key() == Qt::Key_Escape && !isInPlaceEditor(first) &&
+        !activePage()->escapePressed(first))
         FormKeyDown(Qt::Key_Escape);
     return false;
 }

@@ -15,6 +15,12 @@ BrowserListModel::BrowserListModel(QFileSystemModel *files, Filter filter, QObje
     setDynamicSortFilter(false);
 }
 
+void BrowserListModel::setFiles(QFileSystemModel *files)
+{
+    m_files = files;
+    setSourceModel(files);
+}
+
 QString BrowserListModel::path(const QModelIndex &index) const
 {
     return m_files->filePath(mapToSource(index));
@@ -60,6 +66,9 @@ QVariant BrowserListModel::data(const QModelIndex &index, int role) const
     // The file model's own record says whether the entry is a file or folder: only the rare
     // other entries are looked at again.
     const QFileInfo info = m_files->fileInfo(mapToSource(index));
+    // A symbolic link is called what it is here, not by another system's word.
+    if (index.column() == TypeColumn && info.isSymLink())
+        return tr("Link");
     if (info.isFile() || info.isDir())
         return QSortFilterProxyModel::data(index, role);
     QString kind;

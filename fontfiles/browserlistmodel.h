@@ -18,6 +18,9 @@ public:
     BrowserListModel(QFileSystemModel *files, Filter filter, QObject *parent = nullptr);
 
     QFileSystemModel *files() const { return m_files; }
+    // Shows the entries of another file model (a fresh read of the folders); the old one is the
+    // caller's.
+    void setFiles(QFileSystemModel *files);
     // The entry's full path.
     QString path(const QModelIndex &index) const;
     bool isFolder(const QModelIndex &index) const;
@@ -34,7 +37,7 @@ public:
     enum Column { NameColumn, SizeColumn, TypeColumn, DateColumn };
     // For an entry that is neither a folder nor a regular file the type column names its kind
     // ("FIFO", "Device", "Socket") and the size column stays empty: the file model would show
-    // "Unknown" and "-1 bytes".
+    // "Unknown" and "-1 bytes". A symbolic link's type is "Link".
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 protected:

@@ -79,11 +79,7 @@ BrowserPage::BrowserPage(FontContext &context, ToolBands &bands, QObject *parent
     ShellTreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
     ShellTreeView1->setMinimumWidth(80);
 
-    auto *entries = new QFileSystemModel(this);
-    entries->setObjectName(QStringLiteral("ShellListView1Entries"));
-    entries->setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden |
-                       QDir::System);
-    entries->setReadOnly(false); // renaming in place
+    QFileSystemModel *entries = newEntriesModel();
     auto *items = new BrowserListModel(entries, &BrowserPage::ShellListView1AddFolder, this);
 
     ShellListView1 = new QTreeView;
@@ -132,6 +128,8 @@ BrowserPage::BrowserPage(FontContext &context, ToolBands &bands, QObject *parent
                 items->files()->setRootPath(folder);
                 ShellListView1->setRootIndex(items->folderIndex(folder));
                 ShellTreeView1Change();
+                if (!m_goingThroughHistory)
+                    m_history.visit(folder);
             });
     connect(ShellListView1, &QAbstractItemView::activated, this,
             [this, folders, items](const QModelIndex &index) {
@@ -150,8 +148,6 @@ BrowserPage::BrowserPage(FontContext &context, ToolBands &bands, QObject *parent
 
     connect(ShellListView1, &QAbstractItemView::clicked, this, &BrowserPage::ShellListView1Click);
     // A file given to the program is chosen as soon as the list has read its folder.
-    connect(entries, &QFileSystemModel::directoryLoaded, this,
-            &BrowserPage::chooseBrowserFileWhenListed);
     connect(items, &QAbstractItemModel::rowsInserted, this,
             &BrowserPage::chooseBrowserFileWhenListed);
     new KeyReleaseFilter(ShellListView1, [this] { ShellListView1KeyUp(); });
@@ -170,6 +166,8 @@ BrowserPage::BrowserPage(FontContext &context, ToolBands &bands, QObject *parent
     auto *selectAllKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), ShellListView1);
     selectAllKey->setContext(Qt::WidgetShortcut);
     connect(selectAllKey, &QShortcut::activated, this, &BrowserPage::SelectAllClick);
+
+    buildNavigation();
 
     Uninstall = ToolBands::newAction(this, QStringLiteral("Uninstall"), tr("Uninstall"), QString(),
                                      QKeySequence(Qt::Key_Delete));

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/page.h"
+#include "fontfiles/folderhistory.h"
 
 class FontContext;
 class QAction;
 class QComboBox;
+class QFileSystemModel;
+class QLineEdit;
 class QMenu;
 class QTextEdit;
 class QTreeView;
@@ -35,6 +38,7 @@ public:
     void restyle() override { ShellListView1Click(); }
     void sampleTextChanged() override { ShellListView1Click(); }
     void windowClosed() override { UnloadPreviewFont(); }
+    bool escapePressed(QWidget *focus) override;
 
     // The window of an install's progress, and the question before an uninstall.
     void setDialogs(TProgressForm *progress, TConfForm *confirmation);
@@ -71,6 +75,22 @@ public:
     QMenu *PopupMenuEmpty = nullptr, *PopupMenuInstall = nullptr;
     QAction *InstallItem = nullptr; // the list menu's "Install"
     QAction *Uninstall = nullptr;
+    // Moving between folders from the keyboard, as in a file manager.
+    QAction *GoUp = nullptr, *GoBack = nullptr, *GoForward = nullptr, *OpenLocation = nullptr,
+            *Reload = nullptr;
+    QLineEdit *LocationEdit = nullptr; // shown by Ctrl+L
+
+    // The folder the tree and the list show.
+    QString shownFolder() const;
+    void GoUpExecute();
+    void GoBackExecute();
+    void GoForwardExecute();
+    void OpenLocationExecute();
+    // Goes to the path typed in the location field (a folder, or a file's folder with the file
+    // chosen); a path that cannot be opened is reported and the field stays.
+    void LocationEditReturn();
+    // Reads the list's folder again.
+    void ReloadExecute();
 
 private:
     bool isBrowserFileInstalled() const;
@@ -81,10 +101,16 @@ private:
     void writeUnusablePreview(const QString &reason);
     void showBrowserFolder(const QString &folder);
     void chooseBrowserFileWhenListed();
+    QFileSystemModel *newEntriesModel();
+    void buildNavigation();
+    void goThroughHistory(const QString &folder);
+    void closeLocation();
 
     FontContext &m_context;
     TProgressForm *m_progress = nullptr;
     TConfForm *m_confirmation = nullptr;
     bool m_browserOpened = false;  // the page was shown before
     QString m_browserFileToChoose; // chosen in the list once its folder has been read
+    FolderHistory m_history;
+    bool m_goingThroughHistory = false;
 };

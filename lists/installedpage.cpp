@@ -2,6 +2,7 @@
 
 #include "app/fontcontext.h"
 #include "app/toolbands.h"
+#include "app/toolicons.h"
 #include "export/htmlexport.h"
 #include "lists/fontlistview.h"
 #include "lists/quicksearch.h"
@@ -19,18 +20,29 @@ InstalledPage::InstalledPage(FontContext &context, ToolBands &bands, QObject *pa
 {
     TabSheetAll = m_sheet;
     ToolBar1 = m_toolBar;
-    connect(bands.addButton(ToolBar1, QStringLiteral("ToolButtonIncSize1"),
-                            tr("Increase size of fonts"), QStringLiteral("zoom-in")),
-            &QToolButton::clicked, this, &InstalledPage::ToolButtonIncSize1Click);
-    connect(bands.addButton(ToolBar1, QStringLiteral("ToolButtonDecSize1"),
-                            tr("Decrease size of fonts"), QStringLiteral("zoom-out")),
-            &QToolButton::clicked, this, &InstalledPage::ToolButtonDecSize1Click);
+    // The size keys work on every page: the lists and the map take the size.
+    IncSize = ToolBands::newAction(this, QStringLiteral("IncSize"), tr("Increase size of fonts"));
+    IncSize->setShortcuts(
+        {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    IncSize->setIcon(themeIcon(QStringLiteral("zoom-in")));
+    DecSize = ToolBands::newAction(this, QStringLiteral("DecSize"), tr("Decrease size of fonts"),
+                                   QString(), QKeySequence(QKeySequence::ZoomOut));
+    DecSize->setIcon(themeIcon(QStringLiteral("zoom-out")));
+    HTMLTable = ToolBands::newAction(this, QStringLiteral("HTMLTable"), tr("Open HTML fonts list."),
+                                     QString(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    for (QAction *action : {IncSize, DecSize, HTMLTable})
+        bands.addWindowAction(action);
+    connect(IncSize, &QAction::triggered, this, &InstalledPage::ToolButtonIncSize1Click);
+    connect(DecSize, &QAction::triggered, this, &InstalledPage::ToolButtonDecSize1Click);
+    bands.addActionButton(ToolBar1, IncSize, QStringLiteral("ToolButtonIncSize1"));
+    bands.addActionButton(ToolBar1, DecSize, QStringLiteral("ToolButtonDecSize1"));
     bands.addStyleButtons(ToolBar1, QStringLiteral("1"));
     bands.addGetTextButton(ToolBar1, QStringLiteral("1"));
     ComboBox1 = bands.addSampleBox(ToolBar1, QStringLiteral("ComboBox1"));
     bands.addOptionsButton(ToolBar1, QStringLiteral("1"));
     htmlExport = new HtmlExport(m_context, this);
     htmlExport->addHtmlTableButton(ToolBar1, QStringLiteral("ToolButtonHTMLTable1"));
+    connect(HTMLTable, &QAction::triggered, htmlExport, &HtmlExport::ToolButtonHTMLTable1Click);
 
     PopupMenuAll = ToolBands::newMenu(m_sheet, QStringLiteral("PopupMenuAll"));
     connect(ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("ZoomAll"), tr("Zoom")),

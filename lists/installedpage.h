@@ -45,6 +45,7 @@ public:
     FontListModel *ListView1Data = nullptr;
     StatusBar *StatusBarAll = nullptr;
     QMenu *PopupMenuAll = nullptr;
+    QAction *IncSize = nullptr, *DecSize = nullptr, *HTMLTable = nullptr;
     QAction *AddtoselectedAll = nullptr, *SearchDialog = nullptr, *WinVisible = nullptr;
     QGroupBox *GroupBoxSearchAll = nullptr;
     QLineEdit *Edit1 = nullptr;

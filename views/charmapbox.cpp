@@ -3,6 +3,7 @@
 #include "platform/colorvalue.h"
 #include "views/charmapgeometry.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,6 +17,7 @@ CharMapBox::CharMapBox(QWidget *parent) : QWidget(parent)
     setContextMenuPolicy(Qt::PreventContextMenu);
     // The map covers every pixel at each paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void CharMapBox::setFamily(const QString &family, const QFont &face, const QFont &regularFace)
@@ -91,4 +93,19 @@ void CharMapBox::mousePressEvent(QMouseEvent *event)
     setChosenChar(qint16(code));
     if (code)
         repaintMap();
+}
+
+void CharMapBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    const int code = CharMapGeometry::codeAfterKey(m_state.SelectedChar, event->key(), control);
+    if (code < 0 || event->modifiers().testAnyFlags(Qt::AltModifier | Qt::ShiftModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (code == m_state.SelectedChar)
+        return;
+    setChosenChar(qint16(code));
+    repaintMap();
 }

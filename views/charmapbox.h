@@ -9,7 +9,7 @@
 
 // The character map: the 224 characters of the Western code page in one family and style, with
 // the chosen one inverted and shown large. The box owns what it shows; a press chooses a
-// character (the right button chooses none) and chosenCharChanged() tells of it.
+// character (the right button chooses none), so do the keys, and chosenCharChanged() tells of it.
 class CharMapBox : public QWidget
 {
     Q_OBJECT
@@ -40,6 +40,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // The arrows, Home, End, Page Up and Page Down move the choice as a press on the cell would.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString m_family;

@@ -1,5 +1,8 @@
 #include "views/charmapgeometry.h"
 
+#include <QtCore/qnamespace.h>
+#include <QtGlobal>
+
 #include <cmath>
 
 namespace {
@@ -70,4 +73,35 @@ QPoint CharMapGeometry::previewPosition(QSizeF textSize) const
 {
     return QPoint(truncated(m_box.width() / 2.0 - textSize.width() / 2),
                   truncated(m_box.height() / 2.0 - textSize.height() / 2));
+}
+
+int CharMapGeometry::codeAfterKey(int code, int key, bool control)
+{
+    const bool moves = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
+                       key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_End ||
+                       key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    if (!moves)
+        return -1;
+    if (code < FirstCode || code > LastCode)
+        return FirstCode;
+    const int row = rowOf(code);
+    const int column = columnOf(code);
+    switch (key) {
+    case Qt::Key_Left:
+        return qMax(FirstCode, code - 1);
+    case Qt::Key_Right:
+        return qMin(LastCode, code + 1);
+    case Qt::Key_Up:
+        return row > 0 ? code - Columns : code;
+    case Qt::Key_Down:
+        return row < Rows - 1 ? code + Columns : code;
+    case Qt::Key_Home:
+        return control ? FirstCode : codeAt(row, 0);
+    case Qt::Key_End:
+        return control ? LastCode : codeAt(row, Columns - 1);
+    case Qt::Key_PageUp:
+        return codeAt(0, column);
+    default: // Page Down
+        return codeAt(Rows - 1, column);
+    }
 }

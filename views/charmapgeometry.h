@@ -26,6 +26,12 @@ public:
     static int rowOf(int code) { return (code - FirstCode) / Columns; }
     static int columnOf(int code) { return (code - FirstCode) % Columns; }
 
+    // The code a key moves the choice to from `code` (a code of the map, or -1 or 0 for no
+    // choice, which any move key ends on the first code): the arrows by a cell, Home and End to
+    // the row's ends, Ctrl+Home and Ctrl+End to the map's, Page Up and Page Down to the column's.
+    // The choice stays inside the map. -1 for a key that moves nothing.
+    static int codeAfterKey(int code, int key, bool control);
+
     // The code of the cell strictly inside which the point lies, or 0 when the point is on a cell
     // boundary, on the box's left or top edge, or outside the box.
     int codeAt(qreal x, qreal y) const;

@@ -13,6 +13,7 @@
 #include <QActionGroup>
 #include <QLayout>
 #include <QMenu>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
@@ -68,13 +69,24 @@ CharMapPage::CharMapPage(FontContext &context, ToolBands &bands, QObject *parent
     const int keyWidth = qMax(
         80,
         TabSheetCharMap->fontMetrics().horizontalAdvance(QStringLiteral(" Key: Alt+0000")) + 12);
+    const int unicodeKeyWidth =
+        TabSheetCharMap->fontMetrics().horizontalAdvance(charMapUnicodeKeyText(0x80)) + 24;
     StatusBarCharMap =
-        new StatusBar(QStringLiteral("StatusBarCharMap"),
-                      {{75, Qt::AlignLeft}, {keyWidth, Qt::AlignLeft}, {50, Qt::AlignLeft}});
+        new StatusBar(QStringLiteral("StatusBarCharMap"), {{75, Qt::AlignLeft},
+                                                           {keyWidth, Qt::AlignLeft},
+                                                           {50, Qt::AlignLeft},
+                                                           {unicodeKeyWidth, Qt::AlignLeft}});
     TabSheetCharMap->layout()->addWidget(PaintBox1);
     TabSheetCharMap->layout()->addWidget(StatusBarCharMap);
 
     connect(PaintBox1, &CharMapBox::chosenCharChanged, this, &CharMapPage::showChosenChar);
+    // The copy keys work while the map has the keyboard.
+    for (const QKeySequence &key : {QKeySequence(QKeySequence::Copy), QKeySequence(Qt::Key_Return),
+                                    QKeySequence(Qt::Key_Enter)}) {
+        auto *copyKey = new QShortcut(key, PaintBox1);
+        copyKey->setContext(Qt::WidgetShortcut);
+        connect(copyKey, &QShortcut::activated, this, &CharMapPage::ToolButtonCopyCharClick);
+    }
     connect(&m_context, &FontContext::settingsChanged, this, &CharMapPage::applySettings);
     connect(&m_context, &FontContext::currentFamilyChanged, this, &CharMapPage::showFamily);
     connect(&m_context, &FontContext::fontsChanged, this, &CharMapPage::showFamily);
@@ -129,6 +141,7 @@ void CharMapPage::showChosenChar()
     m_context.settings().SelectedChar = chosen;
     const QString keys = charMapKeyText(chosen);
     StatusBarCharMap->setPanelText(1, keys);
+    StatusBarCharMap->setPanelText(3, charMapUnicodeKeyText(chosen));
     // A screen reader announces the chosen character with the keys that type it.
     const QString description = chosen > 0 && chosen <= 255
                                     ? stringFromCodePage1252(quint8(chosen)) + u',' + keys
@@ -188,6 +201,7 @@ void CharMapPage::ToolButtonCopyCharClick()
     format.setFontFamilies(QStringList{m_context.currentFontName()});
     format.setFontPointSize(14);
     format.setForeground(QColor(Qt::black));
+    const bool mapHadFocus = PaintBox1->hasFocus();
     RichEdit1->clear();
     RichEdit1->setFocus();
     QTextCursor cursor = RichEdit1->textCursor();
@@ -198,6 +212,9 @@ void CharMapPage::ToolButtonCopyCharClick()
     RichEdit1->copy();
     cursor.clearSelection();
     RichEdit1->setTextCursor(cursor);
+    // The copy takes the hidden box's focus for a moment; the keyboard stays with the map.
+    if (mapHadFocus)
+        PaintBox1->setFocus();
 }
 
 void CharMapPage::ToolButtonPreviousFont2Click()

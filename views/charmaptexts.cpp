@@ -14,6 +14,14 @@ QString charMapKeyText(int selectedChar)
     return QCoreApplication::translate("CharMap", " Key: Alt+%1").arg(code);
 }
 
+QString charMapUnicodeKeyText(int selectedChar)
+{
+    if (selectedChar <= 0 || selectedChar > 255)
+        return QStringLiteral(" ");
+    const char32_t unicode = charFromCodePage1252(quint8(selectedChar)).unicode();
+    return QCoreApplication::translate("CharMap", " Ctrl+Shift+U %1").arg(uint(unicode), 0, 16);
+}
+
 QString charMapFamilyText(const QString &family)
 {
     return QLatin1Char(' ') + family;

@@ -15,6 +15,10 @@ constexpr quint8 Hexadecimal = 3;
 // keypad, with a leading zero), or a single space for -1, no choice.
 QString charMapKeyText(int selectedChar);
 
+// How the chosen code's character is typed on this desktop: Ctrl+Shift+U and its Unicode value in
+// hexadecimal ("Ctrl+Shift+U 20ac" for code 128); a single space for no choice (-1 or 0).
+QString charMapUnicodeKeyText(int selectedChar);
+
 // The status text naming the family the map shows.
 QString charMapFamilyText(const QString &family);
 

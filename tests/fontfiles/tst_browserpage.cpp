@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QRawFont>
@@ -78,6 +79,11 @@ private slots:
     void popupInstallState_data();
     void popupInstallState();
     void keysOfTheList();
+    void keysMoveBetweenFolders_data();
+    void keysMoveBetweenFolders();
+    void locationFieldOpensWhatIsTyped();
+    void reloadReadsTheFolderAgain();
+    void escapeInARenameEndsTheRenameOnly();
     void sampleTextRebuildsThePreview();
     void pathGivenToTheProgram();
     void pathThatCannotBeOpened();
@@ -279,6 +285,7 @@ void TstBrowserPage::nonFilesAreListedWithTheirKindButNeverOpened()
 {
     QVERIFY(SpecialFiles::makeFifo(path("pipe.ttf")));
     QVERIFY(SpecialFiles::makeSocket(path("socket.ttf")));
+    QVERIFY(QFile::link(path("serif.ttf"), path("link.ttf")));
     QList<std::pair<QString, QString>> kinds = {{"pipe.ttf", "FIFO"}, {"socket.ttf", "Socket"}};
     if (SpecialFiles::makeDevice(path("device.ttf")))
         kinds.append({QStringLiteral("device.ttf"), QStringLiteral("Device")});
@@ -308,6 +315,11 @@ void TstBrowserPage::nonFilesAreListedWithTheirKindButNeverOpened()
         QCOMPARE(item.siblingAtColumn(BrowserListModel::SizeColumn).data().toString(), QString());
     }
     QCOMPARE(f.item("serif.ttf").siblingAtColumn(BrowserListModel::SizeColumn).data().toString(),
+             QLocale::system().formattedDataSize(QFileInfo(path("serif.ttf")).size()));
+    // A symbolic link is a "Link", with its target's size.
+    QCOMPARE(f.item("link.ttf").siblingAtColumn(BrowserListModel::TypeColumn).data().toString(),
+             QStringLiteral("Link"));
+    QCOMPARE(f.item("link.ttf").siblingAtColumn(BrowserListModel::SizeColumn).data().toString(),
              QLocale::system().formattedDataSize(QFileInfo(path("serif.ttf")).size()));
 }
 
@@ -352,6 +364,122 @@ void TstBrowserPage::keysOfTheList()
         selected << index.data().toString();
     selected.sort();
     QCOMPARE(selected, QStringList({".hidden.ttf", "FONT.TTF", "serif.ttf"}));
+}
+
+void TstBrowserPage::keysMoveBetweenFolders_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("shown"); // "browse", "parent" or "sub"
+    const int back = QKeyCombination(Qt::ALT, Qt::Key_Left).toCombined();
+    const int forward = QKeyCombination(Qt::ALT, Qt::Key_Right).toCombined();
+    const int up = QKeyCombination(Qt::ALT, Qt::Key_Up).toCombined();
+    const int backspace = Qt::Key_Backspace;
+    QTest::newRow("Backspace: the parent") << QList<int>{backspace} << "parent";
+    QTest::newRow("Alt+Up: the parent") << QList<int>{up} << "parent";
+    QTest::newRow("Alt+Left: back") << QList<int>{backspace, back} << "browse";
+    QTest::newRow("Alt+Right: forward") << QList<int>{backspace, back, forward} << "parent";
+    QTest::newRow("into a folder and back") << QList<int>{Qt::Key_Return, back} << "browse";
+    QTest::newRow("back, then a new way drops forward")
+        << QList<int>{Qt::Key_Return, back, up, forward} << "parent";
+}
+
+void TstBrowserPage::keysMoveBetweenFolders()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, shown);
+    TForm1 &form = f.openBrowser(m_browse->path());
+    BrowserPage &page = form.page<BrowserPage>();
+    focusControl(page.ShellListView1);
+    page.ShellListView1->setCurrentIndex(f.item("sub")); // Return opens it
+    for (const int key : keys) {
+        const QKeyCombination pressed = QKeyCombination::fromCombined(key);
+        QTest::keyClick(page.ShellListView1, pressed.key(), pressed.keyboardModifiers());
+        QCoreApplication::processEvents();
+    }
+    const QString expected = shown == u"sub"      ? path("sub")
+                             : shown == u"parent" ? QFileInfo(m_browse->path()).absolutePath()
+                                                  : m_browse->path();
+    QCOMPARE(page.shownFolder(), expected);
+    QCOMPARE(f.list()->rootIndex(), f.model()->folderIndex(expected));
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageInstaller));
+}
+
+void TstBrowserPage::locationFieldOpensWhatIsTyped()
+{
+    TForm1 &form = f.openBrowser(m_browse->path());
+    BrowserPage &page = form.page<BrowserPage>();
+    focusControl(page.ShellListView1);
+    QTest::keyClick(page.ShellListView1, Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(page.LocationEdit->isVisible());
+    QVERIFY(page.LocationEdit->hasFocus());
+    QCOMPARE(page.LocationEdit->text(), m_browse->path());
+    QCOMPARE(page.LocationEdit->accessibleName(), QStringLiteral("Location"));
+
+    // A path that is not there is reported; the field stays for a correction.
+    page.LocationEdit->setText(path("missing"));
+    QTest::keyClick(page.LocationEdit, Qt::Key_Return);
+    QCOMPARE(f.messages.errors.size(), 1);
+    QVERIFY2(f.messages.errors.first().contains(path("missing")),
+             qPrintable(f.messages.errors.first()));
+    QVERIFY(page.LocationEdit->isVisible());
+    QCOMPARE(page.shownFolder(), m_browse->path());
+
+    // A file, relative to the folder shown: its folder opens with the file chosen.
+    page.LocationEdit->setText(QStringLiteral("serif.ttf"));
+    QTest::keyClick(page.LocationEdit, Qt::Key_Return);
+    QVERIFY(!page.LocationEdit->isVisible());
+    QVERIFY(page.ShellListView1->hasFocus());
+    QTRY_COMPARE(page.PreviewFile, path("serif.ttf"));
+
+    // Esc closes the field and stays on the page.
+    QTest::keyClick(page.ShellListView1, Qt::Key_L, Qt::ControlModifier);
+    page.LocationEdit->setText(path("sub"));
+    QTest::keyClick(page.LocationEdit, Qt::Key_Escape);
+    QVERIFY(!page.LocationEdit->isVisible());
+    QCOMPARE(page.shownFolder(), m_browse->path());
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageInstaller));
+
+    // A folder typed with the home sign.
+    QTest::keyClick(page.ShellListView1, Qt::Key_L, Qt::ControlModifier);
+    page.LocationEdit->setText(QStringLiteral("~"));
+    QTest::keyClick(page.LocationEdit, Qt::Key_Return);
+    QCOMPARE(page.shownFolder(), QDir::homePath());
+}
+
+void TstBrowserPage::reloadReadsTheFolderAgain()
+{
+    TForm1 &form = f.openBrowser(m_browse->path());
+    BrowserPage &page = form.page<BrowserPage>();
+    focusControl(page.ShellListView1);
+    copyFile(BrowserFonts::SerifCondensed, path("added.ttf"));
+    QFile::remove(path("FONT.TTF"));
+    QTest::keyClick(page.ShellListView1, Qt::Key_F5);
+    QTRY_VERIFY_WITH_TIMEOUT(f.names().contains(QStringLiteral("added.ttf")), 5000);
+    QVERIFY(!f.names().contains(QStringLiteral("FONT.TTF")));
+    QCOMPARE(page.shownFolder(), m_browse->path());
+    // The list goes on working on the new read.
+    f.click("added.ttf");
+    QCOMPARE(page.PreviewFile, path("added.ttf"));
+}
+
+void TstBrowserPage::escapeInARenameEndsTheRenameOnly()
+{
+    TForm1 &form = f.openBrowser(m_browse->path());
+    BrowserPage &page = form.page<BrowserPage>();
+    focusControl(page.ShellListView1);
+    f.click("serif.ttf");
+    QTest::keyClick(page.ShellListView1, Qt::Key_F2);
+    QWidget *editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != page.ShellListView1);
+    QTest::keyClicks(editor, QStringLiteral("renamed"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageInstaller));
+    QVERIFY(QFileInfo::exists(path("serif.ttf")));
+    QVERIFY(!QFileInfo::exists(path("renamed")));
+    // A second Esc, in the list, goes to the first page as before.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageAll));
 }
 
 void TstBrowserPage::sampleTextRebuildsThePreview()

@@ -18,6 +18,8 @@ private slots:
     void cellInterior();
     void keyText_data();
     void keyText();
+    void moveKeys_data();
+    void moveKeys();
     void labelText_data();
     void labelText();
     void numberingCycle();
@@ -110,6 +112,43 @@ void TstCharMapGeometry::keyText_data()
     QTest::newRow("233") << 233 << " Key: Alt+0233";
     QTest::newRow("0, no cell hit") << 0 << " Key: Alt+000";
     QTest::newRow("-1, none") << -1 << " ";
+}
+
+void TstCharMapGeometry::moveKeys_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("control");
+    QTest::addColumn<int>("moved");
+    // 'A' is 65: row 2, column 1.
+    QTest::newRow("left") << 65 << int(Qt::Key_Left) << false << 64;
+    QTest::newRow("right") << 65 << int(Qt::Key_Right) << false << 66;
+    QTest::newRow("up") << 65 << int(Qt::Key_Up) << false << 49;
+    QTest::newRow("down") << 65 << int(Qt::Key_Down) << false << 81;
+    QTest::newRow("right wraps into the next row") << 47 << int(Qt::Key_Right) << false << 48;
+    QTest::newRow("left at the first code stays") << 32 << int(Qt::Key_Left) << false << 32;
+    QTest::newRow("right at the last code stays") << 255 << int(Qt::Key_Right) << false << 255;
+    QTest::newRow("up in the first row stays") << 40 << int(Qt::Key_Up) << false << 40;
+    QTest::newRow("down in the last row stays") << 250 << int(Qt::Key_Down) << false << 250;
+    QTest::newRow("home: the row's start") << 65 << int(Qt::Key_Home) << false << 64;
+    QTest::newRow("end: the row's end") << 65 << int(Qt::Key_End) << false << 79;
+    QTest::newRow("ctrl+home: the first code") << 65 << int(Qt::Key_Home) << true << 32;
+    QTest::newRow("ctrl+end: the last code") << 65 << int(Qt::Key_End) << true << 255;
+    QTest::newRow("page up: the column's top") << 65 << int(Qt::Key_PageUp) << false << 33;
+    QTest::newRow("page down: the column's foot") << 65 << int(Qt::Key_PageDown) << false << 241;
+    QTest::newRow("no choice: any move starts at the first")
+        << -1 << int(Qt::Key_Down) << false << 32;
+    QTest::newRow("press beside the cells: the first") << 0 << int(Qt::Key_End) << true << 32;
+    QTest::newRow("another key moves nothing") << 65 << int(Qt::Key_A) << false << -1;
+}
+
+void TstCharMapGeometry::moveKeys()
+{
+    QFETCH(int, code);
+    QFETCH(int, key);
+    QFETCH(bool, control);
+    QFETCH(int, moved);
+    QCOMPARE(CharMapGeometry::codeAfterKey(code, key, control), moved);
 }
 
 void TstCharMapGeometry::keyText()

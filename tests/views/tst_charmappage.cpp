@@ -4,6 +4,7 @@
 #include "platform/fonttable.h"
 #include "views/charmapbox.h"
 #include "views/charmapgeometry.h"
+#include "views/charmaptexts.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
 
@@ -97,6 +98,8 @@ private slots:
     void numbering();
     void copyPutsTheCharacterInTheFamilyOnTheClipboard_data();
     void copyPutsTheCharacterInTheFamilyOnTheClipboard();
+    void keysMoveTheChoiceAsAPressWould_data();
+    void keysMoveTheChoiceAsAPressWould();
     void copyWithoutAChoiceOnlyTellsHowToChoose_data();
     void copyWithoutAChoiceOnlyTellsHowToChoose();
 };
@@ -234,17 +237,30 @@ void TstCharMapPage::copyPutsTheCharacterInTheFamilyOnTheClipboard_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("character");
-    QTest::newRow("A") << int('A') << "A";
-    QTest::newRow("euro sign at 128") << 128 << "\u20AC";
-    QTest::newRow("e acute at 233") << 233 << "\u00E9";
+    QTest::addColumn<int>("key"); // 0: the copy button
+    QTest::newRow("A, button") << int('A') << "A" << 0;
+    QTest::newRow("euro sign at 128, Ctrl+C") << 128 << "\u20AC" << int(Qt::Key_C);
+    QTest::newRow("e acute at 233, Return") << 233 << "\u00E9" << int(Qt::Key_Return);
+    QTest::newRow("A, Enter") << int('A') << "A" << int(Qt::Key_Enter);
 }
 
 void TstCharMapPage::copyPutsTheCharacterInTheFamilyOnTheClipboard()
 {
     QFETCH(int, code);
     QFETCH(QString, character);
+    QFETCH(int, key);
     TForm1 &form = startOnMap(0, qint16(code));
-    form.findChild<QToolButton *>(QStringLiteral("ToolButtonCopyChar"))->click();
+    QGuiApplication::clipboard()->clear();
+    CharMapBox *map = form.page<CharMapPage>().PaintBox1;
+    if (key == 0) {
+        form.findChild<QToolButton *>(QStringLiteral("ToolButtonCopyChar"))->click();
+    } else {
+        focusControl(map);
+        QTRY_VERIFY(map->hasFocus());
+        QTest::keyClick(map, Qt::Key(key), key == Qt::Key_C ? Qt::ControlModifier : Qt::NoModifier);
+        // The keyboard stays with the map.
+        QVERIFY(map->hasFocus());
+    }
     QVERIFY(f.messages.informations.isEmpty());
 
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
@@ -259,6 +275,57 @@ void TstCharMapPage::copyPutsTheCharacterInTheFamilyOnTheClipboard()
     QCOMPARE(format.fontFamilies().toStringList().value(0), Family);
     QCOMPARE(format.fontPointSize(), 14.0);
     QCOMPARE(format.foreground().color(), QColor(Qt::black));
+}
+
+void TstCharMapPage::keysMoveTheChoiceAsAPressWould_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("linuxKey");
+    QTest::newRow("right from B") << int('B') << QList<int>{Qt::Key_Right} << int('C')
+                                  << " Ctrl+Shift+U 43";
+    QTest::newRow("down twice from B")
+        << int('B') << QList<int>{Qt::Key_Down, Qt::Key_Down} << int('b') << " Ctrl+Shift+U 62";
+    QTest::newRow("page up to the column's top, left")
+        << 0x91 << QList<int>{Qt::Key_PageUp, Qt::Key_Left} << 32 << " Ctrl+Shift+U 20";
+    QTest::newRow("page down, up")
+        << int('B') << QList<int>{Qt::Key_PageDown, Qt::Key_Up} << 0xE2 << " Ctrl+Shift+U e2";
+    QTest::newRow("no choice, right")
+        << -1 << QList<int>{Qt::Key_Right} << 32 << " Ctrl+Shift+U 20";
+    QTest::newRow("end of the euro's row, home again")
+        << 0x80 << QList<int>{Qt::Key_End, Qt::Key_Home} << 0x80 << " Ctrl+Shift+U 20ac";
+}
+
+void TstCharMapPage::keysMoveTheChoiceAsAPressWould()
+{
+    QFETCH(int, stored);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, chosen);
+    QFETCH(QString, linuxKey);
+    TForm1 &form = startOnMap(0, qint16(stored));
+    CharMapBox *map = form.page<CharMapPage>().PaintBox1;
+    focusControl(map);
+    QTRY_VERIFY(map->hasFocus());
+    for (const int key : keys)
+        QTest::keyClick(map, Qt::Key(key));
+    QCOMPARE(int(form.context().settings().SelectedChar), chosen);
+    const QString altKey = charMapKeyText(chosen);
+    QCOMPARE(form.page<CharMapPage>().StatusBarCharMap->panelText(1), altKey);
+    QCOMPARE(form.page<CharMapPage>().StatusBarCharMap->panelText(3), linuxKey);
+    QCOMPARE(map->accessibleDescription(), stringFromCodePage1252(quint8(chosen)) + u',' + altKey);
+    // The chosen cell alone is inverted, as after a press.
+    const CharMapGeometry grid(map->size());
+    const QImage shown = map->grab().toImage();
+    QCOMPARE(shown.pixelColor(grid.cellInterior(chosen).topLeft() + QPoint(1, 1)), TextColor);
+    if (stored > 0 && stored != chosen)
+        QCOMPARE(shown.pixelColor(grid.cellInterior(stored).topLeft() + QPoint(1, 1)),
+                 BackgroundColor);
+    // The choice is kept for the next start.
+    QVERIFY(f.close());
+    Settings saved;
+    QVERIFY(Settings::fromRecord(f.readProgramFile("QLV.cfg"), saved));
+    QCOMPARE(int(saved.SelectedChar), chosen);
 }
 
 void TstCharMapPage::copyWithoutAChoiceOnlyTellsHowToChoose_data()

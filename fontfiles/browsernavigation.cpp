@@ -1,0 +1,160 @@
+// The Browser's keys for moving between folders: up, back, forward, a typed location, reload.
+#include "fontfiles/browserpage.h"
+
+#include "app/fontcontext.h"
+#include "app/toolbands.h"
+#include "app/toolicons.h"
+#include "fontfiles/browserlistmodel.h"
+#include "fontfiles/browsertarget.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCompleter>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QTreeView>
+
+QFileSystemModel *BrowserPage::newEntriesModel()
+{
+    auto *entries = new QFileSystemModel(this);
+    entries->setObjectName(QStringLiteral("ShellListView1Entries"));
+    entries->setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden |
+                       QDir::System);
+    entries->setReadOnly(false); // renaming in place
+    // A file given to the program is chosen as soon as the list has read its folder.
+    connect(entries, &QFileSystemModel::directoryLoaded, this,
+            &BrowserPage::chooseBrowserFileWhenListed);
+    return entries;
+}
+
+void BrowserPage::buildNavigation()
+{
+    const auto add = [this](const QString &name, const QString &caption, const QString &icon,
+                            const QList<QKeySequence> &keys, void (BrowserPage::*handler)()) {
+        QAction *action = ToolBands::newAction(this, name, caption);
+        action->setShortcuts(keys);
+        action->setIcon(themeIcon(icon));
+        // The keys work in the tree and the list, not while a name is edited in place.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        ShellTreeView1->addAction(action);
+        ShellListView1->addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    GoUp = add(QStringLiteral("GoUp"), tr("Parent Folder"), QStringLiteral("go-up"),
+               {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::ALT | Qt::Key_Up)},
+               &BrowserPage::GoUpExecute);
+    GoBack = add(QStringLiteral("GoBack"), tr("Back"), QStringLiteral("go-previous"),
+                 {QKeySequence(Qt::ALT | Qt::Key_Left)}, &BrowserPage::GoBackExecute);
+    GoForward = add(QStringLiteral("GoForward"), tr("Forward"), QStringLiteral("go-next"),
+                    {QKeySequence(Qt::ALT | Qt::Key_Right)}, &BrowserPage::GoForwardExecute);
+    OpenLocation = add(QStringLiteral("OpenLocation"), tr("Location..."),
+                       QStringLiteral("document-open-folder"), {QKeySequence(Qt::CTRL | Qt::Key_L)},
+                       &BrowserPage::OpenLocationExecute);
+    Reload = add(QStringLiteral("Reload"), tr("Reload"), QStringLiteral("view-refresh"),
+                 {QKeySequence(QKeySequence::Refresh)}, &BrowserPage::ReloadExecute);
+
+    LocationEdit = new QLineEdit;
+    LocationEdit->setObjectName(QStringLiteral("LocationEdit"));
+    LocationEdit->setAccessibleName(tr("Location"));
+    LocationEdit->setPlaceholderText(tr("Type a folder or a font file"));
+    LocationEdit->setClearButtonEnabled(true);
+    LocationEdit->hide();
+    static_cast<QBoxLayout *>(TabSheetInstaller->layout())->insertWidget(0, LocationEdit);
+    connect(LocationEdit, &QLineEdit::returnPressed, this, &BrowserPage::LocationEditReturn);
+}
+
+QString BrowserPage::shownFolder() const
+{
+    const auto *folders = static_cast<QFileSystemModel *>(ShellTreeView1->model());
+    return folders->filePath(ShellTreeView1->currentIndex());
+}
+
+void BrowserPage::goThroughHistory(const QString &folder)
+{
+    if (folder.isEmpty())
+        return;
+    m_goingThroughHistory = true;
+    openInBrowser(folder, QString());
+    m_goingThroughHistory = false;
+}
+
+void BrowserPage::GoUpExecute()
+{
+    const QString parent = parentFolder(shownFolder());
+    if (!parent.isEmpty())
+        openInBrowser(parent, QString());
+}
+
+void BrowserPage::GoBackExecute()
+{
+    goThroughHistory(m_history.back());
+}
+
+void BrowserPage::GoForwardExecute()
+{
+    goThroughHistory(m_history.forward());
+}
+
+void BrowserPage::OpenLocationExecute()
+{
+    if (!LocationEdit->completer()) {
+        // The completion reads folders only when the field is first used.
+        auto *paths = new QFileSystemModel(LocationEdit);
+        paths->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        paths->setRootPath(QDir::rootPath());
+        auto *completer = new QCompleter(paths, LocationEdit);
+        completer->setCompletionMode(QCompleter::PopupCompletion);
+        LocationEdit->setCompleter(completer);
+    }
+    LocationEdit->setText(shownFolder());
+    LocationEdit->show();
+    LocationEdit->setFocus(Qt::ShortcutFocusReason);
+    LocationEdit->selectAll();
+}
+
+void BrowserPage::LocationEditReturn()
+{
+    QString typed = LocationEdit->text().trimmed();
+    if (typed.isEmpty())
+        return;
+    if (typed == u'~' || typed.startsWith(QLatin1String("~/")))
+        typed = QDir::homePath() + typed.mid(1);
+    // A path that cannot be opened is reported, and the field stays for a correction.
+    const QString folder = shownFolder();
+    if (const BrowserTarget target = resolveBrowserTarget(typed, folder); !target.error.isEmpty()) {
+        m_context.reportError(target.error);
+        LocationEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    closeLocation();
+    openInBrowser(typed, folder);
+}
+
+void BrowserPage::closeLocation()
+{
+    LocationEdit->hide();
+    ShellListView1->setFocus(Qt::OtherFocusReason);
+}
+
+bool BrowserPage::escapePressed(QWidget *focus)
+{
+    if (focus != LocationEdit || !LocationEdit->isVisible())
+        return false;
+    closeLocation();
+    return true;
+}
+
+void BrowserPage::ReloadExecute()
+{
+    auto *items = static_cast<BrowserListModel *>(ShellListView1->model());
+    QFileSystemModel *old = items->files();
+    const QString folder = shownFolder();
+    QFileSystemModel *entries = newEntriesModel();
+    entries->setRootPath(folder);
+    items->setFiles(entries);
+    ShellListView1->setRootIndex(items->folderIndex(folder));
+    old->deleteLater();
+    ShellListView1Click();
+}
