@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/fontcontext.h"
+#include "app/mainmenu.h"
 #include "app/toolbands.h"
 #include "app/toolicons.h"
 #include "fontfiles/browserpage.h"
@@ -51,6 +52,21 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     addPage(new InfoPage(*m_context, *m_bands));
     addPage(new BrowserPage(*m_context, *m_bands));
     connect(PageControl1, &PageControl::pageShown, this, &TForm1::pageShown);
+
+    // The main menu ends every band and opens with F10.
+    MainMenu1 = new MainMenu([this] { return activePage(); }, PopupMenuPages, PopupMenuMain,
+                             {OptionsDialog, Quit}, this);
+    QList<QToolBar *> pageBands;
+    for (const Page *page : std::as_const(m_pages))
+        if (!pageBands.contains(page->toolBar()))
+            pageBands << page->toolBar();
+    for (QToolBar *band : pageBands)
+        MainMenu1->addButtonTo(band, QStringLiteral("ToolButtonMainMenu") +
+                                         band->objectName().mid(int(qstrlen("ToolBar"))));
+    ShowMainMenu = ToolBands::newAction(ActionList1, QStringLiteral("ShowMainMenu"),
+                                        tr("Main menu"), QString(), QKeySequence(Qt::Key_F10));
+    m_bands->addWindowAction(ShowMainMenu);
+    connect(ShowMainMenu, &QAction::triggered, MainMenu1, &MainMenu::popUpFromTheKeyboard);
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);

@@ -8,6 +8,7 @@
 #include <memory>
 
 class FontContext;
+class MainMenu;
 class PageControl;
 class QAction;
 class QMenu;
@@ -99,9 +100,10 @@ public:
     PageControl *PageControl1 = nullptr;
     QTimer *Timer2 = nullptr;
     QMenu *PopupMenuPages = nullptr, *PopupMenuMain = nullptr, *PopupMenuTray = nullptr;
+    MainMenu *MainMenu1 = nullptr;
     QObject *ActionList1 = nullptr; // parent of the window's actions
     QAction *Help = nullptr, *About = nullptr, *Refresh = nullptr, *OptionsDialog = nullptr,
-            *Quit = nullptr;
+            *Quit = nullptr, *ShowMainMenu = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

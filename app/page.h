@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QMenu;
 class QToolBar;
 class QWidget;
 
@@ -31,6 +32,9 @@ public:
     virtual quint8 Settings::*flag() const { return nullptr; }
     virtual QString menuItemName() const { return {}; }
     virtual QString menuItemCaption() const { return caption(); }
+
+    // The page's own menus, for the window's main menu; each has a title.
+    virtual QList<QMenu *> menus() const { return {}; }
 
     // Kept by the page table.
     bool isActive() const { return m_active; }

@@ -29,7 +29,7 @@ ToolBands::ToolBands(FontContext &context, QWidget *window, QWidget *coolBar, QA
     StrikeOut = newAction(actions, QStringLiteral("StrikeOut"), tr("StrikeOut"), tr("Strike out"),
                           QKeySequence(Qt::CTRL | Qt::Key_S));
     GetTestText =
-        newAction(actions, QStringLiteral("GetTestText"), tr("GetTestText"),
+        newAction(actions, QStringLiteral("GetTestText"), tr("Get text from clipboard"),
                   tr("Get text from clipboard"), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
     StyleChange = newAction(actions, QStringLiteral("StyleChange"), tr("StyleChange"));
     Bold->setIcon(themeIcon(QStringLiteral("format-text-bold")));
@@ -126,6 +126,8 @@ void ToolBands::addStyleButtons(QToolBar *bar, const QString &suffix)
         button->setCheckable(true);
         button->setChecked(m_context.settings().FontStyle & (1 << b));
         connect(button, &QToolButton::clicked, action, &QAction::trigger);
+        // The main menu offers the command itself, with its key.
+        button->setProperty("command", QVariant::fromValue(action));
         m_styleButtons[b] << button;
     }
 }

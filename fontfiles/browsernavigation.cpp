@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QShortcut>
 #include <QTreeView>
 
 QFileSystemModel *BrowserPage::newEntriesModel()
@@ -35,16 +37,21 @@ void BrowserPage::buildNavigation()
         QAction *action = ToolBands::newAction(this, name, caption);
         action->setShortcuts(keys);
         action->setIcon(themeIcon(icon));
-        // The keys work in the tree and the list, not while a name is edited in place.
-        action->setShortcutContext(Qt::WidgetShortcut);
-        ShellTreeView1->addAction(action);
-        ShellListView1->addAction(action);
+        // The keys work anywhere on the page while it is shown (the sheet is hidden otherwise).
+        action->setShortcutContext(Qt::WindowShortcut);
+        TabSheetInstaller->addAction(action);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
     GoUp = add(QStringLiteral("GoUp"), tr("Parent Folder"), QStringLiteral("go-up"),
-               {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::ALT | Qt::Key_Up)},
-               &BrowserPage::GoUpExecute);
+               {QKeySequence(Qt::ALT | Qt::Key_Up)}, &BrowserPage::GoUpExecute);
+    // Backspace goes up from the tree and the list only: in a text box it deletes.
+    for (QWidget *view :
+         {static_cast<QWidget *>(ShellTreeView1), static_cast<QWidget *>(ShellListView1)}) {
+        auto *backspace = new QShortcut(QKeySequence(Qt::Key_Backspace), view);
+        backspace->setContext(Qt::WidgetShortcut);
+        connect(backspace, &QShortcut::activated, this, &BrowserPage::GoUpExecute);
+    }
     GoBack = add(QStringLiteral("GoBack"), tr("Back"), QStringLiteral("go-previous"),
                  {QKeySequence(Qt::ALT | Qt::Key_Left)}, &BrowserPage::GoBackExecute);
     GoForward = add(QStringLiteral("GoForward"), tr("Forward"), QStringLiteral("go-next"),
@@ -55,11 +62,15 @@ void BrowserPage::buildNavigation()
     Reload = add(QStringLiteral("Reload"), tr("Reload"), QStringLiteral("view-refresh"),
                  {QKeySequence(QKeySequence::Refresh)}, &BrowserPage::ReloadExecute);
 
+    PopupMenuGo = ToolBands::newMenu(TabSheetInstaller, QStringLiteral("PopupMenuGo"));
+    PopupMenuGo->setTitle(tr("Go"));
+    PopupMenuGo->addActions({GoUp, GoBack, GoForward, OpenLocation, Reload});
+    updateGoActions();
+
     LocationEdit = new QLineEdit;
     LocationEdit->setObjectName(QStringLiteral("LocationEdit"));
     LocationEdit->setAccessibleName(tr("Location"));
     LocationEdit->setPlaceholderText(tr("Type a folder or a font file"));
-    LocationEdit->setClearButtonEnabled(true);
     LocationEdit->hide();
     static_cast<QBoxLayout *>(TabSheetInstaller->layout())->insertWidget(0, LocationEdit);
     connect(LocationEdit, &QLineEdit::returnPressed, this, &BrowserPage::LocationEditReturn);
@@ -71,6 +82,12 @@ QString BrowserPage::shownFolder() const
     return folders->filePath(ShellTreeView1->currentIndex());
 }
 
+void BrowserPage::updateGoActions()
+{
+    GoBack->setEnabled(m_history.canGoBack());
+    GoForward->setEnabled(m_history.canGoForward());
+}
+
 void BrowserPage::goThroughHistory(const QString &folder)
 {
     if (folder.isEmpty())
@@ -78,6 +95,7 @@ void BrowserPage::goThroughHistory(const QString &folder)
     m_goingThroughHistory = true;
     openInBrowser(folder, QString());
     m_goingThroughHistory = false;
+    updateGoActions();
 }
 
 void BrowserPage::GoUpExecute()

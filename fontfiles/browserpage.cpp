@@ -38,6 +38,7 @@ BrowserPage::BrowserPage(FontContext &context, ToolBands &bands, QObject *parent
     TabSheetInstaller = newSheet(QStringLiteral("TabSheetInstaller"));
     PopupMenuEmpty = ToolBands::newMenu(TabSheetInstaller, QStringLiteral("PopupMenuEmpty"));
     PopupMenuInstall = ToolBands::newMenu(TabSheetInstaller, QStringLiteral("PopupMenuInstall"));
+    PopupMenuInstall->setTitle(tr("File"));
     InstallItem = ToolBands::addMenuItem(PopupMenuInstall, QStringLiteral("Install"), tr("Install"),
                                          QKeySequence(Qt::Key_Insert));
     connect(InstallItem, &QAction::triggered, this, &BrowserPage::InstallClick);
@@ -130,6 +131,8 @@ BrowserPage::BrowserPage(FontContext &context, ToolBands &bands, QObject *parent
                 ShellTreeView1Change();
                 if (!m_goingThroughHistory)
                     m_history.visit(folder);
+                if (GoBack)
+                    updateGoActions();
             });
     connect(ShellListView1, &QAbstractItemView::activated, this,
             [this, folders, items](const QModelIndex &index) {

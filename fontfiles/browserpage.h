@@ -39,6 +39,7 @@ public:
     void sampleTextChanged() override { ShellListView1Click(); }
     void windowClosed() override { UnloadPreviewFont(); }
     bool escapePressed(QWidget *focus) override;
+    QList<QMenu *> menus() const override { return {PopupMenuInstall, PopupMenuGo}; }
 
     // The window of an install's progress, and the question before an uninstall.
     void setDialogs(TProgressForm *progress, TConfForm *confirmation);
@@ -72,7 +73,7 @@ public:
     QTreeView *ShellTreeView1 = nullptr, *ShellListView1 = nullptr;
     QTextEdit *RichEdit2 = nullptr;
     StatusBar *StatusBarInstaller = nullptr;
-    QMenu *PopupMenuEmpty = nullptr, *PopupMenuInstall = nullptr;
+    QMenu *PopupMenuEmpty = nullptr, *PopupMenuInstall = nullptr, *PopupMenuGo = nullptr;
     QAction *InstallItem = nullptr; // the list menu's "Install"
     QAction *Uninstall = nullptr;
     // Moving between folders from the keyboard, as in a file manager.
@@ -105,6 +106,8 @@ private:
     void buildNavigation();
     void goThroughHistory(const QString &folder);
     void closeLocation();
+    // Back and Forward are offered only when there is a folder that way.
+    void updateGoActions();
 
     FontContext &m_context;
     TProgressForm *m_progress = nullptr;

@@ -45,6 +45,7 @@ InstalledPage::InstalledPage(FontContext &context, ToolBands &bands, QObject *pa
     connect(HTMLTable, &QAction::triggered, htmlExport, &HtmlExport::ToolButtonHTMLTable1Click);
 
     PopupMenuAll = ToolBands::newMenu(m_sheet, QStringLiteral("PopupMenuAll"));
+    PopupMenuAll->setTitle(tr("Font"));
     connect(ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("ZoomAll"), tr("Zoom")),
             &QAction::triggered, this, &InstalledPage::ZoomAllClick);
     connect(ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("CharMapAll"), tr("Char Map")),

@@ -22,6 +22,7 @@ public:
 
     QString caption() const override { return tr("Installed"); }
     void chosen() override;
+    QList<QMenu *> menus() const override { return {PopupMenuAll}; }
 
     // The window that shows the HTML export's progress.
     void setProgressForm(TProgressForm *form);

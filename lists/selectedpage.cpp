@@ -15,6 +15,7 @@ SelectedPage::SelectedPage(FontContext &context, QToolBar *toolBar, QObject *par
     : FontListPage(context, QStringLiteral("TabSheetSel"), toolBar, parent)
 {
     PopupMenuSel = ToolBands::newMenu(m_sheet, QStringLiteral("PopupMenuSel"));
+    PopupMenuSel->setTitle(tr("Font"));
     QAction *zoom = ToolBands::addMenuItem(PopupMenuSel, QStringLiteral("ZoomSel"), tr("Zoom"));
     connect(zoom, &QAction::triggered, this, &SelectedPage::ZoomSelClick);
     QAction *charMap =

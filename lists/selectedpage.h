@@ -19,6 +19,7 @@ public:
     QString menuItemName() const override { return QStringLiteral("Selectedlist1"); }
     QString menuItemCaption() const override { return tr("Selected List"); }
     void chosen() override;
+    QList<QMenu *> menus() const override { return {PopupMenuSel}; }
 
     void ListViewSel1SelectItem(int row);
     void SelectFontSel();

@@ -408,8 +408,9 @@ void TstBrowserPage::locationFieldOpensWhatIsTyped()
 {
     TForm1 &form = f.openBrowser(m_browse->path());
     BrowserPage &page = form.page<BrowserPage>();
-    focusControl(page.ShellListView1);
-    QTest::keyClick(page.ShellListView1, Qt::Key_L, Qt::ControlModifier);
+    // The key works anywhere on the page, the tab strip too (a click on a tab leaves it there).
+    focusControl(form.PageControl1->tabBar());
+    QTest::keyClick(form.PageControl1->tabBar(), Qt::Key_L, Qt::ControlModifier);
     QVERIFY(page.LocationEdit->isVisible());
     QVERIFY(page.LocationEdit->hasFocus());
     QCOMPARE(page.LocationEdit->text(), m_browse->path());
@@ -444,6 +445,12 @@ void TstBrowserPage::locationFieldOpensWhatIsTyped()
     page.LocationEdit->setText(QStringLiteral("~"));
     QTest::keyClick(page.LocationEdit, Qt::Key_Return);
     QCOMPARE(page.shownFolder(), QDir::homePath());
+
+    // On another page the key does nothing.
+    form.PageControl1->setActivePage(TForm1::PageAll);
+    focusControl(form.page<InstalledPage>().ListView1);
+    QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(!page.LocationEdit->isVisible());
 }
 
 void TstBrowserPage::reloadReadsTheFolderAgain()
