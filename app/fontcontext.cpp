@@ -53,10 +53,9 @@ void FontContext::reportInformation(const QString &text) const
         m_env.messages->showInformation(text);
 }
 
-void FontContext::execute(const QString &verb, const QString &target) const
+bool FontContext::execute(const QString &verb, const QString &target) const
 {
-    if (m_env.shell)
-        m_env.shell->execute(verb, target);
+    return m_env.shell && m_env.shell->execute(verb, target);
 }
 
 void FontContext::setFontSize(quint16 size)

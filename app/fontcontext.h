@@ -40,7 +40,8 @@ public:
     void reportError(const QString &text) const;
     void reportInformation(const QString &text) const;
     // Hands a document or an address to the desktop.
-    void execute(const QString &verb, const QString &target) const;
+    // False when the desktop has no application for it.
+    bool execute(const QString &verb, const QString &target) const;
 
     // The settings record. Whoever changes it tells the pages: applySettings() after a change of
     // many fields, the setters below for one.

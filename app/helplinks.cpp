@@ -1,6 +1,7 @@
 // Help, the about box, the options dialog and the links to the program's maker.
 #include "app/mainwindow.h"
 
+#include "app/fontcontext.h"
 #include "app/productlinks.h"
 #include "app/toolicons.h"
 #include "app/tsplashform.h"
@@ -27,8 +28,15 @@ QString TForm1::helpFile()
 
 void TForm1::HelpExecute()
 {
+    const QString file = helpFile();
+    // A missing page handed to the desktop would end in its opener's own error, or in nothing.
+    if (!QFileInfo(file).isFile()) {
+        m_context->reportInformation(
+            tr("The help pages are not installed: \"%1\" was not found.").arg(file));
+        return;
+    }
     if (m_env.shell)
-        m_env.shell->execute(QStringLiteral("Open"), helpFile());
+        m_env.shell->execute(QStringLiteral("Open"), file);
 }
 
 void TForm1::Sendemail1Click()

@@ -108,7 +108,12 @@ void HtmlExport::GenerateOpen1Click()
 
 void HtmlExport::GenerateEdit1Click()
 {
-    if (SaveHTMLfileExecute())
-        m_context.execute(QStringLiteral("Edit"),
-                          m_context.programFolder() + QLatin1String(HtmlTableFile));
+    if (!SaveHTMLfileExecute())
+        return;
+    const QString file = m_context.programFolder() + QLatin1String(HtmlTableFile);
+    if (!m_context.execute(QStringLiteral("Edit"), file))
+        m_context.reportInformation(
+            tr("No application for editing text is set up on this desktop. The list was saved "
+               "as \"%1\".")
+                .arg(file));
 }

@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QUrl>
 
-void DesktopShell::execute(const QString &verb, const QString &target)
+bool DesktopShell::execute(const QString &verb, const QString &target)
 {
     const QUrl url = QFileInfo(target).isAbsolute() || QFileInfo::exists(target)
                          ? QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath())
@@ -18,8 +18,7 @@ void DesktopShell::execute(const QString &verb, const QString &target)
         // of a command.
         const QStringList command =
             MimeApps::commandFor(QStringLiteral("text/plain"), url.toLocalFile());
-        if (!command.isEmpty() && QProcess::startDetached(command.first(), command.mid(1)))
-            return;
+        return !command.isEmpty() && QProcess::startDetached(command.first(), command.mid(1));
     }
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }

@@ -24,6 +24,7 @@ private slots:
 
     void helpOpensThePageBesideTheProgram_data();
     void helpOpensThePageBesideTheProgram();
+    void helpWithoutItsPagesSaysSo();
     void helpMenuEntries();
     void mailAndHomePage();
     void aboutShowsThePictureCentredOnTop();
@@ -55,6 +56,14 @@ void TestHelpAbout::helpOpensThePageBesideTheProgram()
 {
     QFETCH(QString, control);
     // Started from some other folder: the help is still found beside the executable.
+    const QString page =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
+    QVERIFY(QDir().mkpath(QFileInfo(page).path()));
+    QFile pageFile(page);
+    QVERIFY(pageFile.open(QIODevice::WriteOnly));
+    pageFile.close();
+    const auto removePage =
+        qScopeGuard([page] { QDir(QFileInfo(page).path()).removeRecursively(); });
     QTemporaryDir elsewhere;
     const QString before = QDir::currentPath();
     QDir::setCurrent(elsewhere.path());
@@ -76,6 +85,19 @@ void TestHelpAbout::helpOpensThePageBesideTheProgram()
     QCOMPARE(f.shell.calls.first().first, QStringLiteral("Open"));
     QCOMPARE(f.shell.calls.first().second,
              QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html"));
+}
+
+void TestHelpAbout::helpWithoutItsPagesSaysSo()
+{
+    QVERIFY(!QFileInfo::exists(TForm1::helpFile()));
+    TForm1 &form = f.start();
+    f.shell.calls.clear();
+    focusControl(form.page<InstalledPage>().ListView1);
+    QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_F1);
+    QVERIFY(f.shell.calls.isEmpty());
+    QCOMPARE(f.messages.informations,
+             QStringList{QStringLiteral("The help pages are not installed: \"%1\" was not found.")
+                             .arg(TForm1::helpFile())});
 }
 
 void TestHelpAbout::helpMenuEntries()

@@ -133,6 +133,7 @@ private slots:
     {
         f.clearProgramFolder();
         f.shell.calls.clear();
+        f.shell.refused.clear();
     }
     void cleanup() { f.finish(); }
 
@@ -176,17 +177,23 @@ void TestHtmlExport::menuItems_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("verb");
+    QTest::addColumn<bool>("noEditor");
     QTest::newRow("open") << "GenerateOpen1"
-                          << "Open";
+                          << "Open" << false;
     QTest::newRow("edit") << "GenerateEdit1"
-                          << "Edit";
-    QTest::newRow("save alone") << "Generate1" << QString();
+                          << "Edit" << false;
+    QTest::newRow("edit without a text editor") << "GenerateEdit1"
+                                                << "Edit" << true;
+    QTest::newRow("save alone") << "Generate1" << QString() << false;
 }
 
 void TestHtmlExport::menuItems()
 {
     QFETCH(QString, item);
     QFETCH(QString, verb);
+    QFETCH(bool, noEditor);
+    if (noEditor)
+        f.shell.refused << QStringLiteral("Edit");
     TForm1 &form = f.start();
     QAction *action = menuItem(form, item.toLatin1().constData());
     QVERIFY(action);
@@ -197,6 +204,12 @@ void TestHtmlExport::menuItems()
         QCOMPARE(f.shell.calls.size(), 0);
     else
         QCOMPARE(f.shell.calls, (QList<QPair<QString, QString>>{{verb, tablePath()}}));
+    // Without an editor the user is told where the list is, instead of seeing it opened.
+    QCOMPARE(f.messages.informations,
+             noEditor ? QStringList{QStringLiteral("No application for editing text is set up on "
+                                                   "this desktop. The list was saved as \"%1\".")
+                                        .arg(tablePath())}
+                      : QStringList());
 }
 
 void TestHtmlExport::selectedListAfterSelectedPage()

@@ -22,11 +22,14 @@ public:
 class RecordingShell : public Shell
 {
 public:
-    void execute(const QString &verb, const QString &target) override
+    bool execute(const QString &verb, const QString &target) override
     {
         calls << qMakePair(verb, target);
+        return !refused.contains(verb);
     }
     QList<QPair<QString, QString>> calls;
+    // The verbs the desktop has no application for.
+    QStringList refused;
 };
 
 // A notification area that records the icon instead of showing it.
