@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -49,7 +50,7 @@ int main(int argc, char *argv[])
 
     const FontDatabaseWarmUp fontDatabase;
     QApplication::setApplicationName(QStringLiteral("Quillory " QUILLORY_VERSION));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quillory " QUILLORY_VERSION));
+    // No display name: Qt would append it to every window's title, the dialogs' too.
 
     // Draw the interface in the family fontconfig picks for the default name, so Qt need not
     // search all installed fonts for it.
@@ -63,6 +64,9 @@ int main(int argc, char *argv[])
     TForm1 form(environment);
     messages.setParentWidget(&form);
     form.show();
+    // What went wrong while the window started is shown over it once the window manager has
+    // placed and maximised it: a box is centred on its window as the window stands then.
+    QTimer::singleShot(250, &form, [&messages] { messages.showHeld(); });
     for (const QString &error : moveErrors)
         form.reportError(error);
     form.createSecondaryWindows();

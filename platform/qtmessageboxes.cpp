@@ -14,12 +14,31 @@ QString withLineBreaks(QString text)
 }
 } // namespace
 
+bool QtMessageBoxes::holdUntilTheWindowShows(bool error, const QString &text)
+{
+    if (m_parent && m_parent->isVisible())
+        return false;
+    m_held.append({error, text});
+    return true;
+}
+
+void QtMessageBoxes::showHeld()
+{
+    const auto held = std::exchange(m_held, {});
+    for (const auto &[error, text] : held)
+        error ? showError(text) : showInformation(text);
+}
+
 void QtMessageBoxes::showError(const QString &text)
 {
+    if (holdUntilTheWindowShows(true, text))
+        return;
     QMessageBox::critical(m_parent, QApplication::applicationName(), withLineBreaks(text));
 }
 
 void QtMessageBoxes::showInformation(const QString &text)
 {
+    if (holdUntilTheWindowShows(false, text))
+        return;
     QMessageBox::information(m_parent, QApplication::applicationName(), withLineBreaks(text));
 }

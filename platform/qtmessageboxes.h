@@ -4,14 +4,24 @@
 
 class QWidget;
 
-// Message boxes shown with QMessageBox over the main window.
+#include <QList>
+#include <utility>
+
+// Message boxes shown with QMessageBox, centred over the main window. What is reported before
+// the window is on the screen (while it starts) waits for it: a box without its window would
+// stand wherever the window manager puts a lone window.
 class QtMessageBoxes : public MessageBoxes
 {
 public:
     void setParentWidget(QWidget *parent) { m_parent = parent; }
     void showError(const QString &text) override;
     void showInformation(const QString &text) override;
+    // Shows the boxes held while the window was not on the screen; called once it is.
+    void showHeld();
 
 private:
+    bool holdUntilTheWindowShows(bool error, const QString &text);
+
     QWidget *m_parent = nullptr;
+    QList<std::pair<bool, QString>> m_held; // error or information, and the text
 };
