@@ -8,6 +8,7 @@
 #include "characters/charactersview.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -16,19 +17,58 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
-double ms(const QElapsedTimer &timer)
+// Wall time and this thread's processor time: on a shared machine the first includes waiting
+// for a core, the second only the work.
+struct Clock
 {
-    return double(timer.nsecsElapsed()) / 1e6;
+    QElapsedTimer wall;
+    qint64 cpuStart = 0;
+
+    static qint64 cpuNow()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    }
+    void start()
+    {
+        wall.start();
+        cpuStart = cpuNow();
+    }
+    void restart() { start(); }
+    double wallMs() const { return double(wall.nsecsElapsed()) / 1e6; }
+    double cpuMs() const { return double(cpuNow() - cpuStart) / 1e6; }
+};
+
+struct Spread
+{
+    std::vector<double> wall, cpu;
+    void add(const Clock &clock)
+    {
+        wall.push_back(clock.wallMs());
+        cpu.push_back(clock.cpuMs());
+    }
+};
+
+void printSpread(const char *what, Spread spread)
+{
+    for (auto *times : {&spread.wall, &spread.cpu})
+        std::sort(times->begin(), times->end());
+    const auto &w = spread.wall;
+    const auto &c = spread.cpu;
+    std::printf("%-40s wall median %6.2f p95 %6.2f max %6.2f | cpu median %6.2f p95 %6.2f "
+                "max %6.2f ms (n=%zu)\n",
+                what, w[w.size() / 2], w[w.size() * 95 / 100], w.back(), c[c.size() / 2],
+                c[c.size() * 95 / 100], c.back(), w.size());
 }
 
-void printSpread(const char *what, std::vector<double> times)
+void printOnce(const char *what, const Clock &clock, const QString &note)
 {
-    std::sort(times.begin(), times.end());
-    std::printf("%-44s median %7.2f ms  p95 %7.2f ms  max %7.2f ms  (n=%zu)\n", what,
-                times[times.size() / 2], times[times.size() * 95 / 100], times.back(),
-                times.size());
+    std::printf("%-40s wall %7.2f ms | cpu %7.2f ms  %s\n", what, clock.wallMs(), clock.cpuMs(),
+                qPrintable(note));
 }
 
 // The face fontconfig gives the family: its file and its index in a collection.
@@ -66,11 +106,13 @@ int main(int argc, char **argv)
     const FamilyFace face = faceOf(family);
     std::printf("family %s: %s, face %d\n", qPrintable(family), qPrintable(face.file), face.index);
 
-    QElapsedTimer timer;
-    timer.start();
+    Clock clock;
+    clock.start();
     const FamilyCharacters read = FamilyCharacters::read(face.file, face.index);
-    std::printf("%-44s %7.2f ms  (%zu characters, %lld blocks)\n", "read the character map",
-                ms(timer), read.characters().size(), qlonglong(read.blocks().size()));
+    printOnce("read the character map", clock,
+              QStringLiteral("%1 characters, %2 blocks")
+                  .arg(read.characters().size())
+                  .arg(read.blocks().size()));
 
     CharactersView view;
     view.resize(1200, 800);
@@ -78,70 +120,87 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
 
     // Shown: the family set and the whole view painted once.
-    timer.restart();
+    clock.restart();
     view.setFamily(family, face);
     view.repaint();
-    std::printf("%-44s %7.2f ms  (%d cells)\n", "page shown (cold: map read, laid out, painted)",
-                ms(timer), view.Grid->characters()->rowCount());
-    std::vector<double> shows;
-    for (int i = 0; i < 5; ++i) {
+    printOnce("page shown, first time", clock,
+              QStringLiteral("%1 cells").arg(view.Grid->characters()->rowCount()));
+    Spread shows;
+    for (int i = 0; i < 7; ++i) {
         view.setFamily(QStringLiteral("other"), FamilyFace{});
         view.repaint();
-        timer.restart();
+        clock.restart();
         view.setFamily(family, face);
         view.repaint();
-        shows.push_back(ms(timer));
+        shows.add(clock);
     }
     printSpread("page shown again (map read again)", shows);
 
-    // Warm scrolling: one line and one page at a time, each step painted at once.
+    // Scrolling a warm grid: each step over lines painted once before, painted at once.
     QScrollBar *bar = view.Grid->verticalScrollBar();
-    for (const auto &[what, step] : {std::pair{"scroll one line, paint", 48},
-                                     std::pair{"scroll one page, paint", bar->pageStep()}}) {
-        bar->setValue(0);
-        view.Grid->viewport()->repaint();
-        std::vector<double> paints;
-        for (int i = 0; i < 200 && bar->value() < bar->maximum(); ++i) {
-            timer.restart();
-            bar->setValue(bar->value() + step);
+    const int steps = 150;
+    for (const auto &[what, step] :
+         {std::pair{"warm scroll by one line, paint", 48},
+          std::pair{"warm scroll by one page, paint", bar->pageStep()}}) {
+        Spread paints;
+        for (int pass = 0; pass < 2; ++pass) {
+            bar->setValue(0);
             view.Grid->viewport()->repaint();
-            paints.push_back(ms(timer));
+            for (int i = 0; i < steps && bar->value() < bar->maximum(); ++i) {
+                clock.restart();
+                bar->setValue(bar->value() + step);
+                view.Grid->viewport()->repaint();
+                if (pass == 1)
+                    paints.add(clock);
+            }
         }
         printSpread(what, paints);
     }
-    std::vector<double> jumps;
+    Spread jumps;
     for (int i = 0; i < 50; ++i) {
-        timer.restart();
+        clock.restart();
         bar->setValue(int(qint64(bar->maximum()) * ((i * 37) % 50) / 50));
         view.Grid->viewport()->repaint();
-        jumps.push_back(ms(timer));
+        jumps.add(clock);
     }
-    printSpread("jump anywhere, paint", jumps);
+    printSpread("cold jump anywhere, paint", jumps);
 
-    timer.restart();
+    view.LackingBox->setChecked(true);
+    clock.restart();
+    view.repaint();
+    printOnce("with the characters it lacks, painted", clock,
+              QStringLiteral("%1 cells").arg(view.Grid->characters()->rowCount()));
+    view.LackingBox->setChecked(false);
+
+    clock.restart();
     const std::shared_ptr<const CharacterNameIndex> index = CharacterNameIndex::build();
-    std::printf("%-44s %7.2f ms  (%lld names)\n", "name index built (off the interface thread)",
-                ms(timer), qlonglong(index->size()));
+    printOnce("name index built (off the interface thread)", clock,
+              QStringLiteral("%1 names").arg(index->size()));
     view.setNameIndex(index);
 
     // Per keystroke: the search alone, and the search with the grid refilled and painted.
+    Spread searches, keystrokes;
     for (const QString &typed : {QStringLiteral("euro"), QStringLiteral("arrow left"),
                                  QStringLiteral("ideograph"), QStringLiteral("u+4e00")}) {
-        std::vector<double> searches, keystrokes;
         for (int length = 1; length <= typed.size(); ++length) {
             const QString query = typed.left(length);
-            timer.restart();
+            clock.restart();
             const QList<char32_t> found = CharacterSearch::find(query, index.get());
-            searches.push_back(ms(timer));
-            timer.restart();
+            searches.add(clock);
+            const double searchWall = clock.wallMs(), searchCpu = clock.cpuMs();
+            clock.restart();
             view.SearchField->setText(query);
             view.repaint();
-            keystrokes.push_back(ms(timer));
-            std::printf("  \"%s\": %lld found, search %.2f ms, search and paint %.2f ms\n",
-                        qPrintable(query), qlonglong(found.size()), searches.back(),
-                        keystrokes.back());
+            keystrokes.add(clock);
+            std::printf("  %-12s %6lld found: search wall %6.2f cpu %6.2f ms; search, fill and "
+                        "paint wall %6.2f cpu %6.2f ms\n",
+                        qPrintable(QLatin1Char('"') + query + QLatin1Char('"')),
+                        qlonglong(found.size()), searchWall, searchCpu, clock.wallMs(),
+                        clock.cpuMs());
         }
         view.SearchField->clear();
     }
+    printSpread("search per keystroke", searches);
+    printSpread("search, fill and paint per keystroke", keystrokes);
     return 0;
 }

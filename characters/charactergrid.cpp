@@ -28,7 +28,9 @@ public:
         const QRect cell = option.rect.adjusted(0, 0, -1, -1);
         const bool chosen = option.state & QStyle::State_Selected;
         const QPalette &palette = option.palette;
-        const bool present = index.data(CharacterListModel::PresentRole).toBool();
+        // Straight from the model: a paint asks every visible cell.
+        const CharacterListModel &model = *m_grid->characters();
+        const bool present = model.isPresent(index.row());
         painter->fillRect(cell, chosen    ? palette.color(QPalette::Highlight)
                                 : present ? palette.color(QPalette::Base)
                                           : palette.color(QPalette::Window));
@@ -36,7 +38,7 @@ public:
         painter->drawRect(cell);
         const QColor ink =
             chosen ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text);
-        const char32_t code = char32_t(index.data(CharacterListModel::CodeRole).toUInt());
+        const char32_t code = model.codeAt(index.row());
         const QRawFont &face = m_grid->rawFace();
         if (present && face.isValid()) {
             const QString text = QString::fromUcs4(&code, 1);

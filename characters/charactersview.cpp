@@ -46,15 +46,16 @@ CharactersView::CharactersView(QWidget *parent) : QWidget(parent)
     SearchField->setObjectName(QStringLiteral("SearchField"));
     SearchField->setAccessibleName(tr("Search characters"));
     SearchField->setPlaceholderText(tr("Search by name, code point or character"));
-    SearchField->setClearButtonEnabled(true);
     LackingBox = new QCheckBox(tr("Show characters the family lacks"));
     LackingBox->setObjectName(QStringLiteral("LackingBox"));
-    SearchNote = newLabel(QStringLiteral("SearchNote"));
-    SearchNote->setWordWrap(false);
+    SearchNote = new QLabel;
+    SearchNote->setObjectName(QStringLiteral("SearchNote"));
 
     Grid = new CharacterGrid(m_model);
     Grid->setAccessibleName(tr("Characters"));
-    EmptyNote = newLabel(QStringLiteral("EmptyNote"));
+    EmptyNote = new QLabel;
+    EmptyNote->setObjectName(QStringLiteral("EmptyNote"));
+    EmptyNote->setWordWrap(true);
     EmptyNote->setAlignment(Qt::AlignCenter);
     GridStack = new QStackedWidget;
     GridStack->addWidget(Grid);
@@ -99,6 +100,7 @@ QWidget *CharactersView::buildDetailPanel()
     panel->setFixedWidth(250);
     Glyph = new CharacterGlyph;
     NameLabel = newLabel(QStringLiteral("NameLabel"));
+    NameLabel->setAccessibleName(tr("Character name"));
     QFont bold = NameLabel->font();
     bold.setBold(true);
     NameLabel->setFont(bold);
@@ -168,8 +170,11 @@ void CharactersView::showBlocks()
 {
     const QSignalBlocker blocker(BlockList);
     BlockList->clear();
-    for (const CharacterBlock &block : m_characters.blocks())
+    for (const CharacterBlock &block : m_characters.blocks()) {
         BlockList->addItem(tr("%1 (%2)").arg(block.name).arg(block.count));
+        // Long names are cut at the list's edge.
+        BlockList->item(BlockList->count() - 1)->setToolTip(block.name);
+    }
 }
 
 void CharactersView::showCharacters()
@@ -192,7 +197,7 @@ void CharactersView::showCharacters()
         SearchNote->setText(!m_index ? tr("Reading the character names...")
                             : present == 0
                                 ? tr("No character of this family matches.")
-                                : tr("%n character(s) of this family match.", nullptr, present));
+                                : tr("Characters of this family that match: %1").arg(present));
     }
     int row = m_chosen ? m_model->rowOf(*m_chosen) : -1;
     if (row < 0 && !searching)

@@ -10,23 +10,24 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <unicode/uchar.h>
-#include <unicode/uset.h>
 
 #include <algorithm>
 #include <memory>
 
 namespace {
-// The range ICU gives a block; a block is one run of code points.
+// The range of the block that holds `member`. Blocks start on a multiple of 16 and are a
+// multiple of 16 long, so the ends are found by steps of 16; ICU's set of a block's characters
+// costs a scan of its whole table for each block.
 std::pair<char32_t, char32_t> blockRange(int block, char32_t member)
 {
-    UErrorCode error = U_ZERO_ERROR;
-    std::unique_ptr<USet, decltype(&uset_close)> set(uset_openEmpty(), &uset_close);
-    uset_applyIntPropertyValue(set.get(), UCHAR_BLOCK, block, &error);
-    UChar32 start = 0, end = 0;
-    if (U_FAILURE(error) || uset_getItemCount(set.get()) < 1 ||
-        uset_getItem(set.get(), 0, &start, &end, nullptr, 0, &error) != 0 || U_FAILURE(error))
-        return {member, member};
-    return {char32_t(start), char32_t(end)};
+    char32_t first = member & ~char32_t(0xF);
+    while (first >= 16 && UnicodeCharacter::block(first - 16) == block)
+        first -= 16;
+    char32_t last = member | 0xF;
+    while (last + 16 <= UnicodeCharacter::LastCodePoint &&
+           UnicodeCharacter::block(last + 16) == block)
+        last += 16;
+    return {first, last};
 }
 } // namespace
 

@@ -88,9 +88,10 @@ void TstCharacterSearch::everyWordMustStartAWordOfTheName()
     // "ROW" is inside "ARROW", not at the start of a word.
     QVERIFY(!CharacterSearch::find(QStringLiteral("row"), m_index.get()).contains(0x2190));
     // A word that is also hexadecimal finds its code point after the names.
-    const QList<char32_t> face = CharacterSearch::find(QStringLiteral("face"), m_index.get());
-    QVERIFY(face.size() > 2);
-    QCOMPARE(face.last(), char32_t(0xFACE));
+    const QList<char32_t> bed = CharacterSearch::find(QStringLiteral("bed"), m_index.get());
+    QVERIFY(bed.size() > 2);
+    QCOMPARE(bed.first(), char32_t(0x1F6CF)); // BED
+    QCOMPARE(bed.last(), char32_t(0x0BED));
     // Every CJK ideograph has a name.
     QVERIFY(m_index->findByName(QStringLiteral("ideograph 4e00")).contains(0x4E00));
 }
