@@ -113,6 +113,11 @@ void TstCharactersPage::hidingTheTabIsKeptInTheProgramSettings()
     item->trigger();
     QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageCharacters));
     QCOMPARE(form.context().programSettings().value("characters/showTab"), QStringLiteral("false"));
+    // The lists' command still shows the page, its tab hidden.
+    form.page<InstalledPage>().PopupMenuAll->findChild<QAction *>("CharactersAll")->trigger();
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageCharacters));
+    QVERIFY(form.page<CharactersPage>().View->isVisible());
+    QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageCharacters));
     QVERIFY(f.close());
     // The settings record stays as it was; the program's own file holds the flag.
     QCOMPARE(f.readProgramFile("QLV.cfg"), record);
