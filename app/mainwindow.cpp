@@ -4,6 +4,7 @@
 #include "app/mainmenu.h"
 #include "app/toolbands.h"
 #include "app/toolicons.h"
+#include "characters/characterspage.h"
 #include "fontfiles/browserpage.h"
 #include "fontfiles/infopage.h"
 #include "lists/installedpage.h"
@@ -49,6 +50,7 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     addPage(new SelectedPage(*m_context, installed->toolBar()));
     addPage(new ZoomPage(*m_context, *m_bands));
     addPage(new CharMapPage(*m_context, *m_bands));
+    addPage(new CharactersPage(*m_context, *m_bands));
     addPage(new InfoPage(*m_context, *m_bands));
     addPage(new BrowserPage(*m_context, *m_bands));
     connect(PageControl1, &PageControl::pageShown, this, &TForm1::pageShown);
@@ -134,7 +136,7 @@ void TForm1::addPage(Page *page)
     page->setParent(this);
     PageControl1->addPage(page->sheet(), page->caption());
     m_pages << page;
-    if (page->flag()) {
+    if (page->isHideable()) {
         QAction *item =
             ToolBands::addMenuItem(PopupMenuPages, page->menuItemName(), page->menuItemCaption());
         item->setCheckable(true);
@@ -176,16 +178,26 @@ void TForm1::pageShown(int index)
 
 void TForm1::togglePageFlag(Page *page)
 {
-    quint8 &flag = m_context->settings().*(page->flag());
-    flag ^= 1;
-    PageControl1->setTabVisible(int(m_pages.indexOf(page)), flag != 0);
+    const bool shown = !isTabFlagSet(page);
+    if (const auto flag = page->flag())
+        m_context->settings().*flag = shown;
+    else
+        page->setOwnFlag(shown);
+    PageControl1->setTabVisible(int(m_pages.indexOf(page)), shown);
+}
+
+bool TForm1::isTabFlagSet(const Page *page) const
+{
+    if (const auto flag = page->flag())
+        return m_context->settings().*flag != 0;
+    return page->ownFlag().value_or(true);
 }
 
 void TForm1::applyTabVisibility()
 {
     for (int page = 0; page < m_pages.size(); ++page)
-        if (const auto flag = m_pages[page]->flag())
-            PageControl1->setTabVisible(page, m_context->settings().*flag != 0);
+        if (m_pages[page]->isHideable())
+            PageControl1->setTabVisible(page, isTabFlagSet(m_pages[page]));
 }
 
 void TForm1::applySettings()

@@ -72,6 +72,7 @@ public:
     void Selectedlist1Click();
     void Zoom1Click();
     void CharMap1Click();
+    void Characters1Click();
     void Info1Click();
     void Browser1Click();
     void RefreshExecute();
@@ -121,6 +122,8 @@ private:
     // Shows a page for the user, as a menu of another page does.
     void openPage(int page);
     void togglePageFlag(Page *page);
+    // The page's flag, wherever the page keeps it; true for a page that cannot be hidden.
+    bool isTabFlagSet(const Page *page) const;
     void applyTabVisibility();
     bool isInsideThisWindow(QObject *object) const;
     static bool isInPlaceEditor(const QWidget *widget);

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class QMenu;
 class QToolBar;
 class QWidget;
@@ -16,7 +18,7 @@ class Page : public QObject
     Q_OBJECT
 public:
     // The pages, in the order of their tabs.
-    enum Id { PageAll, PageSel, PageScal, PageCharMap, PageInfo, PageInstaller };
+    enum Id { PageAll, PageSel, PageScal, PageCharMap, PageCharacters, PageInfo, PageInstaller };
     Q_ENUM(Id)
 
     using QObject::QObject;
@@ -30,6 +32,11 @@ public:
     // The page's flag in the settings and the object name of its item in the page menu; none
     // for a page whose tab is always shown.
     virtual quint8 Settings::*flag() const { return nullptr; }
+    // A page whose flag the settings record has no room for keeps it itself, and has no flag().
+    virtual std::optional<bool> ownFlag() const { return std::nullopt; }
+    virtual void setOwnFlag(bool) {}
+    // Whether the page's tab can be hidden, and whether it is shown.
+    bool isHideable() const { return flag() || ownFlag(); }
     virtual QString menuItemName() const { return {}; }
     virtual QString menuItemCaption() const { return caption(); }
 

@@ -77,10 +77,10 @@ void TForm1::FormKeyDown(int key)
 void TForm1::PopupMenuPagesPopup()
 {
     for (const Page *page : std::as_const(m_pages)) {
-        if (!page->flag())
+        if (!page->isHideable())
             continue;
         auto *item = PopupMenuPages->findChild<QAction *>(page->menuItemName());
-        const bool shown = m_context->settings().*(page->flag()) != 0;
+        const bool shown = isTabFlagSet(page);
         item->setChecked(shown);
         item->setIcon(pageStateIcon(shown));
     }
@@ -99,6 +99,11 @@ void TForm1::Zoom1Click()
 void TForm1::CharMap1Click()
 {
     togglePageFlag(m_pages.at(PageCharMap));
+}
+
+void TForm1::Characters1Click()
+{
+    togglePageFlag(m_pages.at(PageCharacters));
 }
 
 void TForm1::Info1Click()

@@ -25,6 +25,7 @@ public:
     void repaint() override { m_model->refreshAll(); }
 
     void CharMapAllClick() { emit openRequested(PageCharMap); }
+    void CharactersAllClick() { emit openRequested(PageCharacters); }
     void InfoAllClick() { emit openRequested(PageInfo); }
 
 protected:

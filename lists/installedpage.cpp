@@ -50,6 +50,8 @@ InstalledPage::InstalledPage(FontContext &context, ToolBands &bands, QObject *pa
             &QAction::triggered, this, &InstalledPage::ZoomAllClick);
     connect(ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("CharMapAll"), tr("Char Map")),
             &QAction::triggered, this, &InstalledPage::CharMapAllClick);
+    connect(ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("CharactersAll"), tr("Characters")),
+            &QAction::triggered, this, &InstalledPage::CharactersAllClick);
     connect(ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("InfoAll"), tr("Info")),
             &QAction::triggered, this, &InstalledPage::InfoAllClick);
     PopupMenuAll->addSeparator()->setObjectName(QStringLiteral("N2"));

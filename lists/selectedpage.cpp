@@ -21,6 +21,9 @@ SelectedPage::SelectedPage(FontContext &context, QToolBar *toolBar, QObject *par
     QAction *charMap =
         ToolBands::addMenuItem(PopupMenuSel, QStringLiteral("CharMapSel"), tr("Char Map"));
     connect(charMap, &QAction::triggered, this, &SelectedPage::CharMapAllClick);
+    QAction *characters =
+        ToolBands::addMenuItem(PopupMenuSel, QStringLiteral("CharactersSel"), tr("Characters"));
+    connect(characters, &QAction::triggered, this, &SelectedPage::CharactersAllClick);
     QAction *info = ToolBands::addMenuItem(PopupMenuSel, QStringLiteral("InfoSel"), tr("Info"));
     connect(info, &QAction::triggered, this, &SelectedPage::InfoAllClick);
     PopupMenuSel->addSeparator()->setObjectName(QStringLiteral("MenuItem4"));
@@ -30,7 +33,7 @@ SelectedPage::SelectedPage(FontContext &context, QToolBar *toolBar, QObject *par
     PopupMenuSel->addSeparator()->setObjectName(QStringLiteral("N4"));
     QAction *uninstall = ToolBands::addMenuItem(PopupMenuSel, QStringLiteral("UninstallSel"),
                                                 tr("Uninstall"), QKeySequence(Qt::Key_Delete));
-    m_selectedEntryCommands = {zoom, charMap, info, Deselect, uninstall};
+    m_selectedEntryCommands = {zoom, charMap, characters, info, Deselect, uninstall};
     connect(PopupMenuSel, &QMenu::aboutToShow, this, &SelectedPage::PopupMenuSelPopup);
 
     buildList(

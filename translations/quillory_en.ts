@@ -177,6 +177,104 @@
     </message>
 </context>
 <context>
+    <name>CharactersPage</name>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CharactersView</name>
+    <message>
+        <source>Unicode blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search by name, code point or character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show characters the family lacks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code point:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTF-8:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type it:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No font file stands behind this family.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The character map of this font cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This font maps no characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the character names...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No character of this family matches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters of this family that match: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CheckedSave</name>
     <message>
         <source>a folder</source>
@@ -926,6 +1024,10 @@ Conveniently for viewing and printing.</source>
         <source>Installed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Characters</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NameTable</name>
@@ -1056,6 +1158,10 @@ Conveniently for viewing and printing.</source>
     </message>
     <message>
         <source>Selected List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1337,6 +1443,13 @@ Conveniently for viewing and printing.</source>
     </message>
     <message>
         <source>Cannot open clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnicodeCharacter</name>
+    <message>
+        <source>Ctrl+Shift+U %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -106,7 +106,7 @@ void TstKeyboardFocus::aChosenTabKeepsTheKeysOnTheTabStrip()
     QCOMPARE(QApplication::focusWidget(), tabs);
     // The arrow keys walk on through the tabs.
     QTest::keyClick(tabs, Qt::Key_Right);
-    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageInfo));
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageCharacters));
     QCOMPARE(QApplication::focusWidget(), tabs);
     QTest::keyClick(tabs, Qt::Key_Left);
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageCharMap));

@@ -121,16 +121,17 @@ void TstStartup::storedSettingsSetButtonsAndMenus()
     f.writeProgramFile("QLV.cfg", stored.toRecord());
     TForm1 &form = f.start();
 
-    QCOMPARE(checkedButtons(form),
-             QStringList({"ToolButtonBold1", "ToolButtonBold2", "ToolButtonBold4",
-                          "ToolButtonBold5", "ToolButtonUnderLine1", "ToolButtonUnderLine2",
-                          "ToolButtonUnderLine4", "ToolButtonUnderLine5"}));
+    QCOMPARE(
+        checkedButtons(form),
+        QStringList({"ToolButtonBold1", "ToolButtonBold2", "ToolButtonBold4", "ToolButtonBold5",
+                     "ToolButtonBold6", "ToolButtonUnderLine1", "ToolButtonUnderLine2",
+                     "ToolButtonUnderLine4", "ToolButtonUnderLine5", "ToolButtonUnderLine6"}));
     QVERIFY(form.findChild<QAction *>(QStringLiteral("Hexadecimal1"))->isChecked());
     QVERIFY(!form.findChild<QAction *>(QStringLiteral("Off1"))->isChecked());
     QCOMPARE(form.page<InstalledPage>().StatusBarAll->panelText(1), QStringLiteral("Size 20"));
     QCOMPARE(form.page<InstalledPage>().ListView1->font().pointSize(), 20);
-    QVERIFY(form.PageControl1->isTabVisible(1));
-    QVERIFY(!form.PageControl1->isTabVisible(4));
+    QVERIFY(form.PageControl1->isTabVisible(TForm1::PageSel));
+    QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageInfo));
     QVERIFY(f.close());
     QCOMPARE(f.readProgramFile("QLV.cfg"), stored.toRecord());
 }
@@ -238,8 +239,9 @@ void TstStartup::applySettingsReachesEveryPage()
 
     QCOMPARE(checkedButtons(form),
              QStringList({"ToolButtonItalic1", "ToolButtonItalic2", "ToolButtonItalic4",
-                          "ToolButtonItalic5", "ToolButtonStrikeOut1", "ToolButtonStrikeOut2",
-                          "ToolButtonStrikeOut4", "ToolButtonStrikeOut5"}));
+                          "ToolButtonItalic5", "ToolButtonItalic6", "ToolButtonStrikeOut1",
+                          "ToolButtonStrikeOut2", "ToolButtonStrikeOut4", "ToolButtonStrikeOut5",
+                          "ToolButtonStrikeOut6"}));
     QCOMPARE(form.page<InstalledPage>().StatusBarAll->panelText(1), QStringLiteral("Size 30"));
     QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(1), QStringLiteral("Size 30"));
     QCOMPARE(form.page<InstalledPage>().ListView1->font().pointSize(), 30);

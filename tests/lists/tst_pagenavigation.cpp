@@ -138,15 +138,15 @@ void TstPageNavigation::pageMenuShowsTheFlags()
     TForm1 &form = start("", false);
     form.PopupMenuPagesPopup();
     const QList<QAction *> items = form.PopupMenuPages->actions();
-    QCOMPARE(items.size(), 5);
-    const bool ticked[] = {false, true, true, true, true};
-    for (int i = 0; i < 5; ++i)
+    QCOMPARE(items.size(), 6);
+    const bool ticked[] = {false, true, true, true, true, true};
+    for (int i = 0; i < 6; ++i)
         QCOMPARE(items[i]->isChecked(), ticked[i]);
     QVERIFY(items[0]->icon().pixmap(16).toImage() != items[1]->icon().pixmap(16).toImage());
     QVERIFY(items[1]->icon().pixmap(16).toImage() == items[2]->icon().pixmap(16).toImage());
     form.Browser1Click();
     form.PopupMenuPagesPopup();
-    QVERIFY(!items[4]->isChecked());
+    QVERIFY(!items[5]->isChecked());
     QVERIFY(f.close());
     Settings saved;
     QVERIFY(Settings::fromRecord(f.readProgramFile("QLV.cfg"), saved));

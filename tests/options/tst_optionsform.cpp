@@ -462,7 +462,8 @@ void TestOptionsForm::hiddenNeighbourTabsLeaveNoGap()
     options.CheckBoxZoom->setChecked(false);
     options.CheckBoxCharMap->setChecked(false);
     options.BitBtnOkClick();
-    // Info follows Installed at once: two tabs hidden together take no room.
+    form.Characters1Click();
+    // Info follows Installed at once: tabs hidden together take no room.
     QCOMPARE(tabs->tabRect(TForm1::PageInfo).left(), tabs->tabRect(TForm1::PageAll).right() + 1);
 }
 

@@ -14,6 +14,7 @@ class TstQtMessageBoxes : public QObject
 private slots:
     void lineBreaksAreShownAsLineBreaks_data();
     void lineBreaksAreShownAsLineBreaks();
+    void boxesWaitForTheirWindowAndStandOverIt();
 };
 
 void TstQtMessageBoxes::lineBreaksAreShownAsLineBreaks_data()
@@ -33,7 +34,10 @@ void TstQtMessageBoxes::lineBreaksAreShownAsLineBreaks()
 {
     QFETCH(QString, text);
     QFETCH(int, lines);
+    QWidget window;
+    window.show();
     QtMessageBoxes boxes;
+    boxes.setParentWidget(&window);
     int shownLines = -1;
     QString shownText;
     // The box is modal: read it while it is up, then close it.
@@ -56,6 +60,46 @@ void TstQtMessageBoxes::lineBreaksAreShownAsLineBreaks()
     QVERIFY(!shownText.isEmpty());
     QCOMPARE(shownLines, lines);
     QVERIFY(!shownText.contains(QLatin1Char('\r')));
+}
+
+void TstQtMessageBoxes::boxesWaitForTheirWindowAndStandOverIt()
+{
+    QWidget window;
+    window.setGeometry(200, 150, 900, 700);
+    QtMessageBoxes boxes;
+    boxes.setParentWidget(&window);
+    QStringList shown;
+    QPoint boxCentre;
+    auto readBox = [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown << box->text();
+        boxCentre = box->geometry().center();
+        box->accept();
+    };
+    // While the window starts (not on the screen yet) nothing is shown...
+    QTimer::singleShot(0, this, readBox);
+    boxes.showError(QStringLiteral("first"));
+    boxes.showInformation(QStringLiteral("second"));
+    QCoreApplication::processEvents();
+    QVERIFY(shown.isEmpty());
+    // ... and once it is, the boxes come in their order, over the window.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTimer::singleShot(0, this, [&] {
+        readBox();
+        QTimer::singleShot(0, this, readBox);
+    });
+    boxes.showHeld();
+    QCOMPARE(shown, QStringList({"first", "second"}));
+    QVERIFY2((boxCentre - window.geometry().center()).manhattanLength() < 60,
+             qPrintable(QStringLiteral("box centre %1,%2")
+                            .arg(boxCentre.x())
+                            .arg(boxCentre.y())));
+    // Held boxes are shown once.
+    boxes.showHeld();
+    QCOMPARE(shown.size(), 2);
 }
 
 QUILLORY_TEST_MAIN(TstQtMessageBoxes)

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "characters/familycharacters.h"
+#include "platform/familyface.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class CharacterGlyph;
+class CharacterGrid;
+class CharacterListModel;
+class CharacterNameIndex;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+
+// Every character of one face: the Unicode blocks it has characters in with their counts, the
+// grid of its characters (all of them, the block list following the current one), a search by
+// name, code point or character, and the chosen character's details and copy.
+class CharactersView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CharactersView(QWidget *parent = nullptr);
+    ~CharactersView() override;
+
+    // Shows the characters of `face`, the face of `family`; the file is read again only when
+    // the face changed.
+    void setFamily(const QString &family, const FamilyFace &face);
+    const FamilyCharacters &familyCharacters() const { return m_characters; }
+    // The names to search; until they come, a search finds code points and characters only.
+    void setNameIndex(std::shared_ptr<const CharacterNameIndex> index);
+
+    std::optional<char32_t> chosenCharacter() const { return m_chosen; }
+    // Chooses a character the grid shows; false when it shows none such.
+    bool chooseCharacter(char32_t code);
+    // Puts the chosen character on the clipboard as text and as formatted text in the family.
+    void copyChosen();
+    void focusSearch();
+
+    QListWidget *BlockList = nullptr;
+    QLineEdit *SearchField = nullptr;
+    QCheckBox *LackingBox = nullptr;
+    QLabel *SearchNote = nullptr;
+    QStackedWidget *GridStack = nullptr;
+    CharacterGrid *Grid = nullptr;
+    QLabel *EmptyNote = nullptr;
+    CharacterGlyph *Glyph = nullptr;
+    QLabel *NameLabel = nullptr, *CodeLabel = nullptr, *Utf8Label = nullptr,
+           *CategoryLabel = nullptr, *BlockLabel = nullptr, *TypingLabel = nullptr;
+    QPushButton *CopyButton = nullptr;
+
+private:
+    QWidget *buildDetailPanel();
+    // Fills the grid from the family or from the search, keeping the chosen character.
+    void showCharacters();
+    void showBlocks();
+    void showDetail();
+    void gridRowChanged(int row);
+    void blockChosen(int row);
+    void searchReturnPressed();
+
+    CharacterListModel *m_model = nullptr;
+    QString m_family;
+    FamilyFace m_face;
+    bool m_faceRead = false;
+    FamilyCharacters m_characters;
+    std::shared_ptr<const CharacterNameIndex> m_index;
+    std::optional<char32_t> m_chosen;
+};

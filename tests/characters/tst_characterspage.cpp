@@ -1,0 +1,333 @@
+#include "formfixture.h"
+
+#include "app/programsettings.h"
+#include "characters/charactergrid.h"
+#include "characters/characterlistmodel.h"
+#include "characters/characternameindex.h"
+#include "characters/characterspage.h"
+#include "characters/charactersview.h"
+#include "characters/unicodecharacter.h"
+#include "platform/fonttable.h"
+#include "widgets/pagecontrol.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+const QString Family = QStringLiteral("DejaVu Sans");
+} // namespace
+
+class TstCharactersPage : public QObject
+{
+    Q_OBJECT
+    FormFixture f;
+
+    // The window on the Characters page of the family, its names read.
+    TForm1 &startOnPage(const QString &family = Family)
+    {
+        TForm1 &form = f.start(FormFixture::defaultSettings());
+        selectRow(form.page<InstalledPage>().ListView1,
+                  int(form.context().fontTable().families().indexOf(family)));
+        form.page<InstalledPage>().PopupMenuAll->findChild<QAction *>("CharactersAll")->trigger();
+        QDeadlineTimer names(20000);
+        while (!form.page<CharactersPage>().hasNameIndex() && !names.hasExpired())
+            QTest::qWait(20);
+        if (!form.page<CharactersPage>().hasNameIndex())
+            qFatal("the character names were not read");
+        return form;
+    }
+    static CharactersView &view(TForm1 &form) { return *form.page<CharactersPage>().View; }
+    static char32_t chosen(TForm1 &form) { return view(form).chosenCharacter().value_or(0); }
+
+private slots:
+    void init() { f.clearProgramFolder(); }
+    void cleanup() { f.finish(); }
+
+    void thePageAfterTheCharacterMap();
+    void hidingTheTabIsKeptInTheProgramSettings();
+    void searchChooseAndDetails();
+    void copyAsTextAndFormattedText_data();
+    void copyAsTextAndFormattedText();
+    void keyboardMoves_data();
+    void keyboardMoves();
+    void blocksScrollTheGridAndFollowIt();
+    void charactersTheFamilyLacksAreGreyedOnRequest();
+    void aFamilyWithoutAFileShowsANote();
+};
+
+void TstCharactersPage::thePageAfterTheCharacterMap()
+{
+    TForm1 &form = startOnPage();
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageCharacters));
+    QCOMPARE(form.PageControl1->tabBar()->tabText(TForm1::PageCharMap + 1),
+             QStringLiteral("Characters"));
+    QVERIFY(form.page<CharactersPage>().ToolBar6->isVisible());
+    QCOMPARE(QApplication::focusWidget(), view(form).Grid);
+    // The page draws in the family's own face.
+    QVERIFY(view(form).Grid->rawFace().familyName().startsWith(Family));
+    QCOMPARE(view(form).GridStack->currentWidget(), view(form).Grid);
+    QCOMPARE(view(form).BlockList->item(0)->text(), QStringLiteral("Basic Latin (95)"));
+    // Each cell is named for a screen reader by its character.
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(view(form).Grid);
+    QVERIFY(grid && grid->childCount() > 0);
+    const int row = view(form).Grid->characters()->rowOf(U'A');
+    QVERIFY(row >= 0);
+    QAccessibleInterface *cell = grid->tableInterface()->cellAt(row, 0);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("LATIN CAPITAL LETTER A"));
+    // Tab goes from the block list to the search field, the check box and the grid.
+    focusControl(view(form).BlockList);
+    for (QWidget *next :
+         {static_cast<QWidget *>(view(form).SearchField),
+          static_cast<QWidget *>(view(form).LackingBox), static_cast<QWidget *>(view(form).Grid)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    f.saveScreenshot(QStringLiteral("characters-page"));
+}
+
+void TstCharactersPage::hidingTheTabIsKeptInTheProgramSettings()
+{
+    TForm1 &form = f.start(FormFixture::defaultSettings());
+    const QByteArray record = FormFixture::defaultSettings().toRecord();
+    QAction *item = form.PopupMenuPages->findChild<QAction *>("Characters1");
+    QVERIFY(item);
+    form.PopupMenuPagesPopup();
+    QVERIFY(item->isChecked());
+    QVERIFY(form.PageControl1->isTabVisible(TForm1::PageCharacters));
+    item->trigger();
+    QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageCharacters));
+    QCOMPARE(form.context().programSettings().value("characters/showTab"), QStringLiteral("false"));
+    // The lists' command still shows the page, its tab hidden.
+    form.page<InstalledPage>().PopupMenuAll->findChild<QAction *>("CharactersAll")->trigger();
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageCharacters));
+    QVERIFY(form.page<CharactersPage>().View->isVisible());
+    QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageCharacters));
+    QVERIFY(f.close());
+    // The settings record stays as it was; the program's own file holds the flag.
+    QCOMPARE(f.readProgramFile("QLV.cfg"), record);
+
+    TForm1 &again = f.start();
+    QVERIFY(!again.PageControl1->isTabVisible(TForm1::PageCharacters));
+    again.PopupMenuPagesPopup();
+    QVERIFY(!again.PopupMenuPages->findChild<QAction *>("Characters1")->isChecked());
+    again.Characters1Click();
+    QVERIFY(again.PageControl1->isTabVisible(TForm1::PageCharacters));
+}
+
+void TstCharactersPage::searchChooseAndDetails()
+{
+    TForm1 &form = startOnPage();
+    CharactersView &v = view(form);
+    QTest::keyClick(v.Grid, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), v.SearchField);
+    QCOMPARE(v.SearchField->accessibleName(), QStringLiteral("Search characters"));
+    QTest::keyClicks(v.SearchField, QStringLiteral("euro"));
+    QVERIFY(v.SearchNote->text().contains(QLatin1String("match")));
+    QTest::keyClick(v.SearchField, Qt::Key_Return);
+    QCOMPARE(chosen(form), char32_t(0x20AC));
+    QCOMPARE(QApplication::focusWidget(), v.Grid);
+    QCOMPARE(v.NameLabel->text(), QStringLiteral("EURO SIGN"));
+    QCOMPARE(v.CodeLabel->text(), QStringLiteral("U+20AC"));
+    QCOMPARE(v.Utf8Label->text(), QStringLiteral("E2 82 AC"));
+    QCOMPARE(v.CategoryLabel->text(), QStringLiteral("Currency Symbol"));
+    QCOMPARE(v.BlockLabel->text(), QStringLiteral("Currency Symbols"));
+    QCOMPARE(v.TypingLabel->text(), QStringLiteral("Ctrl+Shift+U 20ac"));
+
+    // A code point the family lacks, and one beyond Unicode, find nothing in it.
+    for (const QString &query : {QStringLiteral("U+4E00"), QStringLiteral("U+110000")}) {
+        v.SearchField->setText(query);
+        QCOMPARE(v.Grid->characters()->rowCount(), 0);
+        QCOMPARE(v.SearchNote->text(), QStringLiteral("No character of this family matches."));
+        QTest::keyClick(v.SearchField, Qt::Key_Return);
+        QCOMPARE(chosen(form), char32_t(0x20AC));
+    }
+    // Clearing the search shows the family again, the choice kept.
+    v.SearchField->clear();
+    QCOMPARE(v.Grid->currentRow(), v.Grid->characters()->rowOf(0x20AC));
+    QCOMPARE(size_t(v.Grid->characters()->rowCount()), v.familyCharacters().characters().size());
+}
+
+void TstCharactersPage::copyAsTextAndFormattedText_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<uint>("code");
+    QTest::newRow("Ctrl+C") << "ctrl+c" << 0x20ACu;
+    QTest::newRow("Return on the grid") << "return" << 0xE9u;
+    QTest::newRow("double-click") << "double-click" << 0x41u;
+    QTest::newRow("the panel's button") << "button" << 0x1F600u;
+    QTest::newRow("the band's button") << "band" << 0x2190u;
+}
+
+void TstCharactersPage::copyAsTextAndFormattedText()
+{
+    QFETCH(QString, how);
+    QFETCH(uint, code);
+    TForm1 &form = startOnPage();
+    CharactersView &v = view(form);
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(v.familyCharacters().contains(char32_t(code)));
+    QVERIFY(v.chooseCharacter(char32_t(code)));
+    if (how == QLatin1String("ctrl+c")) {
+        QTest::keyClick(v.Grid, Qt::Key_C, Qt::ControlModifier);
+    } else if (how == QLatin1String("return")) {
+        QTest::keyClick(v.Grid, Qt::Key_Return);
+    } else if (how == QLatin1String("double-click")) {
+        const QRect cell = v.Grid->visualRect(v.Grid->currentIndex());
+        QTest::mouseClick(v.Grid->viewport(), Qt::LeftButton, {}, cell.center());
+        // A click chooses; it copies nothing.
+        const QMimeData *before = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(!before || !before->hasText());
+        QTest::mouseDClick(v.Grid->viewport(), Qt::LeftButton, {}, cell.center());
+    } else if (how == QLatin1String("button")) {
+        v.CopyButton->click();
+    } else {
+        form.findChild<QToolButton *>(QStringLiteral("ToolButtonCopyCharacter"))->click();
+    }
+    const auto c = char32_t(code);
+    const QString character = QString::fromUcs4(&c, 1);
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QCOMPARE(copied->text(), character);
+    QVERIFY(copied->hasHtml());
+    QTextDocument rich;
+    rich.setHtml(copied->html());
+    QCOMPARE(rich.toPlainText(), character);
+    QTextCursor cursor(&rich);
+    cursor.setPosition(1);
+    QCOMPARE(cursor.charFormat().fontFamilies().toStringList().value(0), Family);
+    QCOMPARE(cursor.charFormat().fontPointSize(), 14.0);
+}
+
+void TstCharactersPage::keyboardMoves_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("rows"); // the move in rows of the model; 0 for the grid's ends
+    QTest::newRow("Right") << int(Qt::Key_Right) << 1;
+    QTest::newRow("Left") << int(Qt::Key_Left) << -1;
+    QTest::newRow("Down: one line") << int(Qt::Key_Down) << 100;
+    QTest::newRow("Up: one line") << int(Qt::Key_Up) << -100;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 1000;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << -1000;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0;
+    QTest::newRow("End") << int(Qt::Key_End) << 0;
+}
+
+void TstCharactersPage::keyboardMoves()
+{
+    QFETCH(int, key);
+    QFETCH(int, rows);
+    TForm1 &form = startOnPage();
+    CharactersView &v = view(form);
+    CharacterGrid *grid = v.Grid;
+    const int count = grid->characters()->rowCount();
+    const int start = grid->characters()->rowOf(0x416); // Cyrillic, far from both ends
+    QVERIFY(start > 0);
+    grid->setCurrentRow(start);
+    focusControl(grid);
+    const int columns = grid->viewport()->width() / grid->gridSize().width();
+    const int lines = grid->viewport()->height() / grid->gridSize().height();
+    QVERIFY(columns > 1 && lines > 1);
+    QTest::keyClick(grid, Qt::Key(key));
+    const int now = grid->currentRow();
+    if (key == Qt::Key_Home)
+        QCOMPARE(now, 0);
+    else if (key == Qt::Key_End)
+        QCOMPARE(now, count - 1);
+    else if (qAbs(rows) == 1)
+        QCOMPARE(now - start, rows);
+    else if (qAbs(rows) == 100)
+        QCOMPARE(now - start, rows > 0 ? columns : -columns);
+    else
+        // A page is a screenful of lines less at most one.
+        QVERIFY2(qAbs(now - start) >= columns * (lines - 1) && (now - start) * rows > 0,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(start).arg(now)));
+    QCOMPARE(chosen(form), grid->characters()->codeAt(now));
+    QCOMPARE(v.CodeLabel->text(), UnicodeCharacter::codePointText(chosen(form)));
+}
+
+void TstCharactersPage::blocksScrollTheGridAndFollowIt()
+{
+    TForm1 &form = startOnPage();
+    CharactersView &v = view(form);
+    const QList<CharacterBlock> &blocks = v.familyCharacters().blocks();
+    int currency = -1;
+    for (int i = 0; i < blocks.size(); ++i)
+        if (blocks[i].name == QLatin1String("Currency Symbols"))
+            currency = i;
+    QVERIFY(currency > 0);
+    QVERIFY(v.BlockList->item(currency)->text().startsWith(QLatin1String("Currency Symbols (")));
+    v.BlockList->setCurrentRow(currency);
+    const char32_t first = chosen(form);
+    QVERIFY(first >= blocks[currency].first && first <= blocks[currency].last);
+    // The block's first character is the grid's first visible line.
+    const QRect cell = v.Grid->visualRect(v.Grid->currentIndex());
+    QVERIFY(v.Grid->viewport()->rect().contains(cell));
+    QVERIFY(cell.top() < v.Grid->gridSize().height());
+    // Moving in the grid brings the block list along.
+    v.chooseCharacter(U'A');
+    QCOMPARE(v.BlockList->currentRow(), 0);
+}
+
+void TstCharactersPage::charactersTheFamilyLacksAreGreyedOnRequest()
+{
+    TForm1 &form = startOnPage();
+    CharactersView &v = view(form);
+    CharacterListModel *model = v.Grid->characters();
+    const int own = model->rowCount();
+    // A Basic Latin control character: assigned, in a block the family has, not in its map.
+    QCOMPARE(model->rowOf(0x1), -1);
+    v.LackingBox->click();
+    QVERIFY(model->rowCount() > own);
+    const int row = model->rowOf(0x1);
+    QVERIFY(row >= 0);
+    QVERIFY(!model->isPresent(row));
+    QVERIFY(model->isPresent(model->rowOf(U'A')));
+    // A search shows lacking results too, and Return still chooses one the family has.
+    QTest::keyClicks(v.SearchField, QStringLiteral("latin capital letter a"));
+    QTest::keyClick(v.SearchField, Qt::Key_Return);
+    QCOMPARE(chosen(form), char32_t(U'A'));
+    const int withLacking = model->rowCount();
+    v.LackingBox->click();
+    QVERIFY(model->rowCount() < withLacking);
+    for (int i = 0; i < model->rowCount(); ++i)
+        QVERIFY(model->isPresent(i));
+}
+
+void TstCharactersPage::aFamilyWithoutAFileShowsANote()
+{
+    TForm1 &form = startOnPage(QStringLiteral("Default"));
+    CharactersView &v = view(form);
+    QCOMPARE(v.GridStack->currentWidget(), v.EmptyNote);
+    QVERIFY(!v.EmptyNote->text().isEmpty());
+    QCOMPARE(v.BlockList->count(), 0);
+    QVERIFY(!v.CopyButton->isEnabled());
+    // Searching and copying find nothing and do nothing.
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    v.SearchField->setText(QStringLiteral("euro"));
+    QTest::keyClick(v.SearchField, Qt::Key_Return);
+    QTest::keyClick(v.Grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    // The next family shows its characters again.
+    form.page<CharactersPage>().ToolButtonNextFont6Click();
+    QCOMPARE(v.GridStack->currentWidget(), v.Grid);
+    QVERIFY(v.Grid->characters()->rowCount() > 0);
+}
+
+QUILLORY_TEST_MAIN(TstCharactersPage)
+#include "tst_characterspage.moc"
