@@ -82,7 +82,8 @@ void runPage(const QString &file, const FaceDesign &design, int redraws, double 
         }
         QElapsedTimer timer;
         timer.start();
-        LineRequest request{file, 0};
+        LineRequest request;
+        request.file = file;
         request.axes = axes;
         request.text = Sample;
         request.devicePixelRatio = ratio;

@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,8 +37,8 @@ DesignPanel::DesignPanel(QWidget *parent) : QScrollArea(parent)
     setObjectName(QStringLiteral("DesignPanel"));
     setAccessibleName(tr("Axes and features"));
     setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void DesignPanel::setChoice(DesignChoice *choice)
@@ -105,15 +107,20 @@ void DesignPanel::setChoice(DesignChoice *choice)
         m_reset->setObjectName(QStringLiteral("ResetButton"));
         connect(m_reset, &QPushButton::clicked, this, &DesignPanel::resetClicked);
         auto *row = new QHBoxLayout;
-        row->addStretch();
         row->addWidget(m_reset);
+        row->addStretch();
         column->addLayout(row);
     }
+    int longest = 0;
     if (choice && !choice->design().features.isEmpty()) {
         auto *group = new QGroupBox(tr("Layout features"));
         auto *list = new QVBoxLayout(group);
         for (const FaceFeature &feature : choice->design().features) {
             auto *box = new QCheckBox(feature.name);
+            // A long name is cut at the panel's edge rather than widen it; its tip shows it all.
+            longest = std::max(longest, box->sizeHint().width());
+            box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            box->setToolTip(feature.name);
             box->setObjectName(QStringLiteral("Feature_") + QString::fromLatin1(feature.tag));
             const QByteArray tag = feature.tag;
             connect(box, &QCheckBox::toggled, this,
@@ -125,6 +132,11 @@ void DesignPanel::setChoice(DesignChoice *choice)
     }
     column->addStretch();
     setWidget(content);
+    // As wide as the controls ask, within reason, so as not to take the sizes' room.
+    const int controls =
+        std::max(content->sizeHint().width(), longest + 2 * column->contentsMargins().left() + 24);
+    setFixedWidth(std::min(controls + verticalScrollBar()->sizeHint().width(),
+                           fontMetrics().averageCharWidth() * 46));
     showChoice();
 }
 

@@ -276,6 +276,18 @@ ShapedLine LineShaper::draw(const LineRequest &request)
     line.advance = pen * shaped.scale;
     line.ascent = ascent * shaped.scale;
     line.descent = descent * shaped.scale;
+    // From the face's post and OS/2 tables (varied with the axes), else HarfBuzz's guesses.
+    const auto metric = [&](hb_ot_metrics_tag_t tag) {
+        hb_position_t position = 0;
+        hb_ot_metrics_get_position_with_fallback(face.hbFont, tag, &position);
+        return position * shaped.scale;
+    };
+    line.underlineThickness = metric(HB_OT_METRICS_TAG_UNDERLINE_SIZE);
+    line.underlinePosition =
+        -metric(HB_OT_METRICS_TAG_UNDERLINE_OFFSET) + line.underlineThickness / 2;
+    line.strikeOutThickness = metric(HB_OT_METRICS_TAG_STRIKEOUT_SIZE);
+    line.strikeOutPosition =
+        metric(HB_OT_METRICS_TAG_STRIKEOUT_OFFSET) - line.strikeOutThickness / 2;
     line.glyphs = glyphsOf(shaped);
     return line;
 }

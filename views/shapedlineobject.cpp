@@ -6,23 +6,21 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 enum Property {
     Image = QTextFormat::UserProperty + 1,
     OriginX,
     OriginY,
     Advance,
+    Descent,
+    UnderlinePosition,
+    UnderlineThickness,
+    StrikeOutPosition,
+    StrikeOutThickness,
+    IsStrut,
 };
-
-// How far below the baseline the layout puts the bottom of a baseline-aligned object: the
-// descent of the object's font, as for the text around it.
-double descentOf(const QTextFormat &format, const QTextDocument *document)
-{
-    QFont font = format.toCharFormat().font();
-    if (document)
-        font = font.resolve(document->defaultFont());
-    return QFontMetricsF(font).descent();
-}
 } // namespace
 
 void ShapedLineObject::install(QTextDocument &document)
@@ -38,12 +36,27 @@ void ShapedLineObject::insert(QTextCursor &cursor, const ShapedLine &line,
 {
     QTextCharFormat object = format;
     object.setObjectType(Type);
-    object.setVerticalAlignment(QTextCharFormat::AlignBaseline);
     object.setProperty(Image, line.image);
     object.setProperty(OriginX, line.origin.x());
     object.setProperty(OriginY, line.origin.y());
     object.setProperty(Advance, line.advance);
+    object.setProperty(Descent, line.descent);
+    object.setProperty(UnderlinePosition, line.underlinePosition);
+    object.setProperty(UnderlineThickness, line.underlineThickness);
+    object.setProperty(StrikeOutPosition, line.strikeOutPosition);
+    object.setProperty(StrikeOutThickness, line.strikeOutThickness);
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
+
+    // The layout stands an object on the baseline with nothing below it, but centres one on the
+    // middle of the format's x-height: an empty one, as high as makes its lower half the face's
+    // descent, gives the line room for the descenders and the text's height.
+    QTextCharFormat strut;
+    strut.setObjectType(Type);
+    strut.setFont(format.font());
+    strut.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+    strut.setProperty(IsStrut, true);
+    strut.setProperty(Descent, line.descent);
+    cursor.insertText(QString(QChar::ObjectReplacementCharacter), strut);
 }
 
 ShapedLine ShapedLineObject::lineAt(const QTextDocument &document, int position)
@@ -52,44 +65,50 @@ ShapedLine ShapedLineObject::lineAt(const QTextDocument &document, int position)
     QTextCursor cursor(const_cast<QTextDocument *>(&document));
     cursor.setPosition(position + 1);
     const QTextCharFormat format = cursor.charFormat();
-    if (format.objectType() != Type)
+    if (format.objectType() != Type || format.boolProperty(IsStrut))
         return line;
     line.image = format.property(Image).value<QImage>();
     line.origin = QPointF(format.doubleProperty(OriginX), format.doubleProperty(OriginY));
     line.advance = format.doubleProperty(Advance);
+    line.descent = format.doubleProperty(Descent);
     return line;
 }
 
 QSizeF ShapedLineObject::intrinsicSize(QTextDocument *document, int, const QTextFormat &format)
 {
-    // Above the baseline the line's own height, below it the font's descent: the layout takes
-    // the font's descent for a baseline-aligned object, whatever its image holds.
-    return QSizeF(format.doubleProperty(Advance),
-                  format.doubleProperty(OriginY) + descentOf(format, document));
+    if (format.boolProperty(IsStrut)) {
+        // Laid out with an ascent of (height + x/2) / 2 and a descent of (height - x/2) / 2,
+        // x being the x-height of the format's font.
+        QFont font = format.toCharFormat().font();
+        if (document)
+            font = font.resolve(document->defaultFont());
+        const double halfX = QFontMetrics(font).xHeight() / 2.0;
+        return QSizeF(0, 2 * format.doubleProperty(Descent) + halfX);
+    }
+    // Down to the baseline; the descenders are drawn below, in the room the strut makes.
+    return QSizeF(format.doubleProperty(Advance), format.doubleProperty(OriginY));
 }
 
-void ShapedLineObject::drawObject(QPainter *painter, const QRectF &rect, QTextDocument *document,
-                                  int, const QTextFormat &format)
+void ShapedLineObject::drawObject(QPainter *painter, const QRectF &rect, QTextDocument *, int,
+                                  const QTextFormat &format)
 {
+    if (format.boolProperty(IsStrut))
+        return;
     const QImage image = format.property(Image).value<QImage>();
-    const QPointF baseline(rect.left(), rect.top() + format.doubleProperty(OriginY));
     if (!image.isNull())
         painter->drawImage(QPointF(rect.left() - format.doubleProperty(OriginX), rect.top()),
                            image);
     const QTextCharFormat character = format.toCharFormat();
-    if (!character.fontUnderline() && !character.fontStrikeOut())
-        return;
-    QFont font = character.font();
-    if (document)
-        font = font.resolve(document->defaultFont());
-    const QFontMetricsF metrics(font);
-    painter->save();
-    painter->setPen(QPen(character.foreground().color(), metrics.lineWidth()));
+    const double baseline = rect.top() + format.doubleProperty(OriginY);
+    const auto rule = [&](double middle, double thickness) {
+        painter->fillRect(
+            QRectF(rect.left(), middle - thickness / 2, rect.width(), std::max(thickness, 1.0)),
+            character.foreground().color());
+    };
     if (character.fontUnderline())
-        painter->drawLine(baseline + QPointF(0, metrics.underlinePos()),
-                          baseline + QPointF(rect.width(), metrics.underlinePos()));
+        rule(baseline + format.doubleProperty(UnderlinePosition),
+             format.doubleProperty(UnderlineThickness));
     if (character.fontStrikeOut())
-        painter->drawLine(baseline - QPointF(0, metrics.strikeOutPos()),
-                          baseline + QPointF(rect.width(), -metrics.strikeOutPos()));
-    painter->restore();
+        rule(baseline - format.doubleProperty(StrikeOutPosition),
+             format.doubleProperty(StrikeOutThickness));
 }

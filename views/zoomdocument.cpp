@@ -91,11 +91,15 @@ void rebuildZoomDocument(QTextDocument &document, const QFont &face, quint32 tex
         cursor.insertText(label.left(NumberWidth), number);
         cursor.insertText(label.mid(NumberWidth), QTextCharFormat());
         if (!sample.isEmpty()) {
-            const QTextCharFormat format = sampleFormat(face, color, size);
-            if (line < shapedLines.size())
+            if (line < shapedLines.size()) {
+                // In the number's font, which the page draws anyway, with the face's decorations.
+                QTextCharFormat format = number;
+                format.setFontUnderline(face.underline());
+                format.setFontStrikeOut(face.strikeOut());
                 ShapedLineObject::insert(cursor, shapedLines[line], format);
-            else
-                cursor.insertText(sample, format);
+            } else {
+                cursor.insertText(sample, sampleFormat(face, color, size));
+            }
         }
         ++line;
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());

@@ -20,7 +20,7 @@ QList<int> zoomLadder();
 // keeps the document's default format. The document's default font becomes the face at its own
 // size; its background becomes the background colour. Colours are 0x00BBGGRR values.
 // With `shapedLines` (one per size, drawn by the line shaper), each sample is that drawing in
-// place of Qt's, as one object standing where the text would (see ShapedLineObject).
+// place of Qt's, as objects standing where the text would (see ShapedLineObject).
 void rebuildZoomDocument(QTextDocument &document, const QFont &face, quint32 textColor,
                          quint32 backgroundColor, const QString &sample,
                          const QList<ShapedLine> &shapedLines = {});

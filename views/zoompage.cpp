@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -35,8 +36,7 @@ ZoomPage::ZoomPage(FontContext &context, ToolBands &bands, QObject *parent)
         bands.addButton(ToolBar4, QStringLiteral("ToolButtonDesign4"), tr("Axes and features"),
                         QStringLiteral("preferences-desktop-font"));
     ToolButtonDesign4->setCheckable(true);
-    ToolButtonDesign4->setChecked(
-        m_context.programSettings().boolValue(QStringLiteral("zoom/designPanel"), true));
+    ToolButtonDesign4->setChecked(true);
     connect(ToolButtonDesign4, &QToolButton::toggled, this, &ZoomPage::setDesignPanelWanted);
 
     TabSheetScal = newSheet(QStringLiteral("TabSheetScal"));
@@ -56,7 +56,6 @@ ZoomPage::ZoomPage(FontContext &context, ToolBands &bands, QObject *parent)
     StatusBarScal =
         new StatusBar(QStringLiteral("StatusBarScal"), {{75, Qt::AlignLeft}, {50, Qt::AlignLeft}});
     DesignPanelScal = new DesignPanel;
-    DesignPanelScal->setFixedWidth(DesignPanelScal->fontMetrics().averageCharWidth() * 40);
     DesignPanelScal->hide();
     connect(DesignPanelScal, &DesignPanel::changed, this, &ZoomPage::redrawLines);
     auto *row = new QHBoxLayout;
@@ -86,7 +85,14 @@ void ZoomPage::pageChosen()
 void ZoomPage::TabSheetScalShow()
 {
     StatusBarScal->setPanelText(1, QLatin1Char(' ') + m_context.currentFontName());
+    {
+        // The settings are read after the pages are made.
+        const QSignalBlocker blocker(ToolButtonDesign4);
+        ToolButtonDesign4->setChecked(
+            m_context.programSettings().boolValue(QStringLiteral("zoom/designPanel"), true));
+    }
     takeFace();
+    showDesignPanel();
     rebuildDocument();
     QScrollBar *scroll = RichEditScal->verticalScrollBar();
     scroll->setValue(scroll->minimum());

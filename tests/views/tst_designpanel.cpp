@@ -1,5 +1,6 @@
 #include "facefixtures.h"
 #include "formfixture.h"
+#include "platform/fonttable.h"
 #include "testfiles.h"
 #include "views/designpanel.h"
 #include "views/facedesign.h"
@@ -128,6 +129,7 @@ class TstDesignPanel : public QObject
         selectRow(form.page<InstalledPage>().ListView1, row);
         form.page<InstalledPage>().ComboBox1->lineEdit()->setText(Sample);
         clickTab(form, TForm1::PageScal);
+        QCoreApplication::processEvents(); // the panel's place in the page
         return form.page<ZoomPage>();
     }
     static QTextDocument &document(ZoomPage &page) { return *page.RichEditScal->document(); }
@@ -162,11 +164,11 @@ void TstDesignPanel::panelOffersInterAxesInstancesAndFeatures()
     QVERIFY(design.isVariable());
 
     for (const auto &[tag, name, minimum, value, maximum] :
-         {std::tuple{"wght", "Weight", 100, 400, 900}, std::tuple{"slnt", "Slant", -1000, 0, 0}}) {
+         {std::tuple{"wght", "Weight", 100, 400, 900}, std::tuple{"slnt", "Slant", -100, 0, 0}}) {
         QSlider *slider = panel->axisSlider(tag);
         QVERIFY2(slider && slider->isVisible(), tag);
         QCOMPARE(slider->accessibleName(), QString::fromLatin1(name));
-        // The slant moves in hundredths of a degree.
+        // The slant moves in tenths of a degree.
         QCOMPARE(slider->minimum(), minimum);
         QCOMPARE(slider->value(), value);
         QCOMPARE(slider->maximum(), maximum);
@@ -235,7 +237,7 @@ void TstDesignPanel::weightSliderFromTheKeyboardDrawsHeavier()
     instances->setCurrentIndex(instances->findText("Bold Italic"));
     emit instances->activated(instances->currentIndex());
     QCOMPARE(weight->value(), 700);
-    QCOMPARE(page.DesignPanelScal->axisSlider("slnt")->value(), -1000);
+    QCOMPARE(page.DesignPanelScal->axisSlider("slnt")->value(), -100);
     QCOMPARE(shapedLines(document(page)), 9);
 }
 
@@ -244,7 +246,9 @@ void TstDesignPanel::featureChangesTheDrawing()
     ZoomPage &page = showFamily("Inter");
     QCheckBox *zero = page.DesignPanelScal->featureBox("zero");
     QVERIFY(zero && !zero->isChecked());
-    QTest::mouseClick(zero, Qt::LeftButton);
+    page.DesignPanelScal->ensureWidgetVisible(zero);
+    focusControl(zero);
+    QTest::keyClick(zero, Qt::Key_Space);
     QVERIFY(zero->isChecked());
     QCOMPARE(page.designChoice().featureSettings(), (QList<FeatureSetting>{{"zero", 1}}));
     QCOMPARE(shapedLines(document(page)), 9);
@@ -252,7 +256,9 @@ void TstDesignPanel::featureChangesTheDrawing()
     // The slashed zero: the largest line holds more ink than the same line drawn without it.
     const QTextBlock last = document(page).findBlockByNumber(16);
     const ShapedLine withZero = ShapedLineObject::lineAt(document(page), last.position() + 4);
-    LineRequest request{page.designChoice().file(), page.designChoice().index()};
+    LineRequest request;
+    request.file = page.designChoice().file();
+    request.index = page.designChoice().index();
     request.pixelSize = 84 * page.RichEditScal->logicalDpiY() / 72.0;
     request.text = Sample;
     const ShapedLine plain = page.lineShaper().draw(request);
