@@ -14,6 +14,7 @@ enum Property {
     OriginX,
     OriginY,
     Advance,
+    Ascent,
     Descent,
     UnderlinePosition,
     UnderlineThickness,
@@ -40,6 +41,7 @@ void ShapedLineObject::insert(QTextCursor &cursor, const ShapedLine &line,
     object.setProperty(OriginX, line.origin.x());
     object.setProperty(OriginY, line.origin.y());
     object.setProperty(Advance, line.advance);
+    object.setProperty(Ascent, line.ascent);
     object.setProperty(Descent, line.descent);
     object.setProperty(UnderlinePosition, line.underlinePosition);
     object.setProperty(UnderlineThickness, line.underlineThickness);
@@ -70,6 +72,7 @@ ShapedLine ShapedLineObject::lineAt(const QTextDocument &document, int position)
     line.image = format.property(Image).value<QImage>();
     line.origin = QPointF(format.doubleProperty(OriginX), format.doubleProperty(OriginY));
     line.advance = format.doubleProperty(Advance);
+    line.ascent = format.doubleProperty(Ascent);
     line.descent = format.doubleProperty(Descent);
     return line;
 }
@@ -85,8 +88,9 @@ QSizeF ShapedLineObject::intrinsicSize(QTextDocument *document, int, const QText
         const double halfX = QFontMetrics(font).xHeight() / 2.0;
         return QSizeF(0, 2 * format.doubleProperty(Descent) + halfX);
     }
-    // Down to the baseline; the descenders are drawn below, in the room the strut makes.
-    return QSizeF(format.doubleProperty(Advance), format.doubleProperty(OriginY));
+    // The face's ascent down to the baseline, so that the line is as high as Qt would make it;
+    // ink beyond it, and the descenders in the room the strut makes, are drawn outside.
+    return QSizeF(format.doubleProperty(Advance), format.doubleProperty(Ascent));
 }
 
 void ShapedLineObject::drawObject(QPainter *painter, const QRectF &rect, QTextDocument *, int,
@@ -95,11 +99,12 @@ void ShapedLineObject::drawObject(QPainter *painter, const QRectF &rect, QTextDo
     if (format.boolProperty(IsStrut))
         return;
     const QImage image = format.property(Image).value<QImage>();
+    const double baseline = rect.top() + format.doubleProperty(Ascent);
     if (!image.isNull())
-        painter->drawImage(QPointF(rect.left() - format.doubleProperty(OriginX), rect.top()),
+        painter->drawImage(QPointF(rect.left() - format.doubleProperty(OriginX),
+                                   baseline - format.doubleProperty(OriginY)),
                            image);
     const QTextCharFormat character = format.toCharFormat();
-    const double baseline = rect.top() + format.doubleProperty(OriginY);
     const auto rule = [&](double middle, double thickness) {
         painter->fillRect(
             QRectF(rect.left(), middle - thickness / 2, rect.width(), std::max(thickness, 1.0)),

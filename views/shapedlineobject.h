@@ -18,7 +18,8 @@ class ShapedLineObject : public QObject, public QTextObjectInterface
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
 public:
-    static constexpr int Type = QTextFormat::UserObject + 1;
+    // Another number than the Browser preview's objects, so neither is taken for the other.
+    static constexpr int Type = QTextFormat::UserObject + 2;
 
     // Lets `document` lay out and draw such lines (once per document; the handler is its child).
     static void install(QTextDocument &document);

@@ -185,17 +185,17 @@ void TstZoomDocument::shapedLinesStandWhereTheTextWould()
         QVERIFY(formatAt(block, 4).fontUnderline());
         QVERIFY(!formatAt(block, 0).fontUnderline());
 
-        // The line's baseline has the drawing's ascent above it and the face's descent below
-        // it, within a pixel of what the same face drawn by Qt gives the line.
+        // The line has the face's ascent and descent about its baseline, within a pixel of
+        // what the same face drawn by Qt gives it, so the page keeps its spacing.
         const QTextLine laidOut = block.layout()->lineAt(0);
         const QTextLine qtLine = byQt.findBlockByNumber(2 * i).layout()->lineAt(0);
-        QVERIFY2(laidOut.ascent() >= line.origin.y() - 0.01, qPrintable(Labels[i]));
+        const auto near = [&](double ours, double qts) {
+            return QStringLiteral("%1: %2 %3").arg(Labels[i]).arg(ours).arg(qts);
+        };
+        QVERIFY2(std::abs(laidOut.ascent() - qtLine.ascent()) <= 1,
+                 qPrintable(near(laidOut.ascent(), qtLine.ascent())));
         QVERIFY2(std::abs(laidOut.descent() - qtLine.descent()) <= 1,
-                 qPrintable(QStringLiteral("%1: %2 %3")
-                                .arg(Labels[i])
-                                .arg(laidOut.descent())
-                                .arg(qtLine.descent())));
-        QVERIFY2(laidOut.height() >= qtLine.height() - 1, qPrintable(Labels[i]));
+                 qPrintable(near(laidOut.descent(), qtLine.descent())));
     }
 }
 
