@@ -104,6 +104,7 @@ void ZoomPage::setDesignPanelWanted(bool wanted)
         ToolButtonDesign4->setChecked(wanted); // comes back here through toggled
     m_context.programSettings().setBoolValue(QStringLiteral("zoom/designPanel"), wanted);
     showDesignPanel();
+    redrawLines();
 }
 
 void ZoomPage::takeFace()
@@ -141,8 +142,9 @@ void ZoomPage::rebuildDocument()
     const Settings &settings = m_context.settings();
     const QString sample = m_context.testText();
     QList<ShapedLine> lines;
-    // Qt draws the face as it is by itself; anything else it cannot draw.
-    if (!m_choice.isAtStart() && !sample.isEmpty()) {
+    // Qt draws the face as it is by itself; anything else it cannot draw. With the panel put
+    // away the face is shown as it is, the choice kept for when the panel comes back.
+    if (ToolButtonDesign4->isChecked() && !m_choice.isAtStart() && !sample.isEmpty()) {
         LineRequest request;
         request.file = m_choice.file();
         request.index = m_choice.index();

@@ -296,9 +296,17 @@ void TstDesignPanel::panelCanBeHiddenAndStaysHidden()
 {
     ZoomPage &page = showFamily("Inter");
     QVERIFY(page.ToolButtonDesign4->isChecked());
+    focusControl(page.DesignPanelScal->axisSlider("wght"));
+    QTest::keyClick(page.DesignPanelScal->axisSlider("wght"), Qt::Key_End);
+    QCOMPARE(shapedLines(document(page)), 9);
     QTest::mouseClick(page.ToolButtonDesign4, Qt::LeftButton);
     QVERIFY(!page.ToolButtonDesign4->isChecked());
     QVERIFY(!page.DesignPanelScal->isVisible());
+    // Put away, the panel leaves the face as it is; back, it brings its choice back.
+    QCOMPARE(shapedLines(document(page)), 0);
+    QTest::mouseClick(page.ToolButtonDesign4, Qt::LeftButton);
+    QCOMPARE(shapedLines(document(page)), 9);
+    QTest::mouseClick(page.ToolButtonDesign4, Qt::LeftButton);
     QCOMPARE(f.form->context().programSettings().boolValue("zoom/designPanel", true), false);
 
     // Kept in the program's settings file across a restart.
