@@ -128,10 +128,12 @@ void ZoomPage::showDesignPanel()
 
 void ZoomPage::redrawLines()
 {
-    QScrollBar *scroll = RichEditScal->verticalScrollBar();
-    const int at = scroll->value();
+    QScrollBar *down = RichEditScal->verticalScrollBar();
+    QScrollBar *across = RichEditScal->horizontalScrollBar();
+    const QPoint at(across->value(), down->value());
     rebuildDocument();
-    scroll->setValue(at);
+    across->setValue(at.x());
+    down->setValue(at.y());
 }
 
 void ZoomPage::rebuildDocument()

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
 #include <QTextBlock>
@@ -220,9 +221,14 @@ void TstDesignPanel::weightSliderFromTheKeyboardDrawsHeavier()
              qPrintable(QStringLiteral("%1 %2 %3").arg(thin).arg(regular).arg(black)));
     QVERIFY2(black > 2 * thin, qPrintable(QStringLiteral("%1 %2").arg(thin).arg(black)));
 
-    // A step of the arrow key is one unit of weight.
+    // A step of the arrow key is one unit of weight; the page stays where it was scrolled to.
+    QScrollBar *across = page.RichEditScal->horizontalScrollBar();
+    QVERIFY(across->maximum() > 100);
+    across->setValue(100);
     QTest::keyClick(weight, Qt::Key_Left);
     QCOMPARE(page.designChoice().axisValue("wght"), 899.0);
+    QCOMPARE(across->value(), 100);
+    across->setValue(0);
     QCOMPARE(page.DesignPanelScal->instanceBox()->currentIndex(), -1);
 
     // Reset goes back to the face's own drawing, by Qt.
