@@ -1,12 +1,18 @@
 // Times what moving a weight slider costs the Zoom page: the sample drawn again at the nine
-// sizes of its ladder, at a new weight each time, with the face kept open.
+// sizes of its ladder, at a new weight each time, with the face kept open; then the same with
+// the page's document rebuilt around the lines, laid out and painted into a window-sized image.
 // Usage: lineshaper_bench [font file] [redraws] [device pixel ratio]
 
 #include "views/facedesign.h"
 #include "views/lineshaper.h"
+#include "views/zoomdocument.h"
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cstdio>
@@ -57,6 +63,44 @@ void run(const char *name, const QString &file, const FaceDesign &design, int re
                 name, first, median(times), *std::min_element(times.begin(), times.end()),
                 *std::max_element(times.begin(), times.end()), redraws);
 }
+// The whole of a slider's move on the Zoom page, but for the widget: the nine lines drawn, the
+// document rebuilt with them, laid out and painted.
+void runPage(const QString &file, const FaceDesign &design, int redraws, double ratio)
+{
+    LineShaper shaper;
+    QTextDocument document;
+    QFont face;
+    face.setFamily(QStringLiteral("Inter"));
+    QImage window(1000, 800, QImage::Format_ARGB32_Premultiplied);
+    window.setDevicePixelRatio(ratio);
+    std::vector<double> times;
+    for (int i = 0; i <= redraws; ++i) {
+        QList<AxisValue> axes;
+        for (const FaceAxis &axis : design.axes) {
+            const double step = (i * 37 % 101) / 100.0;
+            axes.append({axis.tag, axis.minimum + step * (axis.maximum - axis.minimum)});
+        }
+        QElapsedTimer timer;
+        timer.start();
+        LineRequest request;
+        request.file = file;
+        request.axes = axes;
+        request.text = Sample;
+        request.devicePixelRatio = ratio;
+        const QList<ShapedLine> lines = drawZoomLines(shaper, request, 96.0 / 72);
+        rebuildZoomDocument(document, face, 0x800000, 0xffffff, Sample, lines);
+        document.size(); // lays it out
+        QPainter painter(&window);
+        document.drawContents(&painter);
+        painter.end();
+        if (i > 0) // the first opens the face
+            times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::printf("%-34s median %6.2f ms  best %6.2f ms  worst %6.2f ms  (n=%d)\n",
+                "page: draw, rebuild, lay out, paint", median(times),
+                *std::min_element(times.begin(), times.end()),
+                *std::max_element(times.begin(), times.end()), redraws);
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -76,5 +120,6 @@ int main(int argc, char **argv)
     run("8 .. 84 px", file, design, redraws, 1, ratio);
     // The ladder is in points; at 96 dots per inch a point is 4/3 of a pixel.
     run("8 .. 84 pt at 96 dpi", file, design, redraws, 96.0 / 72, ratio);
+    runPage(file, design, redraws, ratio);
     return 0;
 }

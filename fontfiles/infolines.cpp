@@ -1,6 +1,7 @@
 #include "infolines.h"
 #include "readnametable.h"
 #include "tfontcorrespondencecol.h"
+#include "views/facedesign.h"
 
 #include <QCoreApplication>
 
@@ -38,6 +39,34 @@ QString fullPath(const TFontCorrespondence &file)
     return file.Folder() + file.FileName();
 }
 
+QString number(double value)
+{
+    return QString::number(value, 'g', 7);
+}
+
+// A variable font's design axes and named instances, after its names.
+void writeDesign(LineWriter &out, const FaceDesign &design)
+{
+    if (!design.isVariable())
+        return;
+    out.black(Text::tr("Design axes"));
+    for (const FaceAxis &axis : design.axes)
+        out.plain(Text::tr("%1 - %2: minimum %3, default %4, maximum %5")
+                      .arg(QString::fromLatin1(axis.tag), axis.name, number(axis.minimum),
+                           number(axis.defaultValue), number(axis.maximum)));
+    out.plain();
+    if (design.instances.isEmpty())
+        return;
+    out.black(Text::tr("Named instances"));
+    for (const NamedInstance &instance : design.instances) {
+        QStringList values;
+        for (const AxisValue &value : instance.coordinates)
+            values.append(QString::fromLatin1(value.tag) + QLatin1Char(' ') + number(value.value));
+        out.plain(Text::tr("%1: %2").arg(instance.name, values.join(QStringLiteral(", "))));
+    }
+    out.plain();
+}
+
 void writeFileBlock(LineWriter &out, const TFontCorrespondence &file)
 {
     out.plain();
@@ -58,6 +87,7 @@ void writeFileBlock(LineWriter &out, const TFontCorrespondence &file)
         out.plain(name.text);
         out.plain();
     }
+    writeDesign(out, FaceDesign::read(fullPath(file), 0));
 }
 
 } // namespace

@@ -306,6 +306,41 @@
     </message>
 </context>
 <context>
+    <name>DesignPanel</name>
+    <message>
+        <source>Axes and features</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design axes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 to %4, default %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Named instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Own values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout features</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeatureNames</name>
     <message>
         <source>Access all alternates</source>
@@ -958,6 +993,22 @@ Conveniently for viewing and printing.</source>
         <source>Files:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Design axes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2: minimum %3, default %4, maximum %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Named instances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InstallPlan</name>
@@ -1473,6 +1524,10 @@ Conveniently for viewing and printing.</source>
     </message>
     <message>
         <source> List: Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axes and features</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -256,18 +256,22 @@ ShapedLine LineShaper::draw(const LineRequest &request)
               originY - int((y - fractionY) / 64) - slot->bitmap_top);
     }
 
-    // The coverage in the colour, premultiplied.
+    // The coverage in the colour, premultiplied: one pixel for each of the 256 coverages, worked
+    // out once rather than for every pixel of a line thousands of pixels long.
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     const QRgb color = request.color.rgba();
     const int ca = qAlpha(color);
+    QRgb shades[256];
+    for (int coverage = 0; coverage < 256; ++coverage) {
+        const int a = coverage * ca / 255;
+        shades[coverage] =
+            qRgba(qRed(color) * a / 255, qGreen(color) * a / 255, qBlue(color) * a / 255, a);
+    }
     for (int r = 0; r < height; ++r) {
         const uchar *src = alpha.constScanLine(r);
         auto *dst = reinterpret_cast<QRgb *>(image.scanLine(r));
-        for (int c = 0; c < width; ++c) {
-            const int a = src[c] * ca / 255;
-            dst[c] =
-                qRgba(qRed(color) * a / 255, qGreen(color) * a / 255, qBlue(color) * a / 255, a);
-        }
+        for (int c = 0; c < width; ++c)
+            dst[c] = shades[src[c]];
     }
     const double dpr = request.devicePixelRatio;
     image.setDevicePixelRatio(dpr);
@@ -276,6 +280,18 @@ ShapedLine LineShaper::draw(const LineRequest &request)
     line.advance = pen * shaped.scale;
     line.ascent = ascent * shaped.scale;
     line.descent = descent * shaped.scale;
+    // From the face's post and OS/2 tables (varied with the axes), else HarfBuzz's guesses.
+    const auto metric = [&](hb_ot_metrics_tag_t tag) {
+        hb_position_t position = 0;
+        hb_ot_metrics_get_position_with_fallback(face.hbFont, tag, &position);
+        return position * shaped.scale;
+    };
+    line.underlineThickness = metric(HB_OT_METRICS_TAG_UNDERLINE_SIZE);
+    line.underlinePosition =
+        -metric(HB_OT_METRICS_TAG_UNDERLINE_OFFSET) + line.underlineThickness / 2;
+    line.strikeOutThickness = metric(HB_OT_METRICS_TAG_STRIKEOUT_SIZE);
+    line.strikeOutPosition =
+        metric(HB_OT_METRICS_TAG_STRIKEOUT_OFFSET) - line.strikeOutThickness / 2;
     line.glyphs = glyphsOf(shaped);
     return line;
 }

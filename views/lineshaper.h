@@ -42,6 +42,12 @@ struct ShapedLine
     double advance = 0; // the pen's way along the line
     double ascent = 0;  // the face's, at these axis values
     double descent = 0;
+    // Where the face puts its underline and strike-out, at these axis values: the line's middle
+    // below (underline) and above (strike-out) the baseline, and its thickness.
+    double underlinePosition = 0;
+    double underlineThickness = 0;
+    double strikeOutPosition = 0;
+    double strikeOutThickness = 0;
     QList<ShapedGlyph> glyphs;
 };
 

@@ -1,6 +1,7 @@
 #include "views/zoomdocument.h"
 
 #include "platform/colorvalue.h"
+#include "views/shapedlineobject.h"
 
 #include <QStringList>
 #include <QTextCursor>
@@ -40,10 +41,28 @@ QTextCharFormat sampleFormat(const QFont &face, const QColor &color, qreal point
 }
 } // namespace
 
+QList<int> zoomLadder()
+{
+    return QList<int>(std::begin(Ladder), std::end(Ladder));
+}
+
+QList<ShapedLine> drawZoomLines(LineShaper &shaper, LineRequest request, double pixelsPerPoint)
+{
+    QList<ShapedLine> lines;
+    for (int size : Ladder) {
+        request.pixelSize = size * pixelsPerPoint;
+        lines.append(shaper.draw(request));
+    }
+    return lines;
+}
+
 void rebuildZoomDocument(QTextDocument &document, const QFont &face, quint32 textColor,
-                         quint32 backgroundColor, const QString &sample)
+                         quint32 backgroundColor, const QString &sample,
+                         const QList<ShapedLine> &shapedLines)
 {
     document.clear();
+    if (!shapedLines.isEmpty())
+        ShapedLineObject::install(document);
 
     QTextFrameFormat frame = document.rootFrame()->frameFormat();
     frame.setBackground(colorFromValue(backgroundColor));
@@ -63,6 +82,7 @@ void rebuildZoomDocument(QTextDocument &document, const QFont &face, quint32 tex
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     bool first = true;
+    qsizetype line = 0;
     for (int size : Ladder) {
         if (!first)
             cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
@@ -70,8 +90,18 @@ void rebuildZoomDocument(QTextDocument &document, const QFont &face, quint32 tex
         const QString label = QString::number(size).leftJustified(LabelWidth);
         cursor.insertText(label.left(NumberWidth), number);
         cursor.insertText(label.mid(NumberWidth), QTextCharFormat());
-        if (!sample.isEmpty())
-            cursor.insertText(sample, sampleFormat(face, color, size));
+        if (!sample.isEmpty()) {
+            if (line < shapedLines.size()) {
+                // In the number's font, which the page draws anyway, with the face's decorations.
+                QTextCharFormat format = number;
+                format.setFontUnderline(face.underline());
+                format.setFontStrikeOut(face.strikeOut());
+                ShapedLineObject::insert(cursor, shapedLines[line], format);
+            } else {
+                cursor.insertText(sample, sampleFormat(face, color, size));
+            }
+        }
+        ++line;
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     }
     cursor.endEditBlock();

@@ -2,15 +2,21 @@
 
 #include "app/fontcontext.h"
 #include "app/toolbands.h"
+#include "platform/colorvalue.h"
 #include "platform/fonttable.h"
+#include "views/designpanel.h"
 #include "views/zoomdocument.h"
 #include "widgets/statusbar.h"
 
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 ZoomPage::ZoomPage(FontContext &context, ToolBands &bands, QObject *parent)
     : Page(parent), m_context(context)
@@ -26,6 +32,12 @@ ZoomPage::ZoomPage(FontContext &context, ToolBands &bands, QObject *parent)
     connect(bands.addButton(ToolBar4, QStringLiteral("ToolButtonNextFont4"), tr("Next font"),
                             QStringLiteral("go-next")),
             &QToolButton::clicked, this, &ZoomPage::ToolButtonNextFont4Click);
+    ToolButtonDesign4 =
+        bands.addButton(ToolBar4, QStringLiteral("ToolButtonDesign4"), tr("Axes and features"),
+                        QStringLiteral("preferences-desktop-font"));
+    ToolButtonDesign4->setCheckable(true);
+    ToolButtonDesign4->setChecked(true);
+    connect(ToolButtonDesign4, &QToolButton::toggled, this, &ZoomPage::setDesignPanelWanted);
 
     TabSheetScal = newSheet(QStringLiteral("TabSheetScal"));
     RichEditScal = new QTextEdit;
@@ -43,7 +55,15 @@ ZoomPage::ZoomPage(FontContext &context, ToolBands &bands, QObject *parent)
     RichEditScal->setPalette(scalPalette);
     StatusBarScal =
         new StatusBar(QStringLiteral("StatusBarScal"), {{75, Qt::AlignLeft}, {50, Qt::AlignLeft}});
-    TabSheetScal->layout()->addWidget(RichEditScal);
+    DesignPanelScal = new DesignPanel;
+    DesignPanelScal->hide();
+    connect(DesignPanelScal, &DesignPanel::changed, this, &ZoomPage::redrawLines);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(RichEditScal, 1);
+    row->addWidget(DesignPanelScal);
+    static_cast<QBoxLayout *>(TabSheetScal->layout())->addLayout(row, 1);
     TabSheetScal->layout()->addWidget(StatusBarScal);
 
     connect(&m_context, &FontContext::currentFamilyChanged, this, [this] {
@@ -65,15 +85,84 @@ void ZoomPage::pageChosen()
 void ZoomPage::TabSheetScalShow()
 {
     StatusBarScal->setPanelText(1, QLatin1Char(' ') + m_context.currentFontName());
-    // At the lists' size, whose fonts the table already holds; the lines set their own sizes.
-    rebuildZoomDocument(*RichEditScal->document(),
-                        m_context.fontTable().sampleFont(m_context.currentFontName(),
-                                                         m_context.settings().FontStyle,
-                                                         m_context.settings().FontSize),
-                        m_context.settings().TextColor, m_context.settings().BackgroundColor,
-                        m_context.testText());
+    {
+        // The settings are read after the pages are made.
+        const QSignalBlocker blocker(ToolButtonDesign4);
+        ToolButtonDesign4->setChecked(
+            m_context.programSettings().boolValue(QStringLiteral("zoom/designPanel"), true));
+    }
+    takeFace();
+    showDesignPanel();
+    rebuildDocument();
     QScrollBar *scroll = RichEditScal->verticalScrollBar();
     scroll->setValue(scroll->minimum());
+}
+
+void ZoomPage::setDesignPanelWanted(bool wanted)
+{
+    if (ToolButtonDesign4->isChecked() != wanted)
+        ToolButtonDesign4->setChecked(wanted); // comes back here through toggled
+    m_context.programSettings().setBoolValue(QStringLiteral("zoom/designPanel"), wanted);
+    showDesignPanel();
+    redrawLines();
+}
+
+void ZoomPage::takeFace()
+{
+    const FamilyFace face = m_context.fontTable().face(
+        m_context.currentFontName(), m_context.settings().FontStyle, m_context.settings().FontSize);
+    // The same face keeps what the user chose for it, across a new sample text or a new visit.
+    if (face.file == m_choice.file() && face.index == m_choice.index() && DesignPanelScal->widget())
+        return;
+    // Read once per face: moving a slider afterwards reads nothing from the file.
+    m_choice.setFace(face.file, face.index,
+                     face.file.isEmpty() ? FaceDesign() : FaceDesign::read(face.file, face.index));
+    DesignPanelScal->setChoice(&m_choice);
+    showDesignPanel();
+}
+
+void ZoomPage::showDesignPanel()
+{
+    DesignPanelScal->setVisible(ToolButtonDesign4->isChecked() && m_choice.offersChoices());
+}
+
+void ZoomPage::redrawLines()
+{
+    QScrollBar *down = RichEditScal->verticalScrollBar();
+    QScrollBar *across = RichEditScal->horizontalScrollBar();
+    const QPoint at(across->value(), down->value());
+    rebuildDocument();
+    across->setValue(at.x());
+    down->setValue(at.y());
+}
+
+void ZoomPage::rebuildDocument()
+{
+    // At the lists' size, whose fonts the table already holds; the lines set their own sizes.
+    const QFont font = m_context.fontTable().sampleFont(
+        m_context.currentFontName(), m_context.settings().FontStyle, m_context.settings().FontSize);
+    const Settings &settings = m_context.settings();
+    const QString sample = m_context.testText();
+    QList<ShapedLine> lines;
+    // Qt draws the face as it is by itself; anything else it cannot draw. With the panel put
+    // away the face is shown as it is, the choice kept for when the panel comes back.
+    if (ToolButtonDesign4->isChecked() && !m_choice.isAtStart() && !sample.isEmpty()) {
+        LineRequest request;
+        request.file = m_choice.file();
+        request.index = m_choice.index();
+        request.axes = m_choice.axisValues();
+        request.features = m_choice.featureSettings();
+        request.text = sample;
+        request.color = colorFromValue(settings.TextColor);
+        request.devicePixelRatio = RichEditScal->devicePixelRatioF();
+        lines = drawZoomLines(m_shaper, request, RichEditScal->logicalDpiY() / 72.0);
+        // A face the shaper cannot open is left to Qt.
+        if (std::all_of(lines.cbegin(), lines.cend(),
+                        [](const ShapedLine &line) { return line.image.isNull(); }))
+            lines.clear();
+    }
+    rebuildZoomDocument(*RichEditScal->document(), font, settings.TextColor,
+                        settings.BackgroundColor, sample, lines);
 }
 
 void ZoomPage::ToolButtonPreviousFont4Click()

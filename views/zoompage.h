@@ -1,15 +1,21 @@
 #pragma once
 
 #include "app/page.h"
+#include "views/designchoice.h"
+#include "views/lineshaper.h"
 
+class DesignPanel;
 class FontContext;
 class QComboBox;
 class QTextEdit;
+class QToolButton;
 class StatusBar;
 class ToolBands;
 
 // The Zoom page: the current family at nine sizes, rebuilt at each showing and for a new style
-// or sample text, and the steps to the previous and the next family of the current list.
+// or sample text, and the steps to the previous and the next family of the current list. Beside
+// the sizes, for a variable face or one with layout features, a panel of its axes and features;
+// away from the face's own drawing the lines are drawn by the line shaper instead of Qt.
 class ZoomPage : public Page
 {
     Q_OBJECT
@@ -31,13 +37,29 @@ public:
     void TabSheetScalShow();
     void ToolButtonPreviousFont4Click();
     void ToolButtonNextFont4Click();
+    // Shows or hides the panel of axes and features for every face, and remembers it.
+    void setDesignPanelWanted(bool wanted);
+
+    const DesignChoice &designChoice() const { return m_choice; }
+    LineShaper &lineShaper() { return m_shaper; }
 
     QWidget *TabSheetScal = nullptr;
     QToolBar *ToolBar4 = nullptr;
     QComboBox *ComboBox4 = nullptr;
     QTextEdit *RichEditScal = nullptr;
     StatusBar *StatusBarScal = nullptr;
+    DesignPanel *DesignPanelScal = nullptr;
+    QToolButton *ToolButtonDesign4 = nullptr;
 
 private:
+    // The face the sample is drawn in now; a new face starts its choice over.
+    void takeFace();
+    void showDesignPanel();
+    // The nine lines again, in the chosen design, keeping the place the page is scrolled to.
+    void redrawLines();
+    void rebuildDocument();
+
     FontContext &m_context;
+    DesignChoice m_choice;
+    LineShaper m_shaper;
 };

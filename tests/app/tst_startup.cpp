@@ -26,11 +26,13 @@ class TstStartup : public QObject
     Q_OBJECT
     FormFixture f;
 
+    // The style buttons that are down; the Zoom page's button of its panel, down unless the
+    // user put the panel away, is not one of them.
     QStringList checkedButtons(TForm1 &form) const
     {
         QStringList down;
         for (QToolButton *b : form.findChildren<QToolButton *>())
-            if (b->isChecked())
+            if (b->isChecked() && b->objectName() != QLatin1String("ToolButtonDesign4"))
                 down << b->objectName();
         down.sort();
         return down;
@@ -94,6 +96,7 @@ void TstStartup::firstRunStartState()
 
     // No style button down, "Off" checked.
     QVERIFY(checkedButtons(form).isEmpty());
+    QVERIFY(form.findChild<QToolButton *>(QStringLiteral("ToolButtonDesign4"))->isChecked());
     QVERIFY(form.findChild<QAction *>(QStringLiteral("Off1"))->isChecked());
 
     // The files of a first run.

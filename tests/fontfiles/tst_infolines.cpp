@@ -92,6 +92,7 @@ private slots:
     void listsAtMostTwentyFilesInIndexOrder();
     void notAvailable_data();
     void notAvailable();
+    void variableFontListsAxesAndInstances();
 };
 
 void TstInfoLines::kilobytes_data()
@@ -310,6 +311,38 @@ void TstInfoLines::notAvailable()
         "",
     };
     QCOMPARE(render(InfoText::buildInfoLines(index, family)), expected);
+}
+
+void TstInfoLines::variableFontListsAxesAndInstances()
+{
+    // Debian's fonts-inter-variable: weight and slant, eighteen named instances.
+    const QString inter = QStringLiteral("/usr/share/fonts/truetype/inter-vf/Inter.var.ttf");
+    if (!QFile::exists(inter))
+        QSKIP("fonts-inter-variable is not installed");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QFile::copy(inter, folder.filePath("Inter.var.ttf")));
+    QVERIFY(SfntBuilder::write(folder.filePath("fixed.ttf"),
+                               SfntBuilder::font({SfntBuilder::english(1, "Fixed")})));
+    TFontCorrespondenceCol index;
+    scanFontFolder(folder.path(), index);
+
+    const QStringList lines = render(InfoText::buildInfoLines(index, "Inter"));
+    const qsizetype axes = lines.indexOf("[black] Design axes");
+    QVERIFY2(axes > lines.indexOf("[black] File size"), qPrintable(lines.join('\n')));
+    QCOMPARE(lines.mid(axes + 1, 3),
+             (QStringList{"wght - Weight: minimum 100, default 400, maximum 900",
+                          "slnt - Slant: minimum -10, default 0, maximum 0", ""}));
+    const qsizetype instances = lines.indexOf("[black] Named instances");
+    QCOMPARE(instances, axes + 4);
+    const QStringList named = lines.mid(instances + 1);
+    QVERIFY(named.contains("Thin: wght 100, slnt 0"));
+    QVERIFY(named.contains("Black Italic: wght 900, slnt -10"));
+    QCOMPARE(named.indexOf(""), 18);
+    QCOMPARE(named.size(), 19); // the file's block ends the page
+
+    // A face with no axes lists none.
+    QVERIFY(!render(InfoText::buildInfoLines(index, "Fixed")).contains("[black] Design axes"));
 }
 
 QTEST_GUILESS_MAIN(TstInfoLines)

@@ -2,14 +2,17 @@
 
 #include "platform/colorvalue.h"
 #include "platform/fontstyle.h"
+#include "views/shapedlineobject.h"
 #include "views/zoomdocument.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 
 namespace {
 const QString Family = QStringLiteral("DejaVu Serif");
@@ -60,6 +63,7 @@ private slots:
     void linesAndLabels();
     void characterFormats();
     void documentDefaults();
+    void shapedLinesStandWhereTheTextWould();
 
 private:
     QTextDocument m_document;
@@ -150,6 +154,49 @@ void TstZoomDocument::documentDefaults()
     // The empty lines do not take the large sample format of the line before.
     const QTextBlock last = m_document.lastBlock();
     QVERIFY(!last.charFormat().hasProperty(QTextFormat::FontPointSize));
+}
+
+void TstZoomDocument::shapedLinesStandWhereTheTextWould()
+{
+    // The face drawn by the line shaper, at the sizes Qt draws the same face at.
+    LineShaper shaper;
+    LineRequest request;
+    request.file = TestEnvironment::instance()->fontFolder() + "DejaVuSerif.ttf";
+    request.text = Sample;
+    const double pixelsPerPoint = QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 72;
+    const QList<ShapedLine> shaped = drawZoomLines(shaper, request, pixelsPerPoint);
+    QCOMPARE(shaped.size(), Sizes.size());
+
+    QTextDocument byQt;
+    byQt.setDefaultFont(m_document.defaultFont());
+    rebuildZoomDocument(byQt, faceOf(0), TextValue, BackgroundValue, Sample);
+    rebuildZoomDocument(m_document, faceOf(4), TextValue, BackgroundValue, Sample, shaped);
+    m_document.size(); // lays both out
+    byQt.size();
+
+    const QString objects(2, QChar::ObjectReplacementCharacter);
+    for (int i = 0; i < Sizes.size(); ++i) {
+        const QTextBlock block = m_document.findBlockByNumber(2 * i);
+        QCOMPARE(block.text(), Labels[i] + objects);
+        const ShapedLine line = ShapedLineObject::lineAt(m_document, block.position() + 4);
+        QCOMPARE(line.image, shaped[i].image);
+        QCOMPARE(line.advance, shaped[i].advance);
+        // The face's underline, drawn with the line.
+        QVERIFY(formatAt(block, 4).fontUnderline());
+        QVERIFY(!formatAt(block, 0).fontUnderline());
+
+        // The line has the face's ascent and descent about its baseline, within a pixel of
+        // what the same face drawn by Qt gives it, so the page keeps its spacing.
+        const QTextLine laidOut = block.layout()->lineAt(0);
+        const QTextLine qtLine = byQt.findBlockByNumber(2 * i).layout()->lineAt(0);
+        const auto near = [&](double ours, double qts) {
+            return QStringLiteral("%1: %2 %3").arg(Labels[i]).arg(ours).arg(qts);
+        };
+        QVERIFY2(std::abs(laidOut.ascent() - qtLine.ascent()) <= 1,
+                 qPrintable(near(laidOut.ascent(), qtLine.ascent())));
+        QVERIFY2(std::abs(laidOut.descent() - qtLine.descent()) <= 1,
+                 qPrintable(near(laidOut.descent(), qtLine.descent())));
+    }
 }
 
 QUILLORY_TEST_GUILESS_MAIN(TstZoomDocument)
