@@ -135,7 +135,7 @@ void InstalledFilter::fillLanguageMenu()
     bool chosenFound = false;
     for (const FamilyTraits::Language &language : traits->languages()) {
         QAction *item = MenuLanguage->addAction(
-            tr("%1\t%2 families").arg(languageCaption(language.code)).arg(language.families));
+            tr("%1\t%2").arg(languageCaption(language.code)).arg(language.families));
         item->setObjectName(QStringLiteral("FilterLanguage_") + language.code);
         item->setData(language.code);
         item->setCheckable(true);

@@ -877,6 +877,65 @@ Conveniently for viewing and printing.</source>
     </message>
 </context>
 <context>
+    <name>InstalledFilter</name>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the fonts&apos; properties...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monospaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Covers the sample text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With bold and italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only the families that fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the families that have every character typed here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter (on): only the families that fit are shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1	%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InstalledPage</name>
     <message>
         <source>Increase size of fonts</source>
@@ -924,6 +983,10 @@ Conveniently for viewing and printing.</source>
     </message>
     <message>
         <source>Installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantity %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -198,7 +198,7 @@ void TstInstalledFilter::languagesAreCountedMostCommonFirst()
     QCOMPARE(items.first()->data().toString(), languages.front().code);
     QAction *item = languageItem(form, QStringLiteral("ar"));
     QVERIFY(item->text().startsWith(QStringLiteral("Arabic (ar)")));
-    QVERIFY(item->text().endsWith(QStringLiteral("\t4 families")));
+    QVERIFY(item->text().endsWith(QStringLiteral("\t4")));
     // Choosing the chosen language again drops it.
     item->trigger();
     QCOMPARE(shownRows(form).size(), 4);
