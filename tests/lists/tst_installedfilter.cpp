@@ -79,6 +79,7 @@ private slots:
     void quantityButtonAndEscape();
     void currentFontIndexStaysAnIndexIntoTheWholeList();
     void exportAndQuickSearchGoThroughTheRowsShown();
+    void aFontInstalledMeanwhileIsFiltered();
     void listMenuOffersTheFilters();
 };
 
@@ -322,6 +323,27 @@ void TstInstalledFilter::exportAndQuickSearchGoThroughTheRowsShown()
         QVERIFY2(table.contains(family.toUtf8()), qPrintable(family));
     for (const char *other : {"Liberation Sans", "DejaVu Serif", "Noto Music", "Inter"})
         QVERIFY2(!table.contains(other), other);
+}
+
+void TstInstalledFilter::aFontInstalledMeanwhileIsFiltered()
+{
+    TForm1 &form = startReady(f);
+    filterOf(form).FilterMonospaced->trigger();
+    const int before = form.context().fontTable().count();
+    QTest::qWait(20); // the folder's time must differ from the one the table saw
+    const QString file = TestEnvironment::instance()->installFont(
+        truetype + "liberation2/LiberationMono-Regular.ttf", "mono.ttf");
+    const auto traits = form.context().familyTraits();
+    form.RefreshExecute();
+    // The traits are read again for the new list; the filter then keeps the new family.
+    QTRY_VERIFY_WITH_TIMEOUT(form.context().familyTraits() != traits, 10000);
+    QCOMPARE(shownRows(form), QStringList({"DejaVu Sans Mono", "Liberation Mono"}));
+    QCOMPARE(installed(form).StatusBarAll->panelText(0),
+             QStringLiteral("Quantity 2 of %1").arg(before + 1));
+    QVERIFY(QFile::remove(file));
+    QTest::qWait(20);
+    form.RefreshExecute();
+    QCOMPARE(shownRows(form), QStringList({"DejaVu Sans Mono"}));
 }
 
 void TstInstalledFilter::listMenuOffersTheFilters()
