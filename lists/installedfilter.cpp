@@ -83,7 +83,6 @@ InstalledFilter::InstalledFilter(FontContext &context, ToolBands &bands, QToolBa
     EditContains->setAccessibleName(tr("Contains"));
     EditContains->setToolTip(tr("Only the families that have every character typed here"));
     EditContains->setFixedWidth(90);
-    EditContains->setClearButtonEnabled(true);
     EditContains->setEnabled(false);
     LabelContains->setBuddy(EditContains);
     bar->addWidget(EditContains);
