@@ -56,6 +56,8 @@ InstalledFilter::InstalledFilter(FontContext &context, ToolBands &bands, QToolBa
     MenuLanguage = PopupMenuFilter->addMenu(tr("Language"));
     MenuLanguage->setObjectName(QStringLiteral("MenuLanguage"));
     MenuLanguage->setEnabled(false);
+    // Hundreds of languages: one scrolling column, rather than columns that run off the screen.
+    MenuLanguage->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
     m_languages = new QActionGroup(this);
     m_languages->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     connect(m_languages, &QActionGroup::triggered, this, &InstalledFilter::languageChosen);
