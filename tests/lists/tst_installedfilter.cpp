@@ -140,6 +140,13 @@ void TstInstalledFilter::filterKeepsTheFamiliesThatFit_data()
     QTest::newRow("contains a musical symbol beyond the BMP")
         << QStringList{} << QString() << QStringLiteral("\U0001D11E") << latin
         << QStringList{"Noto Music"};
+    // U+1D5D4 is in DejaVu Sans Bold alone: "Contains" asks every face, the sample the regular.
+    QTest::newRow("contains a character of the bold face only")
+        << QStringList{} << QString() << QStringLiteral("\U0001D5D4") << latin
+        << QStringList{"DejaVu Sans"};
+    QTest::newRow("covers a sample only the bold face has")
+        << QStringList{"FilterCoversSample"} << QString() << QString()
+        << QStringLiteral("\U0001D5D4") << QStringList{};
     QTest::newRow("contains ß€")
         << QStringList{} << QString() << QStringLiteral("ß€") << latin
         << QStringList{"DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Sans Mono", "DejaVu Serif",
