@@ -182,12 +182,6 @@ void FontContext::collectFamilyTraitsInTheBackground()
     m_traitsCollection->start();
 }
 
-void FontContext::collectFamilyTraits()
-{
-    m_familyTraits = FamilyTraits::collect(m_fontTable->faceSnapshot());
-    emit familyTraitsChanged();
-}
-
 void FontContext::takeFamilyTraits(std::shared_ptr<const FamilyTraits> traits)
 {
     m_traitsCollection->wait();

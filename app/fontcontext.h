@@ -92,8 +92,6 @@ public:
     // collection asked for while one runs follows it.
     const std::shared_ptr<const FamilyTraits> &familyTraits() const { return m_familyTraits; }
     void collectFamilyTraitsInTheBackground();
-    // Collects at once, on this thread (the benchmark's and the tests' way).
-    void collectFamilyTraits();
 
     // The rows the Installed page shows: every family, or those a filter kept (indexes into the
     // installed list, ascending). The current family's index stays an index into the whole
