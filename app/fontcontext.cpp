@@ -3,6 +3,7 @@
 #include "app/statefiles.h"
 #include "fontfiles/readnametable.h"
 #include "fontfiles/tfontcorrespondencecol.h"
+#include "lists/familytraits.h"
 #include "lists/sampletextlimit.h"
 #include "lists/tfontselectedcol.h"
 #include "platform/familynamecache.h"
@@ -13,6 +14,8 @@
 #include "platform/userfontfolder.h"
 
 #include <QThread>
+
+#include <algorithm>
 
 FontContext::FontContext(const FormEnvironment &environment, QObject *parent)
     : QObject(parent), m_env(environment), m_programFolder(environment.programFolder),
@@ -30,6 +33,8 @@ FontContext::FontContext(const FormEnvironment &environment, QObject *parent)
     // The search of every folder reports from its own thread; the index is filled on this one.
     connect(this, &FontContext::backgroundIndexFound, this, &FontContext::takeBackgroundIndex,
             Qt::QueuedConnection);
+    connect(this, &FontContext::familyTraitsCollected, this, &FontContext::takeFamilyTraits,
+            Qt::QueuedConnection);
 }
 
 FontContext::~FontContext()
@@ -38,6 +43,10 @@ FontContext::~FontContext()
     if (m_indexScan) {
         m_indexScan->wait();
         delete m_indexScan;
+    }
+    if (m_traitsCollection) {
+        m_traitsCollection->wait();
+        delete m_traitsCollection;
     }
 }
 
@@ -158,6 +167,74 @@ void FontContext::setTestText(const QString &text)
     emit sampleTextChanged();
 }
 
+void FontContext::collectFamilyTraitsInTheBackground()
+{
+    if (m_traitsCollection) {
+        m_traitsWanted = true;
+        return;
+    }
+    // The snapshot keeps the faces' fontconfig data alive while the thread reads it, whatever
+    // the table does meanwhile.
+    m_traitsCollection = QThread::create([this, snapshot = m_fontTable->faceSnapshot()] {
+        emit familyTraitsCollected(FamilyTraits::collect(snapshot));
+    });
+    m_traitsCollection->start();
+}
+
+void FontContext::takeFamilyTraits(std::shared_ptr<const FamilyTraits> traits)
+{
+    m_traitsCollection->wait();
+    delete m_traitsCollection;
+    m_traitsCollection = nullptr;
+    if (m_closed)
+        return;
+    m_familyTraits = std::move(traits);
+    emit familyTraitsChanged();
+    if (m_traitsWanted) {
+        m_traitsWanted = false;
+        collectFamilyTraitsInTheBackground();
+    }
+}
+
+void FontContext::setInstalledFilterRows(std::optional<QList<int>> rows)
+{
+    m_installedRows = std::move(rows);
+    m_installedFamilies.clear();
+    if (!m_installedRows)
+        return;
+    const QStringList &all = m_fontTable->families();
+    m_installedFamilies.reserve(m_installedRows->size());
+    for (const int index : std::as_const(*m_installedRows))
+        m_installedFamilies.append(all.value(index));
+}
+
+int FontContext::installedRowCount() const
+{
+    return m_installedRows ? int(m_installedRows->size()) : m_fontTable->count();
+}
+
+int FontContext::installedFamilyIndex(int row) const
+{
+    if (row < 0 || row >= installedRowCount())
+        return -1;
+    return m_installedRows ? m_installedRows->at(row) : row;
+}
+
+int FontContext::installedRowOf(int index) const
+{
+    if (!m_installedRows)
+        return index >= 0 && index < m_fontTable->count() ? index : -1;
+    const auto found = std::lower_bound(m_installedRows->cbegin(), m_installedRows->cend(), index);
+    return found != m_installedRows->cend() && *found == index
+               ? int(found - m_installedRows->cbegin())
+               : -1;
+}
+
+const QStringList &FontContext::installedFamilies() const
+{
+    return m_installedRows ? m_installedFamilies : m_fontTable->families();
+}
+
 void FontContext::RefreshExecute()
 {
     if (m_closed)
@@ -169,6 +246,9 @@ void FontContext::RefreshExecute()
         return;
     m_lastFontCount = count;
     emit fontsChanged();
+    // The filters' traits follow the new list, once they were wanted at all.
+    if (m_familyTraits || m_traitsCollection)
+        collectFamilyTraitsInTheBackground();
 }
 
 void FontContext::close()
@@ -227,8 +307,10 @@ bool FontContext::stepCurrentFont(int step)
     // list's page.
     if (m_currentListIsAll) {
         clampCurrentFontIndex();
-        const int next = m_currentFontIndex + step;
-        if (next < 0 || next >= m_fontTable->count())
+        // Through the rows the installed list shows, filtered or not.
+        const int row = installedRowOf(m_currentFontIndex);
+        const int next = row < 0 ? -1 : installedFamilyIndex(row + step);
+        if (next < 0)
             return false;
         m_currentFontIndex = next;
         setCurrentFontName(m_fontTable->family(next));
@@ -244,7 +326,7 @@ bool FontContext::stepCurrentFont(int step)
 
 QStringList FontContext::currentListFamilies() const
 {
-    return m_currentListIsAll ? m_fontTable->families() : m_selectedFonts->families();
+    return m_currentListIsAll ? installedFamilies() : m_selectedFonts->families();
 }
 
 void FontContext::ScanFontFolder()

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class FamilyTraits;
 class FontTable;
 class QThread;
 class TFontCorrespondenceCol;
@@ -87,6 +88,25 @@ public:
     void addSelectedFamily(const QString &family);
     void removeSelectedFamily(int index);
 
+    // What the filters of the installed list need to know of every family: none until the
+    // first collection, made on another thread, has delivered (familyTraitsChanged()). A
+    // collection asked for while one runs follows it.
+    const std::shared_ptr<const FamilyTraits> &familyTraits() const { return m_familyTraits; }
+    void collectFamilyTraitsInTheBackground();
+
+    // The rows the Installed page shows: every family, or those a filter kept (indexes into the
+    // installed list, ascending). The current family's index stays an index into the whole
+    // list; stepping from family to family and the HTML table go through the rows shown.
+    void setInstalledFilterRows(std::optional<QList<int>> rows);
+    bool isInstalledListFiltered() const { return m_installedRows.has_value(); }
+    int installedRowCount() const;
+    // The index into the whole list of a row shown, or -1.
+    int installedFamilyIndex(int row) const;
+    // The row that shows the family at `index` of the whole list, or -1 when it is not shown.
+    int installedRowOf(int index) const;
+    // The families shown, in their order.
+    const QStringList &installedFamilies() const;
+
     // The current family, and its row in each list.
     const QString &currentFontName() const { return m_currentFontName; }
     void setCurrentFontName(const QString &family);
@@ -138,10 +158,15 @@ signals:
     void currentFamilyChanged();
     void currentListChanged();
     void uninstallRequested();
+    // New traits of the installed families are in familyTraits().
+    void familyTraitsChanged();
+    // The traits of the families, from the collecting thread.
+    void familyTraitsCollected(std::shared_ptr<const FamilyTraits> traits);
     // The search of every font folder, from the search's thread.
     void backgroundIndexFound(std::vector<FoundFontFile> files);
 
 private:
+    void takeFamilyTraits(std::shared_ptr<const FamilyTraits> traits);
     void takeBackgroundIndex(std::vector<FoundFontFile> files);
 
     FormEnvironment m_env;
@@ -163,6 +188,11 @@ private:
     bool m_selectedListLoaded = false;
     bool m_fontIndexComplete = false;
     QThread *m_indexScan = nullptr;
+    std::shared_ptr<const FamilyTraits> m_familyTraits;
+    QThread *m_traitsCollection = nullptr;
+    bool m_traitsWanted = false; // asked for again while a collection runs
+    std::optional<QList<int>> m_installedRows;
+    QStringList m_installedFamilies; // the families of m_installedRows
     bool m_busy = false;
     bool m_closed = false;
 };

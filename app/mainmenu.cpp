@@ -18,10 +18,10 @@ MainMenu::MainMenu(std::function<Page *()> activePage, QMenu *pages, QMenu *help
     connect(this, &QMenu::aboutToShow, this, &MainMenu::fill);
 }
 
-void MainMenu::addButtonTo(QToolBar *band, const QString &name)
+QToolButton *MainMenu::newButton(QWidget *parent)
 {
-    auto *button = new QToolButton(band);
-    button->setObjectName(name);
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("ToolButtonMainMenu"));
     button->setToolTip(tr("Main menu (F10)"));
     button->setAccessibleName(tr("Main menu"));
     button->setIcon(themeIcon(QStringLiteral("open-menu")));
@@ -31,22 +31,19 @@ void MainMenu::addButtonTo(QToolBar *band, const QString &name)
     button->setFocusPolicy(Qt::NoFocus);
     button->setPopupMode(QToolButton::InstantPopup);
     button->setMenu(this);
-    // At the band's end, after a spacer that takes the room in between.
-    auto *spacer = new QWidget(band);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    band->addWidget(spacer);
-    band->addWidget(button);
+    return button;
 }
 
 void MainMenu::popUpFromTheKeyboard()
 {
     const QToolBar *band = m_activePage()->toolBar();
     QWidget *anchor = nullptr;
-    for (QToolButton *button : band->findChildren<QToolButton *>())
+    for (QToolButton *button : parentWidget()->findChildren<QToolButton *>())
         if (button->menu() == this && button->isVisible())
             anchor = button;
-    const QPoint at = anchor ? anchor->mapToGlobal(QPoint(0, anchor->height()))
-                             : band->mapToGlobal(QPoint(0, band->height()));
+    const QPoint at =
+        anchor ? anchor->mapToGlobal(QPoint(anchor->width() - sizeHint().width(), anchor->height()))
+               : band->mapToGlobal(QPoint(0, band->height()));
     popup(at);
     // The keyboard goes straight to the first item.
     if (QAction *first = actions().value(0))

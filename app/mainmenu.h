@@ -6,6 +6,7 @@
 
 class Page;
 class QToolBar;
+class QToolButton;
 
 // The window's main menu (F10, and the menu button that ends every band): every command of the
 // active page's band and menus, then the page menu, the help menu and the window's own
@@ -18,8 +19,8 @@ public:
     MainMenu(std::function<Page *()> activePage, QMenu *pages, QMenu *help,
              QList<QAction *> windowCommands, QWidget *parent);
 
-    // The button that opens the menu at the end of a band.
-    void addButtonTo(QToolBar *band, const QString &name);
+    // The button that opens the menu, at the end of the bands.
+    QToolButton *newButton(QWidget *parent);
     // Opens the menu under the active band's button, as F10 does.
     void popUpFromTheKeyboard();
 

@@ -18,9 +18,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
@@ -58,13 +60,6 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     // The main menu ends every band and opens with F10.
     MainMenu1 = new MainMenu([this] { return activePage(); }, PopupMenuPages, PopupMenuMain,
                              {OptionsDialog, Quit}, this);
-    QList<QToolBar *> pageBands;
-    for (const Page *page : std::as_const(m_pages))
-        if (!pageBands.contains(page->toolBar()))
-            pageBands << page->toolBar();
-    for (QToolBar *band : pageBands)
-        MainMenu1->addButtonTo(band, QStringLiteral("ToolButtonMainMenu") +
-                                         band->objectName().mid(int(qstrlen("ToolBar"))));
     ShowMainMenu = ToolBands::newAction(ActionList1, QStringLiteral("ShowMainMenu"),
                                         tr("Main menu"), QString(), QKeySequence(Qt::Key_F10));
     m_bands->addWindowAction(ShowMainMenu);
@@ -74,7 +69,12 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(CoolBar1);
+    // The bands, and the main menu's button at their end.
+    auto *bandRow = new QHBoxLayout;
+    bandRow->setContentsMargins(0, 0, 4, 0);
+    bandRow->addWidget(CoolBar1, 1);
+    bandRow->addWidget(MainMenu1->newButton(central), 0, Qt::AlignTop);
+    layout->addLayout(bandRow);
     layout->addWidget(PageControl1, 1);
     setCentralWidget(central);
 

@@ -91,6 +91,8 @@ void TForm1::FormCreate()
     new AfterFirstPaint(this, [&context] {
         context.saveFamilyNameCache();
         context.indexEveryFolderInTheBackground();
+        // What the installed list's filters need, read on another thread as well.
+        context.collectFamilyTraitsInTheBackground();
     });
     // Settings: defaults, then the file. A file that cannot be read leaves the defaults.
     context.loadSettings();

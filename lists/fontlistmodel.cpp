@@ -20,6 +20,13 @@ void FontListModel::setRowCount(int rows)
     }
 }
 
+void FontListModel::resetRows(int rows)
+{
+    beginResetModel();
+    m_rows = qMax(0, rows);
+    endResetModel();
+}
+
 void FontListModel::refreshAll()
 {
     if (m_rows > 0)

@@ -23,6 +23,8 @@ public:
     // Sets the number of rows; rows are added or taken away at the end, so the selection of
     // the remaining rows stays.
     void setRowCount(int rows);
+    // Sets the number of rows when all of them may be other families now; the selection goes.
+    void resetRows(int rows);
     // Tells the views that every row may show something else now.
     void refreshAll();
 

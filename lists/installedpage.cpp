@@ -5,6 +5,7 @@
 #include "app/toolicons.h"
 #include "export/htmlexport.h"
 #include "lists/fontlistview.h"
+#include "lists/installedfilter.h"
 #include "lists/quicksearch.h"
 #include "platform/fonttable.h"
 #include "widgets/statusbar.h"
@@ -43,6 +44,7 @@ InstalledPage::InstalledPage(FontContext &context, ToolBands &bands, QObject *pa
     htmlExport = new HtmlExport(m_context, this);
     htmlExport->addHtmlTableButton(ToolBar1, QStringLiteral("ToolButtonHTMLTable1"));
     connect(HTMLTable, &QAction::triggered, htmlExport, &HtmlExport::ToolButtonHTMLTable1Click);
+    installedFilter = new InstalledFilter(m_context, bands, ToolBar1, this);
 
     PopupMenuAll = ToolBands::newMenu(m_sheet, QStringLiteral("PopupMenuAll"));
     PopupMenuAll->setTitle(tr("Font"));
@@ -61,14 +63,18 @@ InstalledPage::InstalledPage(FontContext &context, ToolBands &bands, QObject *pa
     PopupMenuAll->addSeparator()->setObjectName(QStringLiteral("N3"));
     QAction *uninstall = ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("UninstallAll"),
                                                 tr("Uninstall"), QKeySequence(Qt::Key_Delete));
+    PopupMenuAll->addSeparator()->setObjectName(QStringLiteral("N4"));
+    PopupMenuAll->addMenu(installedFilter->PopupMenuFilter);
     connect(PopupMenuAll, &QMenu::aboutToShow, this, &InstalledPage::PopupMenuAllPopup);
 
     buildList(
         QStringLiteral("ListView1"), QStringLiteral("StatusBarAll"),
         [this](int row) -> std::optional<QString> {
-            if (row < 0 || row >= m_context.fontTable().count())
+            // A filtered list shows some of the families; its rows lead to their indexes.
+            const int index = m_context.installedFamilyIndex(row);
+            if (index < 0 || index >= m_context.fontTable().count())
                 return std::nullopt;
-            return m_context.fontTable().family(row);
+            return m_context.fontTable().family(index);
         },
         PopupMenuAll, tr("Installed fonts"));
     ListView1 = m_list;
@@ -94,6 +100,7 @@ InstalledPage::InstalledPage(FontContext &context, ToolBands &bands, QObject *pa
     WinVisible = ToolBands::newAction(this, QStringLiteral("WinVisible"), tr("WinVisible"));
     connect(WinVisible, &QAction::triggered, this, &InstalledPage::WinVisibleExecute);
 
+    connect(installedFilter, &InstalledFilter::rowsChanged, this, &InstalledPage::showFilteredRows);
     connect(&m_context, &FontContext::fontsChanged, this, &InstalledPage::showFamilies);
     showFamilies();
 }
@@ -105,11 +112,16 @@ void InstalledPage::setProgressForm(TProgressForm *form)
 
 int InstalledPage::familyCount() const
 {
-    return m_context.fontTable().count();
+    return m_context.installedRowCount();
 }
 
 bool InstalledPage::listKeyPress(QChar key)
 {
+    // Esc first drops the filter; with none on, it does what it always does.
+    if (key == QChar(27) && installedFilter->isOn()) {
+        installedFilter->ClearFilterClick();
+        return true;
+    }
     return quickSearch->ListView1KeyPress(key);
 }
 
@@ -117,21 +129,60 @@ void InstalledPage::chosen()
 {
     m_context.setCurrentListIsAll(true);
     m_context.clampCurrentFontIndex();
+    int row = m_context.installedRowOf(m_context.currentFontIndex());
+    if (row < 0 && m_context.installedRowCount() > 0) {
+        // The family is not among the rows the filter keeps (or is "Default", which a filtered
+        // list never shows): the first row shown takes its place.
+        row = 0;
+        m_context.setCurrentFontIndex(m_context.installedFamilyIndex(0));
+    }
     m_context.setCurrentFontName(m_context.fontTable().family(m_context.currentFontIndex()));
-    selectRow(ListView1, m_context.currentFontIndex());
+    selectRow(ListView1, row);
 }
 
 void InstalledPage::showFamilies()
 {
-    const int count = m_context.fontTable().count();
-    ListView1Data->setRowCount(count);
-    StatusBarAll->setPanelText(0, tr("Quantity ") + FontContext::MakeItAString(count));
+    if (installedFilter->isOn()) {
+        // The filter's rows are indexes into the list as it was.
+        installedFilter->apply();
+        return;
+    }
+    ListView1Data->setRowCount(m_context.fontTable().count());
+    showQuantity();
     StatusBarAll->setPanelText(2, QLatin1Char(' ') + m_context.currentFontName());
+}
+
+void InstalledPage::showFilteredRows()
+{
+    ListView1Data->resetRows(m_context.installedRowCount());
+    showQuantity();
+    // While another list is the current one, its family stays current; the row is chosen when
+    // the page is.
+    if (!m_context.currentListIsAll())
+        return;
+    int row = int(m_context.installedFamilies().indexOf(m_context.currentFontName()));
+    if (row < 0)
+        row = 0;
+    selectRow(ListView1, row);
+    const QModelIndexList selected = ListView1->selectionModel()->selectedRows();
+    if (!selected.isEmpty())
+        ListView1->scrollTo(selected.first(), QAbstractItemView::PositionAtCenter);
+}
+
+void InstalledPage::showQuantity()
+{
+    const int total = m_context.fontTable().count();
+    StatusBarAll->setPanelText(
+        0, m_context.isInstalledListFiltered()
+               ? tr("Quantity %1 of %2")
+                     .arg(FontContext::MakeItAString(m_context.installedRowCount()),
+                          FontContext::MakeItAString(total))
+               : tr("Quantity ") + FontContext::MakeItAString(total));
 }
 
 void InstalledPage::ListView1SelectItem(int row)
 {
-    m_context.setCurrentFontIndex(row);
+    m_context.setCurrentFontIndex(m_context.installedFamilyIndex(row));
     SelectFont();
 }
 
@@ -165,8 +216,9 @@ void InstalledPage::WinVisibleExecute()
     ListView1->viewport()->update();
     // The current row is marked again; a row that is selected already stays so without a new
     // selection event, and a row beyond the list selects nothing.
-    if (!ListView1->selectionModel()->isRowSelected(m_context.currentFontIndex()))
-        selectRow(ListView1, m_context.currentFontIndex());
+    const int row = m_context.installedRowOf(m_context.currentFontIndex());
+    if (!ListView1->selectionModel()->isRowSelected(row))
+        selectRow(ListView1, row);
 }
 
 void InstalledPage::SearchDialogExecute()

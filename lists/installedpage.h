@@ -3,6 +3,7 @@
 #include "lists/fontlistpage.h"
 
 class HtmlExport;
+class InstalledFilter;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -13,7 +14,7 @@ class ToolBands;
 
 // The Installed page: every installed family in its own face with the sample text, the band
 // of the two list pages (sample size, style, text, options, the HTML table), adding a family to
-// the selected ones, and the quick search.
+// the selected ones, the quick search, and the filters over the families.
 class InstalledPage : public FontListPage
 {
     Q_OBJECT
@@ -52,6 +53,7 @@ public:
     QLineEdit *Edit1 = nullptr;
     QuickSearch *quickSearch = nullptr;
     HtmlExport *htmlExport = nullptr;
+    InstalledFilter *installedFilter = nullptr;
 
 protected:
     int familyCount() const override;
@@ -60,4 +62,8 @@ protected:
 
 private:
     void showFamilies();
+    // The rows shown are others now: the current family's row is chosen when it is among them,
+    // otherwise the first row.
+    void showFilteredRows();
+    void showQuantity();
 };

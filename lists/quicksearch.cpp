@@ -79,7 +79,8 @@ void QuickSearch::Edit1Exit()
 
 int QuickSearch::ListView1DataFind(const QString &findString, int startIndex)
 {
-    return findFamilyByPrefix(m_context.fontTable().families(), findString, startIndex);
+    // The rows shown: a filtered list is searched as it stands.
+    return findFamilyByPrefix(m_context.installedFamilies(), findString, startIndex);
 }
 
 bool QuickSearch::eventFilter(QObject *watched, QEvent *event)

@@ -188,6 +188,7 @@ void FontTable::readFaces(const FcFontSet *set, QHash<QString, QList<Face>> &fac
         face.slant = FC_SLANT_ROMAN;
         FcPatternGetInteger(pattern, FC_WEIGHT, 0, &face.weight);
         FcPatternGetInteger(pattern, FC_SLANT, 0, &face.slant);
+        face.pattern = pattern;
         faces[family].append(face);
         enumerated << family;
     }
@@ -263,6 +264,19 @@ bool FontTable::pollSystemChanges()
         }
     }
     return false;
+}
+
+FontTable::FaceSnapshot FontTable::faceSnapshot()
+{
+    FaceSnapshot snapshot;
+    snapshot.families = families();
+    // Copies that share the data: the table may change its own while the snapshot is read.
+    snapshot.faces = m_faces;
+    if (m_installedConfig)
+        snapshot.config.reset(FcConfigReference(m_installedConfig), FcConfigDestroy);
+    for (const Resource &resource : std::as_const(m_resources))
+        snapshot.addedFaces.append(resource.faces);
+    return snapshot;
 }
 
 void FontTable::broadcastFontChange()

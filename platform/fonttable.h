@@ -51,6 +51,32 @@ public:
     // The font of face().
     QFont sampleFont(const QString &family, quint8 style, int pointSize);
 
+    // The faces as the table keeps them.
+    struct Face
+    {
+        QString file;
+        int index = 0;
+        QString qtFamily; // the family and style under which Qt registers the face
+        QString qtStyle;
+        QString subfamily;
+        int slant = 0;
+        int weight = 0;
+        std::optional<FaceStyle> style; // worked out when the family's face is first chosen
+        // fontconfig's description of the face; it lives as long as the set it was read from
+        const struct _FcPattern *pattern = nullptr;
+    };
+
+    // The faces of every family as fontconfig describes them, for work on another thread: the
+    // list's families and their faces, with what keeps the faces' patterns alive.
+    struct FaceSnapshot
+    {
+        QStringList families;
+        QHash<QString, QList<Face>> faces;
+        std::shared_ptr<struct _FcConfig> config;
+        QList<std::shared_ptr<struct _FcFontSet>> addedFaces;
+    };
+    FaceSnapshot faceSnapshot();
+
     // Forgets the list so the next use builds it again.
     void broadcastFontChange();
 
@@ -83,18 +109,6 @@ public:
     void refreshFontFolder(const QString &folder);
 
 private:
-    struct Face
-    {
-        QString file;
-        int index = 0;
-        QString qtFamily; // the family and style under which Qt registers the face
-        QString qtStyle;
-        QString subfamily;
-        int slant = 0;
-        int weight = 0;
-        std::optional<FaceStyle> style; // worked out when the family's face is first chosen
-    };
-
     // A file added with addFontResource(), with its faces as fontconfig reads them.
     struct Resource
     {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// What the user asked of the installed families; every part that is set must hold (AND).
+struct FamilyFilter
+{
+    bool monospaced = false;
+    // Every character of the sample text, spaces aside, in the family's regular face.
+    bool coversSample = false;
+    bool variable = false;
+    bool colour = false;
+    bool boldAndItalic = false;
+    // A fontconfig language ("ar", "zh-cn"); empty for any.
+    QString language;
+    // Characters some face of the family must have, each of them; spaces are not asked for.
+    QString contains;
+
+    // True when the filter leaves out anything at all.
+    bool isOn() const
+    {
+        return monospaced || coversSample || variable || colour || boldAndItalic ||
+               !language.isEmpty() || hasCharacters(contains);
+    }
+    static bool hasCharacters(const QString &text)
+    {
+        for (const QChar c : text)
+            if (!c.isSpace())
+                return true;
+        return false;
+    }
+};

@@ -1,0 +1,201 @@
+#include "lists/installedfilter.h"
+
+#include "app/fontcontext.h"
+#include "app/toolbands.h"
+#include "app/toolicons.h"
+#include "lists/familytraits.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// A language's name for the menu: the name Qt knows for fontconfig's tag, with the tag, or the
+// tag alone.
+QString languageCaption(const QString &code)
+{
+    QString tag = code;
+    tag.replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QLocale locale(tag);
+    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+        return code;
+    QString name = QLocale::languageToString(locale.language());
+    if (tag.contains(QLatin1Char('_')) && locale.territory() != QLocale::AnyTerritory)
+        name += QStringLiteral(", ") + QLocale::territoryToString(locale.territory());
+    return name + QStringLiteral(" (") + code + QLatin1Char(')');
+}
+
+} // namespace
+
+InstalledFilter::InstalledFilter(FontContext &context, ToolBands &bands, QToolBar *bar,
+                                 QObject *parent)
+    : QObject(parent), m_context(context)
+{
+    PopupMenuFilter = ToolBands::newMenu(bar, QStringLiteral("PopupMenuFilter"));
+    PopupMenuFilter->setTitle(tr("Filter"));
+    FilterNotReady = ToolBands::addMenuItem(PopupMenuFilter, QStringLiteral("FilterNotReady"),
+                                            tr("Reading the fonts' properties..."));
+    FilterNotReady->setEnabled(false);
+    FilterMonospaced = addFilterItem(QStringLiteral("FilterMonospaced"), tr("Monospaced"),
+                                     &FamilyFilter::monospaced);
+    FilterCoversSample = addFilterItem(QStringLiteral("FilterCoversSample"),
+                                       tr("Covers the sample text"), &FamilyFilter::coversSample);
+    FilterVariable =
+        addFilterItem(QStringLiteral("FilterVariable"), tr("Variable"), &FamilyFilter::variable);
+    FilterColour =
+        addFilterItem(QStringLiteral("FilterColour"), tr("Colour"), &FamilyFilter::colour);
+    FilterBoldItalic = addFilterItem(QStringLiteral("FilterBoldItalic"), tr("With bold and italic"),
+                                     &FamilyFilter::boldAndItalic);
+    MenuLanguage = PopupMenuFilter->addMenu(tr("Language"));
+    MenuLanguage->setObjectName(QStringLiteral("MenuLanguage"));
+    MenuLanguage->setEnabled(false);
+    // Hundreds of languages: one scrolling column, rather than columns that run off the screen.
+    MenuLanguage->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
+    m_languages = new QActionGroup(this);
+    m_languages->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    connect(m_languages, &QActionGroup::triggered, this, &InstalledFilter::languageChosen);
+    PopupMenuFilter->addSeparator();
+    FilterClear =
+        ToolBands::addMenuItem(PopupMenuFilter, QStringLiteral("FilterClear"), tr("Clear filter"));
+    connect(FilterClear, &QAction::triggered, this, &InstalledFilter::ClearFilterClick);
+
+    ToolButtonFilter =
+        bands.addButton(bar, QStringLiteral("ToolButtonFilter1"),
+                        tr("Show only the families that fit"), QStringLiteral("view-filter"));
+    ToolButtonFilter->setAccessibleName(tr("Filter"));
+    ToolButtonFilter->setText(tr("Filter"));
+    ToolButtonFilter->setMenu(PopupMenuFilter);
+    ToolButtonFilter->setPopupMode(QToolButton::InstantPopup);
+    // Checked while a filter is on; the menu, not a click, changes it.
+    ToolButtonFilter->setCheckable(true);
+
+    LabelContains = new QLabel(tr("Contains"), bar);
+    LabelContains->setObjectName(QStringLiteral("LabelContains"));
+    LabelContains->setContentsMargins(6, 0, 4, 0);
+    bar->addWidget(LabelContains);
+    EditContains = new QLineEdit(bar);
+    EditContains->setObjectName(QStringLiteral("EditContains"));
+    EditContains->setAccessibleName(tr("Contains"));
+    EditContains->setToolTip(tr("Only the families that have every character typed here"));
+    EditContains->setFixedWidth(90);
+    EditContains->setEnabled(false);
+    LabelContains->setBuddy(EditContains);
+    bar->addWidget(EditContains);
+    connect(EditContains, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_filter.contains = text;
+        apply();
+    });
+
+    connect(&m_context, &FontContext::familyTraitsChanged, this, &InstalledFilter::traitsArrived);
+    connect(&m_context, &FontContext::sampleTextChanged, this, [this] {
+        if (m_filter.coversSample)
+            apply();
+    });
+    showState();
+}
+
+QAction *InstalledFilter::addFilterItem(const QString &name, const QString &caption,
+                                        bool FamilyFilter::*part)
+{
+    QAction *item = ToolBands::addMenuItem(PopupMenuFilter, name, caption);
+    item->setCheckable(true);
+    item->setEnabled(false);
+    connect(item, &QAction::toggled, this, [this, part](bool on) {
+        if (m_filter.*part == on)
+            return;
+        m_filter.*part = on;
+        apply();
+    });
+    return item;
+}
+
+void InstalledFilter::traitsArrived()
+{
+    FilterNotReady->setVisible(false);
+    for (QAction *item :
+         {FilterMonospaced, FilterCoversSample, FilterVariable, FilterColour, FilterBoldItalic})
+        item->setEnabled(true);
+    EditContains->setEnabled(true);
+    fillLanguageMenu();
+    apply();
+}
+
+void InstalledFilter::fillLanguageMenu()
+{
+    const std::shared_ptr<const FamilyTraits> traits = m_context.familyTraits();
+    for (QAction *item : m_languages->actions())
+        delete item;
+    MenuLanguage->clear();
+    bool chosenFound = false;
+    for (const FamilyTraits::Language &language : traits->languages()) {
+        QAction *item = MenuLanguage->addAction(
+            tr("%1\t%2").arg(languageCaption(language.code)).arg(language.families));
+        item->setObjectName(QStringLiteral("FilterLanguage_") + language.code);
+        item->setData(language.code);
+        item->setCheckable(true);
+        item->setActionGroup(m_languages);
+        if (language.code == m_filter.language) {
+            item->setChecked(true);
+            chosenFound = true;
+        }
+    }
+    // A language that no installed font has any more keeps no family; the filter drops it.
+    if (!chosenFound)
+        m_filter.language.clear();
+    MenuLanguage->setEnabled(!traits->languages().empty());
+}
+
+void InstalledFilter::languageChosen(QAction *item)
+{
+    m_filter.language = item->isChecked() ? item->data().toString() : QString();
+    apply();
+}
+
+void InstalledFilter::ClearFilterClick()
+{
+    if (!m_filter.isOn() && m_filter.contains.isEmpty())
+        return;
+    m_filter = FamilyFilter();
+    for (QAction *item :
+         {FilterMonospaced, FilterCoversSample, FilterVariable, FilterColour, FilterBoldItalic}) {
+        const QSignalBlocker block(item);
+        item->setChecked(false);
+    }
+    if (QAction *language = m_languages->checkedAction()) {
+        const QSignalBlocker block(m_languages);
+        language->setChecked(false);
+    }
+    {
+        const QSignalBlocker block(EditContains);
+        EditContains->clear();
+    }
+    apply();
+}
+
+void InstalledFilter::apply()
+{
+    const std::shared_ptr<const FamilyTraits> &traits = m_context.familyTraits();
+    if (m_filter.isOn() && traits)
+        m_context.setInstalledFilterRows(
+            traits->rowsMatching(m_context.fontTable().families(), m_filter, m_context.testText()));
+    else
+        m_context.setInstalledFilterRows(std::nullopt);
+    showState();
+    emit rowsChanged();
+}
+
+void InstalledFilter::showState()
+{
+    const bool on = m_context.isInstalledListFiltered();
+    ToolButtonFilter->setChecked(on);
+    ToolButtonFilter->setToolTip(on ? tr("Filter (on): only the families that fit are shown")
+                                    : tr("Show only the families that fit"));
+    FilterClear->setEnabled(on);
+}
