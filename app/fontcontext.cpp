@@ -159,6 +159,27 @@ void FontContext::setTestText(const QString &text)
     emit sampleTextChanged();
 }
 
+namespace {
+const QString OwnScriptKey = QStringLiteral("samples/ownScript");
+} // namespace
+
+bool FontContext::showsOwnScript() const
+{
+    return m_programSettings.boolValue(OwnScriptKey, true);
+}
+
+void FontContext::setShowsOwnScript(bool show)
+{
+    m_programSettings.setBoolValue(OwnScriptKey, show);
+}
+
+QString FontContext::sampleFor(const QString &family) const
+{
+    if (!showsOwnScript())
+        return m_testText;
+    return m_fontTable->sampleFor(family, m_settings.FontStyle, m_testText).text;
+}
+
 void FontContext::RefreshExecute()
 {
     if (m_closed)

@@ -60,19 +60,23 @@ void rebuildZoomDocument(QTextDocument &document, const QFont &face, quint32 tex
     const QColor color = colorFromValue(textColor);
     const QTextCharFormat number = numberFormat(color);
 
+    // The size labels stay on the left; a right-to-left sample runs leftwards after its label.
+    QTextBlockFormat line;
+    line.setLayoutDirection(Qt::LeftToRight);
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
+    cursor.setBlockFormat(line);
     bool first = true;
     for (int size : Ladder) {
         if (!first)
-            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            cursor.insertBlock(line, QTextCharFormat());
         first = false;
         const QString label = QString::number(size).leftJustified(LabelWidth);
         cursor.insertText(label.left(NumberWidth), number);
         cursor.insertText(label.mid(NumberWidth), QTextCharFormat());
         if (!sample.isEmpty())
             cursor.insertText(sample, sampleFormat(face, color, size));
-        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        cursor.insertBlock(line, QTextCharFormat());
     }
     cursor.endEditBlock();
 }

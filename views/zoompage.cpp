@@ -71,7 +71,7 @@ void ZoomPage::TabSheetScalShow()
                                                          m_context.settings().FontStyle,
                                                          m_context.settings().FontSize),
                         m_context.settings().TextColor, m_context.settings().BackgroundColor,
-                        m_context.testText());
+                        m_context.sampleFor(m_context.currentFontName()));
     QScrollBar *scroll = RichEditScal->verticalScrollBar();
     scroll->setValue(scroll->minimum());
 }
