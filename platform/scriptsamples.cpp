@@ -85,11 +85,12 @@ template <typename Wanted> QString firstCharacters(const FcCharSet *charset, Wan
     return text;
 }
 
-// The characters that show what a face of symbols is: the digits and punctuation of ASCII that
-// many of them carry, and the dotted circle that carries a lone mark, show nothing of it.
+// The characters that show what a face of symbols is: the digits, punctuation and signs of
+// ASCII and Latin-1 that faces of every kind carry, and the dotted circle that carries a lone
+// mark, show nothing of it.
 bool showsSymbols(char32_t c)
 {
-    return c > 0x7F && c != 0x25CC;
+    return c > 0xFF && c != 0x25CC;
 }
 
 } // namespace
@@ -164,9 +165,10 @@ DrawnSample ScriptSamples::sampleFor(const FcCharSet *charset) const
     forEachCharacter(charset, [&](char32_t c) {
         if (drawsAlone(c)) {
             const int script = scriptOf(c);
-            if (isSharedScript(script))
-                ++shared;
-            else
+            if (isSharedScript(script)) {
+                if (showsSymbols(c))
+                    ++shared;
+            } else
                 ++counts[script];
         }
         return true;

@@ -46,8 +46,8 @@ public:
     // The sample for a face with the characters of `charset`: of the samples the face has every
     // character of, the one whose script the face has most characters of (the table's order
     // breaks ties); else the first characters of the script the face has most characters of;
-    // else, for a face of symbols, the first characters it has past ASCII, or at all. Nothing
-    // when the face has no character that draws.
+    // else, for a face with more symbols than letters of any script, the first characters it
+    // has past Latin-1, or at all. Nothing when the face has no character that draws.
     DrawnSample sampleFor(const _FcCharSet *charset) const;
 
 private:

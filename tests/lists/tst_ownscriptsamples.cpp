@@ -9,6 +9,7 @@
 #include "widgets/pagecontrol.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGlyphRun>
 #include <QPushButton>
@@ -176,6 +177,13 @@ void TstOwnScriptSamples::eachRowShowsASampleItsFaceDraws()
     QCOMPARE(cell.data().toString(), script.isEmpty() ? context.testText() : drawn.text);
     if (script == QLatin1String("Arab"))
         QCOMPARE(cell.data().toString(), arabicSample());
+    // A screen reader reads the sample drawn.
+    QAccessibleInterface *list =
+        QAccessible::queryAccessibleInterface(form.page<InstalledPage>().ListView1);
+    QVERIFY(list && list->tableInterface());
+    QAccessibleInterface *readCell = list->tableInterface()->cellAt(cell.row(), 1);
+    QVERIFY(readCell);
+    QCOMPARE(readCell->text(QAccessible::Name), cell.data().toString());
 
     // No box: every glyph drawn is the family's own.
     QTextLayout layout;
