@@ -3,7 +3,6 @@
 #include "lists/fontlistmodel.h"
 
 #include <QPainter>
-#include <QTextLayout>
 
 SampleCellDelegate::SampleCellDelegate(FontSource font, AppearanceSource appearance,
                                        QObject *parent)
@@ -30,35 +29,18 @@ void SampleCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         horizontal = Qt::AlignRight;
     else if (look.alignment == 2)
         horizontal = Qt::AlignHCenter;
-    const QRectF box = QRectF(option.rect).adjusted(2, 0, -2, 0);
-    QTextLayout layout(text, font, painter->device());
-    layOutSample(layout, box.width(), horizontal);
-    const qreal height = layout.lineCount() > 0 ? layout.lineAt(0).height() : 0;
+    // In the direction of the sample's own text, so that a right-to-left sample runs from the
+    // right, and aligned as the settings say whatever that direction.
+    const int direction =
+        text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
     painter->save();
+    painter->setFont(font);
     painter->setPen(look.text);
     painter->setClipRect(option.rect);
-    layout.draw(painter, QPointF(box.left(), box.top() + (box.height() - height) / 2));
+    painter->drawText(
+        option.rect.adjusted(2, 0, -2, 0),
+        horizontal | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine | direction, text);
     painter->restore();
-}
-
-void SampleCellDelegate::layOutSample(QTextLayout &layout, qreal width, Qt::Alignment alignment)
-{
-    QTextOption option(alignment | Qt::AlignAbsolute);
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(layout.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    layout.setTextOption(option);
-    // A line break in the sample is drawn as a space: the cell has one line.
-    QString text = layout.text();
-    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
-        text.replace(QLatin1Char('\n'), QLatin1Char(' '))
-            .replace(QLatin1Char('\r'), QLatin1Char(' '));
-        layout.setText(text);
-    }
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (line.isValid())
-        line.setLineWidth(width);
-    layout.endLayout();
 }
 
 QFont SampleCellDelegate::sampleFont(const QModelIndex &index) const

@@ -2,8 +2,6 @@
 
 #include <QStyledItemDelegate>
 
-class QTextLayout;
-
 #include <functional>
 
 // Draws the sample cell of a font list in the row's own family with the sample style, size and
@@ -27,10 +25,6 @@ public:
                const QModelIndex &index) const override;
     // The font the sample cell of the index's row is drawn in.
     QFont sampleFont(const QModelIndex &index) const;
-    // Lays out a sample on one line of `width` as a cell draws it: in the layout's font alone,
-    // aligned as `alignment` says whatever its direction, and in the direction of its own text,
-    // so that a right-to-left sample runs from the right.
-    static void layOutSample(QTextLayout &layout, qreal width, Qt::Alignment alignment);
 
 private:
     FontSource m_font;

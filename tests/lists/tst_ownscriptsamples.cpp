@@ -12,6 +12,8 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QGlyphRun>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QRawFont>
 #include <QTabBar>
@@ -46,15 +48,81 @@ QModelIndex sampleCell(TForm1 &form, const QString &family)
     return list->model()->index(int(form.context().fontTable().families().indexOf(family)), 1);
 }
 
-// The sample cell laid out as its delegate lays it out to draw it.
+// The text items a painter is asked to draw, with their direction.
+class TextRecorder : public QPaintDevice, public QPaintEngine
+{
+public:
+    struct Item
+    {
+        QString text;
+        QString family;
+        bool rightToLeft = false;
+    };
+    QList<Item> items;
+
+    QPaintEngine *paintEngine() const override { return const_cast<TextRecorder *>(this); }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF &, const QTextItem &item) override
+    {
+        items.append({item.text(), item.font().family(),
+                      item.renderFlags().testFlag(QTextItem::RightToLeft)});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 2000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+};
+
+// The text items the sample cell's delegate draws.
+QList<TextRecorder::Item> drawnItems(TForm1 &form, const QModelIndex &cell)
+{
+    QTableView *list = form.page<InstalledPage>().ListView1;
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 1000, 40);
+    TextRecorder recorder;
+    QPainter painter(&recorder);
+    list->itemDelegate()->paint(&painter, option, cell);
+    painter.end();
+    return recorder.items;
+}
+
+// The sample cell laid out in its delegate's font, in the sample's direction.
 void layOutCell(TForm1 &form, const QModelIndex &cell, QTextLayout &layout)
 {
     const auto *delegate =
         qobject_cast<SampleCellDelegate *>(form.page<InstalledPage>().ListView1->itemDelegate());
     QVERIFY(delegate);
-    layout.setText(cell.data().toString());
+    const QString text = cell.data().toString();
+    layout.setText(text);
     layout.setFont(delegate->sampleFont(cell));
-    SampleCellDelegate::layOutSample(layout, 2000, Qt::AlignLeft);
+    QTextOption option;
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
 }
 
 // Why the runs are not all drawn from the face's own glyphs; empty when they are.
@@ -185,7 +253,12 @@ void TstOwnScriptSamples::eachRowShowsASampleItsFaceDraws()
     QVERIFY(readCell);
     QCOMPARE(readCell->text(QAccessible::Name), cell.data().toString());
 
-    // No box: every glyph drawn is the family's own.
+    // The cell draws that text ...
+    QString drawnText;
+    for (const TextRecorder::Item &item : drawnItems(form, cell))
+        drawnText += item.text;
+    QCOMPARE(drawnText, cell.data().toString());
+    // ... and no box: every glyph of it is the family's own.
     QTextLayout layout;
     layOutCell(form, cell, layout);
     QCOMPARE(notAllDrawnBy(layout.glyphRuns(), context.fontTable().face(family, 0, 16)), QString());
@@ -200,13 +273,21 @@ void TstOwnScriptSamples::arabicSampleRunsRightToLeft()
     QTextLayout layout;
     layOutCell(form, cell, layout);
 
+    // The cell draws the sample whole, right to left, in the family's face.
+    const QList<TextRecorder::Item> drawn = drawnItems(form, cell);
+    QCOMPARE(drawn.size(), 1);
+    QCOMPARE(drawn.first().text, arabicSample());
+    QCOMPARE(drawn.first().family, Arabic);
+    QVERIFY(drawn.first().rightToLeft);
+
+    // Laid out in that face, it runs from the right ...
     const QList<QGlyphRun> runs = layout.glyphRuns();
     QCOMPARE(runs.size(), 1);
     QVERIFY(runs.first().isRightToLeft());
-    // The text starts on the right and ends on the left.
+    // ... starting on the right and ending on the left ...
     const QTextLine line = layout.lineAt(0);
     QVERIFY(line.cursorToX(0) > line.cursorToX(int(arabicSample().size())));
-    // Joined as HarfBuzz joins the word on its own, in the same order on the line.
+    // ... its letters joined as HarfBuzz joins them on its own, in the same order on the line.
     LineShaper shaper;
     LineRequest request;
     request.file = form.context().fontTable().face(Arabic, 0, 16).file;
