@@ -165,11 +165,10 @@ DrawnSample ScriptSamples::sampleFor(const FcCharSet *charset) const
     forEachCharacter(charset, [&](char32_t c) {
         if (drawsAlone(c)) {
             const int script = scriptOf(c);
-            if (isSharedScript(script)) {
-                if (showsSymbols(c))
-                    ++shared;
-            } else
+            if (!isSharedScript(script))
                 ++counts[script];
+            else if (showsSymbols(c))
+                ++shared;
         }
         return true;
     });
