@@ -233,6 +233,26 @@ int FontContext::installedRowOf(int index) const
 const QStringList &FontContext::installedFamilies() const
 {
     return m_installedRows ? m_installedFamilies : m_fontTable->families();
+
+namespace {
+const QString OwnScriptKey = QStringLiteral("samples/ownScript");
+} // namespace
+
+bool FontContext::showsOwnScript() const
+{
+    return m_programSettings.boolValue(OwnScriptKey, true);
+}
+
+void FontContext::setShowsOwnScript(bool show)
+{
+    m_programSettings.setBoolValue(OwnScriptKey, show);
+}
+
+QString FontContext::sampleFor(const QString &family) const
+{
+    if (!showsOwnScript())
+        return m_testText;
+    return m_fontTable->sampleFor(family, m_settings.FontStyle, m_testText).text;
 }
 
 void FontContext::RefreshExecute()

@@ -73,6 +73,13 @@ public:
     const QStringList &sampleTexts() const { return m_sampleTexts; }
     const QString &testText() const { return m_testText; }
     void setTestText(const QString &text);
+    // Whether a family whose face cannot draw the sample text shows a sample of its own script
+    // instead (on unless the user turned it off); kept in the program's settings.
+    bool showsOwnScript() const;
+    void setShowsOwnScript(bool show);
+    // The text a family's sample shows: the sample text, or, when its face lacks characters of
+    // it and showsOwnScript(), the sample the face draws in its stead (FontTable::sampleFor()).
+    QString sampleFor(const QString &family) const;
 
     // The installed families; the refresh runs once a second and after an uninstall.
     FontTable &fontTable() const { return *m_fontTable; }

@@ -72,6 +72,7 @@ bool HtmlExport::SaveHTMLfileExecute()
     look.fontStyle = settings.FontStyle;
     look.textAlignment = settings.TextAlignment;
     look.sampleText = m_context.testText();
+    look.familySample = [this](const QString &family) { return m_context.sampleFor(family); };
     const QStringList families = m_context.currentListFamilies();
 
     if (m_progress) {

@@ -147,8 +147,8 @@ QString HtmlTableWriter::cssFamily(const QString &family)
 HtmlTableWriter::HtmlTableWriter(const HtmlTableLook &look)
     : m_sizeText(QByteArray::number(look.fontSize)),
       m_background(TextColorToHexColor(look.backgroundColor).toLatin1()),
-      m_color(TextColorToHexColor(look.textColor).toLatin1()),
-      m_sample(escaped(look.sampleText).toUtf8())
+      m_color(TextColorToHexColor(look.textColor).toLatin1()), m_sampleText(look.sampleText),
+      m_sample(escaped(look.sampleText).toUtf8()), m_familySample(look.familySample)
 {
     m_paragraphOpen = look.textAlignment == 0 ? "<p align=left>" : "<p align=center>";
     m_paragraphOpen += Eol;
@@ -214,7 +214,11 @@ void HtmlTableWriter::appendFamilyBlock(QByteArray &out, const QString &family) 
     out += "'><font color=\"";
     out += m_color;
     out += "\">";
-    out += m_sample;
+    if (const QString own = m_familySample ? m_familySample(family) : m_sampleText;
+        own != m_sampleText)
+        out += escaped(own).toUtf8();
+    else
+        out += m_sample;
     out += "</span>";
     out += m_paragraphClose;
     out += "</td> </tr>\r\n";

@@ -19,11 +19,14 @@ struct HtmlTableLook
     quint8 fontStyle = 0;     // bit 0 bold, 1 italic, 2 underline, 3 strike-out
     quint8 textAlignment = 2; // 0 left, anything else centred
     QString sampleText;
+    // The sample a family's row shows, when it may be another than `sampleText`.
+    std::function<QString(const QString &family)> familySample;
 };
 
 // The document "TableOfFonts.html": a head, seven lines for each family and a tail, every line
 // ended by CR LF, in UTF-8. Family names come from font files and the sample text from the user
-// or the clipboard, so both are escaped: the page shows exactly the text the lists show.
+// or the clipboard, so both are escaped: the page shows exactly the text the lists show, each
+// family's own sample where it has one.
 class HtmlTableWriter
 {
 public:
@@ -54,7 +57,9 @@ private:
     QByteArray m_sizeText;
     QByteArray m_background;
     QByteArray m_color;
+    QString m_sampleText;
     QByteArray m_sample;
+    std::function<QString(const QString &family)> m_familySample;
     QByteArray m_paragraphOpen;
     QByteArray m_paragraphClose;
 };

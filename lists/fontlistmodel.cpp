@@ -51,7 +51,7 @@ QVariant FontListModel::data(const QModelIndex &index, int role) const
     const std::optional<QString> caption = m_caption(index.row());
     if (!caption)
         return QString();
-    return index.column() == 0 || role == FamilyRole ? *caption : m_sampleText();
+    return index.column() == 0 || role == FamilyRole ? *caption : m_sampleText(*caption);
 }
 
 QVariant FontListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -6,7 +6,7 @@
 #include <optional>
 
 // The rows of a font list: the model holds only a row count and asks for each row's family
-// name when the view needs it. Column 0 is the family, column 1 the sample text.
+// name when the view needs it. Column 0 is the family, column 1 the sample the row draws.
 class FontListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -16,7 +16,8 @@ public:
 
     // The family of a row, or nothing for a row the source no longer has.
     using CaptionSource = std::function<std::optional<QString>(int row)>;
-    using TextSource = std::function<QString()>;
+    // The sample a family's row draws.
+    using TextSource = std::function<QString(const QString &family)>;
 
     FontListModel(CaptionSource caption, TextSource sampleText, QObject *parent = nullptr);
 

@@ -29,7 +29,8 @@ void FontListPage::buildList(const QString &listName, const QString &statusName,
                              const QString &accessibleName)
 {
     m_model = new FontListModel(
-        std::move(caption), [this] { return m_context.testText(); }, m_sheet);
+        std::move(caption), [this](const QString &family) { return m_context.sampleFor(family); },
+        m_sheet);
     m_list = new FontListView(listName, m_model, menu);
     m_list->setAccessibleName(accessibleName);
     m_list->setItemDelegate(new SampleCellDelegate(
@@ -99,7 +100,9 @@ void FontListPage::applySettings()
     m_list->setFont(font);
     // Rows take their height from the list's own font, so the sample grows with it.
     m_list->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
-    // The sample cells read the colours and the alignment from the settings when they draw.
+    // The sample cells read the colours and the alignment from the settings when they draw; the
+    // samples themselves may change with the options.
+    m_model->refreshAll();
     m_list->viewport()->update();
     m_status->setPanelText(1,
                            tr("Size ") + FontContext::MakeItAString(m_context.settings().FontSize));

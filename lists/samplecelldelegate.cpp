@@ -29,12 +29,17 @@ void SampleCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         horizontal = Qt::AlignRight;
     else if (look.alignment == 2)
         horizontal = Qt::AlignHCenter;
+    // In the direction of the sample's own text, so that a right-to-left sample runs from the
+    // right, and aligned as the settings say whatever that direction.
+    const int direction =
+        text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
     painter->save();
     painter->setFont(font);
     painter->setPen(look.text);
     painter->setClipRect(option.rect);
-    painter->drawText(option.rect.adjusted(2, 0, -2, 0),
-                      horizontal | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter->drawText(
+        option.rect.adjusted(2, 0, -2, 0),
+        horizontal | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine | direction, text);
     painter->restore();
 }
 

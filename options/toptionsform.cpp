@@ -136,8 +136,13 @@ QWidget *TOptionsForm::buildTextPage()
     BitBtn4 = named(new QPushButton(tr("Default text"), TabSheetText), "BitBtn4");
     BitBtn4->setAutoDefault(false);
     connect(BitBtn4, &QPushButton::clicked, this, &TOptionsForm::BitBtn4Click);
+    CheckBoxOwnScript = named(new QCheckBox(tr("Show each family in its own script"), TabSheetText),
+                              "CheckBoxOwnScript");
+    CheckBoxOwnScript->setToolTip(
+        tr("A family that cannot draw the sample text shows a sample of a script it has"));
     layout->addWidget(Memo1, 1);
     layout->addWidget(BitBtn4, 0, Qt::AlignRight);
+    layout->addWidget(CheckBoxOwnScript);
     return TabSheetText;
 }
 
@@ -288,6 +293,7 @@ void TOptionsForm::loadAppliedControls()
     if (settings.TextAlignment == 2)
         RadioButton5->setChecked(true);
     setMemoLines(m_context.sampleTexts());
+    CheckBoxOwnScript->setChecked(m_context.showsOwnScript());
     EditPath->setText(settings.uninstallFolder());
 }
 
@@ -359,6 +365,7 @@ void TOptionsForm::BitBtnOkClick()
     settings.ShowCharMapTab = CheckBoxCharMap->isChecked();
     settings.ShowInfoTab = CheckBoxInfo->isChecked();
     settings.ShowBrowserTab = CheckBoxBrowser->isChecked();
+    m_context.setShowsOwnScript(CheckBoxOwnScript->isChecked());
     emit settingsApplied();
 }
 

@@ -14,9 +14,9 @@ class QRadioButton;
 class FontContext;
 class QTabWidget;
 
-// The options dialog: colours, sample texts, alignment, uninstall folder and confirmation, the
-// tray option and the visible pages. Created hidden at start-up, after the main window, and
-// kept for the whole run; it is modeless and only ever shown and hidden.
+// The options dialog: colours, sample texts and each family's own script, alignment, uninstall
+// folder and confirmation, the tray option and the visible pages. Created hidden at start-up, after
+// the main window, and kept for the whole run; it is modeless and only ever shown and hidden.
 class TOptionsForm : public QDialog
 {
     Q_OBJECT
@@ -49,6 +49,7 @@ public:
               *CheckBoxInfo = nullptr, *CheckBoxBrowser = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *BitBtn4 = nullptr;
+    QCheckBox *CheckBoxOwnScript = nullptr;
     QLabel *Image4 = nullptr, *Image5 = nullptr;
     QRadioButton *RadioButton4 = nullptr, *RadioButton5 = nullptr;
     QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr;

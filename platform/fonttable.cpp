@@ -135,6 +135,8 @@ void FontTable::build()
     }
     m_families = buildFamilyList(enumerated + m_installedEnumerated);
     m_fontCache.clear();
+    m_faceCharacters.clear();
+    m_ownSamples.clear();
     m_valid = true;
 }
 
@@ -181,6 +183,7 @@ void FontTable::readFaces(const FcFontSet *set, QHash<QString, QList<Face>> &fac
         if (family.isEmpty())
             continue;
         face.index = index;
+        face.pattern = pattern;
         face.qtFamily = patternString(pattern, FC_FAMILY, 0);
         face.qtStyle = patternString(pattern, FC_STYLE, 0);
         face.subfamily = lastEnglishName(pattern, FC_STYLE, FC_STYLELANG);
@@ -357,6 +360,41 @@ QFont FontTable::sampleFont(const QString &family, quint8 style, int pointSize)
     return face(family, style, pointSize).font;
 }
 
+DrawnSample FontTable::sampleFor(const QString &family, quint8 style, const QString &text)
+{
+    families(); // make sure the faces are known
+    const QPair<QString, int> key(family, style);
+    auto known = m_faceCharacters.find(key);
+    if (known == m_faceCharacters.end()) {
+        FaceCharacters characters;
+        const Face *face =
+            family == QLatin1String(DefaultFamily) ? nullptr : chooseFace(family, style);
+        FcCharSet *charset = nullptr;
+        if (face && face->pattern &&
+            FcPatternGetCharSet(face->pattern, FC_CHARSET, 0, &charset) == FcResultMatch) {
+            characters.charset = charset;
+            characters.face = {face->file, face->index};
+        }
+        known = m_faceCharacters.insert(key, characters);
+    }
+    FaceCharacters &characters = *known;
+    if (!characters.charset)
+        return {text, {}};
+    // The rows ask again at each paint, mostly for the same text.
+    if (!characters.checked || characters.text != text) {
+        characters.text = text;
+        characters.checked = true;
+        characters.covers = coversText(characters.charset, text);
+    }
+    if (characters.covers)
+        return {text, {}};
+    auto own = m_ownSamples.constFind(characters.face);
+    if (own == m_ownSamples.constEnd())
+        own = m_ownSamples.insert(characters.face,
+                                  ScriptSamples::builtIn().sampleFor(characters.charset));
+    return own->text.isEmpty() ? DrawnSample{text, {}} : *own;
+}
+
 void FontTable::checkOpened(const FamilyFace &face, const QString &family)
 {
     // Qt finds the face by its family and style names, which two files can share.
@@ -408,8 +446,11 @@ bool FontTable::removeFontResource(const QString &path)
         std::find_if(m_resources.begin(), m_resources.end(),
                      [&](const Resource &resource) { return resource.file == path; });
     const bool removed = resource != m_resources.end();
-    if (removed)
+    if (removed) {
         m_resources.erase(resource);
+        // Its faces' descriptions went with it: the list is read again before any is used.
+        m_valid = false;
+    }
     // A face Qt loaded for drawing goes too: its file may be about to disappear.
     if (const auto it = m_applicationFonts.constFind(path); it != m_applicationFonts.constEnd()) {
         QFontDatabase::removeApplicationFont(*it);
@@ -417,6 +458,8 @@ bool FontTable::removeFontResource(const QString &path)
         m_qtKnown.clear();
     }
     m_fontCache.clear();
+    m_faceCharacters.clear();
+    m_ownSamples.clear();
     m_checkedFaces.clear();
     return removed;
 }

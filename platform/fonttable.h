@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/familyface.h"
+#include "platform/scriptsamples.h"
 
 #include <QFont>
 #include <QHash>
@@ -50,6 +51,11 @@ public:
     FamilyFace face(const QString &family, quint8 style, int pointSize);
     // The font of face().
     QFont sampleFont(const QString &family, quint8 style, int pointSize);
+    // What the face of face() draws for the sample `text`: the text itself when the face has
+    // every character of it, otherwise a sample the face can draw (see
+    // ScriptSamples::sampleFor()), worked out once for the face. The text itself, too, for a
+    // family without a face of its own.
+    DrawnSample sampleFor(const QString &family, quint8 style, const QString &text);
 
     // The faces as the table keeps them.
     struct Face
@@ -109,6 +115,17 @@ public:
     void refreshFontFolder(const QString &folder);
 
 private:
+    // The characters of the face that draws a family with a style, and whether it draws the
+    // sample text last asked about.
+    struct FaceCharacters
+    {
+        const struct _FcCharSet *charset = nullptr;
+        QPair<QString, int> face; // file and index
+        QString text;
+        bool checked = false; // `covers` tells of `text`
+        bool covers = false;
+    };
+
     // A file added with addFontResource(), with its faces as fontconfig reads them.
     struct Resource
     {
@@ -148,6 +165,9 @@ private:
     QHash<QString, qint64> m_folderTimes;
     QHash<QString, QString> m_fileFamilies; // font file -> its family name
     std::unique_ptr<FamilyNameCache> m_nameCache;
+
+    QHash<QPair<QString, int>, FaceCharacters> m_faceCharacters; // by (family, style)
+    QHash<QPair<QString, int>, DrawnSample> m_ownSamples;        // by the face's (file, index)
 };
 
 // The application's font with its family name resolved to the installed family that fontconfig

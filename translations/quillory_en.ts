@@ -1435,6 +1435,14 @@ Conveniently for viewing and printing.</source>
         <source>Select folder for uninstalled fonts</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show each family in its own script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A family that cannot draw the sample text shows a sample of a script it has</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TProgressForm</name>

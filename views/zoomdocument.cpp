@@ -79,30 +79,34 @@ void rebuildZoomDocument(QTextDocument &document, const QFont &face, quint32 tex
     const QColor color = colorFromValue(textColor);
     const QTextCharFormat number = numberFormat(color);
 
+    // The size labels stay on the left; a right-to-left sample runs leftwards after its label.
+    QTextBlockFormat line;
+    line.setLayoutDirection(Qt::LeftToRight);
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
+    cursor.setBlockFormat(line);
     bool first = true;
-    qsizetype line = 0;
+    qsizetype shapedLine = 0;
     for (int size : Ladder) {
         if (!first)
-            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            cursor.insertBlock(line, QTextCharFormat());
         first = false;
         const QString label = QString::number(size).leftJustified(LabelWidth);
         cursor.insertText(label.left(NumberWidth), number);
         cursor.insertText(label.mid(NumberWidth), QTextCharFormat());
         if (!sample.isEmpty()) {
-            if (line < shapedLines.size()) {
+            if (shapedLine < shapedLines.size()) {
                 // In the number's font, which the page draws anyway, with the face's decorations.
                 QTextCharFormat format = number;
                 format.setFontUnderline(face.underline());
                 format.setFontStrikeOut(face.strikeOut());
-                ShapedLineObject::insert(cursor, shapedLines[line], format);
+                ShapedLineObject::insert(cursor, shapedLines[shapedLine], format);
             } else {
                 cursor.insertText(sample, sampleFormat(face, color, size));
             }
         }
-        ++line;
-        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        ++shapedLine;
+        cursor.insertBlock(line, QTextCharFormat());
     }
     cursor.endEditBlock();
 }

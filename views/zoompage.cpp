@@ -142,7 +142,8 @@ void ZoomPage::rebuildDocument()
     const QFont font = m_context.fontTable().sampleFont(
         m_context.currentFontName(), m_context.settings().FontStyle, m_context.settings().FontSize);
     const Settings &settings = m_context.settings();
-    const QString sample = m_context.testText();
+    // The row's sample: the text, or one in the face's own script when it lacks the text.
+    const QString sample = m_context.sampleFor(m_context.currentFontName());
     QList<ShapedLine> lines;
     // Qt draws the face as it is by itself; anything else it cannot draw. With the panel put
     // away the face is shown as it is, the choice kept for when the panel comes back.

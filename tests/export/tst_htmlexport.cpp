@@ -161,7 +161,13 @@ void TestHtmlExport::buttonExportsInstalledFamiliesAndOpensThePage()
     QCOMPARE(f.shell.calls, (QList<QPair<QString, QString>>{{"Open", tablePath()}}));
     const Table page = readTable(table());
     QCOMPARE(page.families, form.context().fontTable().families());
-    QCOMPARE(page.samples, QStringList(page.families.size(), sample));
+    // Each row's sample as the list shows it: the text, or the sample of a family's own script.
+    QStringList shown;
+    const QAbstractItemModel *rows = form.page<InstalledPage>().ListView1->model();
+    for (int row = 0; row < rows->rowCount(); ++row)
+        shown << rows->index(row, 1).data().toString();
+    QCOMPARE(page.samples, shown);
+    QCOMPARE(page.samples.at(page.families.indexOf(QStringLiteral("DejaVu Sans"))), sample);
     // The bar went through the whole list.
     QCOMPARE(form.ProgressForm->ProgressBar1->minimum(), 0);
     QCOMPARE(form.ProgressForm->ProgressBar1->maximum(), page.families.size() - 1);

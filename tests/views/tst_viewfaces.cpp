@@ -138,9 +138,12 @@ void TstViewFaces::everyViewDrawsTheFamilysFace()
     QCOMPARE(notAllOf(sampleCellGlyphs(form.page<SelectedPage>().ListViewSel1, 0), face),
              QString());
 
+    // The Zoom page shows the sample the family's row shows.
+    const QString rowSample =
+        form.page<InstalledPage>().ListView1->model()->index(row, 1).data().toString();
     clickTab(form, TForm1::PageScal);
     QCOMPARE(form.page<ZoomPage>().RichEditScal->document()->firstBlock().text(),
-             QStringLiteral("8   ") + Sample);
+             QStringLiteral("8   ") + rowSample);
     QCOMPARE(notAllOf(zoomSampleGlyphs(form), face), QString());
 
     clickTab(form, TForm1::PageCharMap);
