@@ -233,6 +233,7 @@ int FontContext::installedRowOf(int index) const
 const QStringList &FontContext::installedFamilies() const
 {
     return m_installedRows ? m_installedFamilies : m_fontTable->families();
+}
 
 namespace {
 const QString OwnScriptKey = QStringLiteral("samples/ownScript");

@@ -15,6 +15,10 @@
         <source>Socket</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BrowserPage</name>
@@ -102,6 +106,42 @@
         <source>Cannot remove &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Parent Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a folder or a font file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BrowserTarget</name>
@@ -118,6 +158,10 @@
     <name>CharMap</name>
     <message>
         <source> Key: Alt+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Ctrl+Shift+U %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -939,6 +983,10 @@ Conveniently for viewing and printing.</source>
         <source>Cannot write &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No application for editing text is set up on this desktop. The list was saved as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InfoPage</name>
@@ -1026,6 +1074,65 @@ Conveniently for viewing and printing.</source>
     </message>
 </context>
 <context>
+    <name>InstalledFilter</name>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the fonts&apos; properties...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monospaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Covers the sample text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With bold and italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only the families that fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the families that have every character typed here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1	%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter (on): only the families that fit are shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InstalledPage</name>
     <message>
         <source>Increase size of fonts</source>
@@ -1077,6 +1184,37 @@ Conveniently for viewing and printing.</source>
     </message>
     <message>
         <source>Characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open HTML fonts list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantity %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Main menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main menu (F10)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1215,6 +1353,10 @@ Conveniently for viewing and printing.</source>
         <source>Characters</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StateFiles</name>
@@ -1306,6 +1448,18 @@ Conveniently for viewing and printing.</source>
     </message>
     <message>
         <source>Quillory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help pages are not installed: &quot;%1&quot; was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1482,10 +1636,6 @@ Conveniently for viewing and printing.</source>
     </message>
     <message>
         <source>Strike out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GetTestText</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
