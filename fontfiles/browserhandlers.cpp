@@ -8,6 +8,7 @@
 #include "fontfiles/filefacetextobject.h"
 #include "fontfiles/installplan.h"
 #include "fontfiles/readnametable.h"
+#include "platform/colorcontrast.h"
 #include "platform/colorvalue.h"
 #include "platform/filekind.h"
 #include "platform/fontsregistry.h"
@@ -255,7 +256,11 @@ void BrowserPage::writeBrowserPreview(bool installed)
 
     addHeader(tr("Font: ") + BrowserFullName, textColor, 12);
     if (installed)
-        addHeader(tr("Status: Installed"), QColor(255, 0, 0), 12);
+        // Red, in a shade that stays readable on the user's background.
+        addHeader(
+            tr("Status: Installed"),
+            readableShade(QColor(255, 0, 0), colorFromValue(m_context.settings().BackgroundColor)),
+            12);
     else
         addHeader(tr("Status: Not installed"), textColor, 12);
     addHeader(tr("Version: ") + BrowserVersion, textColor, 12);

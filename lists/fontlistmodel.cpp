@@ -45,7 +45,9 @@ int FontListModel::columnCount(const QModelIndex &parent) const
 
 QVariant FontListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != FamilyRole))
+    // A family's name, cut short in its column, shows whole in the tool tip.
+    const bool nameTip = role == Qt::ToolTipRole && index.column() == 0;
+    if (!index.isValid() || (role != Qt::DisplayRole && role != FamilyRole && !nameTip))
         return {};
     // A row the family source no longer has stays empty.
     const std::optional<QString> caption = m_caption(index.row());

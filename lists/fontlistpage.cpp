@@ -33,6 +33,19 @@ void FontListPage::buildList(const QString &listName, const QString &statusName,
         m_sheet);
     m_list = new FontListView(listName, m_model, menu);
     m_list->setAccessibleName(accessibleName);
+    // The Font column keeps the width the user gave it, from one run to the next.
+    const QString widthKey = QStringLiteral("lists/%1/fontColumnWidth").arg(listName);
+    QHeaderView *header = m_list->horizontalHeader();
+    // The program's settings are read after the pages are made, and then announced.
+    connect(&m_context, &FontContext::settingsChanged, header, [this, header, widthKey] {
+        header->resizeSection(0, qBound(header->minimumSectionSize(),
+                                        m_context.programSettings().intValue(widthKey, 200), 2000));
+    });
+    connect(header, &QHeaderView::sectionResized, this,
+            [this, widthKey](int section, int, int width) {
+                if (section == 0)
+                    m_context.programSettings().setIntValue(widthKey, width);
+            });
     m_list->setItemDelegate(new SampleCellDelegate(
         [this](const QString &family) {
             return m_context.fontTable().sampleFont(family, m_context.settings().FontStyle,

@@ -372,11 +372,16 @@ void TOptionsForm::BitBtnOkClick()
 void TOptionsForm::BitBtnChangePathClick()
 {
     const QString current = EditPath->text();
+    QWidget *focus = focusWidget();
     const QString chosen =
         QFileDialog::getExistingDirectory(this, tr("Select folder for uninstalled fonts"),
                                           QFileInfo(current).isDir() ? current : QString());
     if (!chosen.isEmpty())
         EditPath->setText(chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/'));
+    // A tool window is not given the keyboard back by the window manager on its own.
+    activateWindow();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 void TOptionsForm::Panel1Click()

@@ -1,5 +1,6 @@
 #include "browserfixture.h"
 #include "fontfiles/filefacetextobject.h"
+#include "platform/colorcontrast.h"
 #include "platform/familylist.h"
 #include "platform/fonttable.h"
 #include "sfntbuilder.h"
@@ -240,8 +241,10 @@ void TstBrowserPage::installedFileIsNotLoaded()
     QVERIFY(!form.page<BrowserPage>().PreviewLoaded);
     QCOMPARE(lines(form.page<BrowserPage>().RichEdit2).value(1),
              QStringLiteral("Status: Installed"));
-    QCOMPARE(formatAt(form.page<BrowserPage>().RichEdit2, 1, 0).foreground().color(),
-             QColor(255, 0, 0));
+    // Red, in the shade nearest to it that can be read on the white background.
+    const QColor status = formatAt(form.page<BrowserPage>().RichEdit2, 1, 0).foreground().color();
+    QCOMPARE(status, QColor(0xE6, 0, 0));
+    QVERIFY(contrastRatio(status, Qt::white) >= 4.5);
 
     // A file of the font folder itself, with no value.
     f.showFolder(TestEnvironment::instance()->fontFolder());

@@ -1,3 +1,4 @@
+#include "app/programsettings.h"
 #include "formfixture.h"
 #include "lists/fontlistmodel.h"
 #include "lists/tfontselectedcol.h"
@@ -5,6 +6,7 @@
 #include "widgets/statusbar.h"
 
 #include <QGlyphRun>
+#include <QHeaderView>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
@@ -75,6 +77,7 @@ private slots:
     void refreshDropsMissingSelectedFamiliesOnePerTick();
     void makeItAString_data();
     void makeItAString();
+    void fontColumnKeepsItsWidthAndShowsCutNamesWhole();
 };
 
 void TstInstalledList::rowsAreTheInstalledFamiliesInTheirOwnFaces()
@@ -228,6 +231,27 @@ void TstInstalledList::makeItAString()
     QFETCH(qint32, value);
     QFETCH(QString, text);
     QCOMPARE(FontContext::MakeItAString(value), text);
+}
+
+void TstInstalledList::fontColumnKeepsItsWidthAndShowsCutNamesWhole()
+{
+    QFile::remove(ProgramSettings::defaultPath());
+    TForm1 &form = f.start();
+    QHeaderView *header = form.page<InstalledPage>().ListView1->horizontalHeader();
+    QCOMPARE(header->sectionSize(0), 200);
+    header->resizeSection(0, 90);
+    // A name wider than its column is there whole for the tool tip.
+    const QModelIndex name = form.page<InstalledPage>().ListView1Data->index(1, 0);
+    QCOMPARE(name.data(Qt::ToolTipRole), name.data(Qt::DisplayRole));
+    QVERIFY(name.sibling(1, 1).data(Qt::ToolTipRole).isNull());
+    QVERIFY(f.close());
+
+    // The next run, and the width is there; the settings record is not touched by it.
+    const QByteArray record = f.readProgramFile("QLV.cfg");
+    TForm1 &again = f.start();
+    QCOMPARE(again.page<InstalledPage>().ListView1->horizontalHeader()->sectionSize(0), 90);
+    QCOMPARE(f.readProgramFile("QLV.cfg").size(), record.size());
+    QFile::remove(ProgramSettings::defaultPath());
 }
 
 QUILLORY_TEST_MAIN(TstInstalledList)
