@@ -120,6 +120,10 @@ QString loadSettings(const QString &path, Settings &settings)
     QByteArray content;
     if (QString error = readRegularFile(path, content, Settings::RecordSize); !error.isEmpty())
         return error;
+    // The empty file a first run creates, left so when that run ended without closing its
+    // window: nothing was lost, the defaults are what it had.
+    if (content.isEmpty())
+        return {};
     if (!Settings::fromRecord(content, settings))
         return describe(CannotRead, path,
                         QCoreApplication::translate(

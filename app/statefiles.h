@@ -19,8 +19,8 @@ inline constexpr char SelectedFile[] = "Selected.cfg";
 QStringList defaultSampleTexts();
 
 // Reads the first 536 bytes of the settings file over `settings`. A missing file is created
-// empty and `settings` is left alone. A file too short to hold a record leaves `settings` alone
-// and is an error.
+// empty and `settings` is left alone, as it is for an empty file. A file too short to hold a
+// record leaves `settings` alone and is an error.
 QString loadSettings(const QString &path, Settings &settings);
 QString saveSettings(const QString &path, const Settings &settings);
 

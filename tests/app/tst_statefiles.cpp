@@ -106,6 +106,10 @@ void TstStateFiles::missingSettingsFileIsCreatedEmpty()
     QCOMPARE(StateFiles::loadSettings(path("QLV.cfg"), s), QString());
     QVERIFY(QFile::exists(path("QLV.cfg")));
     QCOMPARE(QFileInfo(path("QLV.cfg")).size(), 0);
+    // The next start (the first run ended without a close) reads it as the defaults, quietly.
+    Settings again = Settings::defaults(QStringLiteral("/z/"));
+    QCOMPARE(StateFiles::loadSettings(path("QLV.cfg"), again), QString());
+    QVERIFY(again == Settings::defaults(QStringLiteral("/z/")));
 }
 
 void TstStateFiles::uninstallFolderNeverCutsACharacter()
