@@ -1,19 +1,10 @@
 #include "app/toolicons.h"
 
-#include <QGuiApplication>
-#include <QPainter>
-#include <QPixmap>
-
 QIcon pageStateIcon(bool shown)
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0, 0, 128), 1.5));
-    painter.setBrush(shown ? QColor(0, 0, 128) : Qt::transparent);
-    painter.drawRect(QRectF(2.5, 3.5, 11, 9));
-    return QIcon(pixmap);
+    // Drawings, so that the marks stay sharp on a scaled screen.
+    return QIcon(shown ? QStringLiteral(":/icons/page-shown.svg")
+                       : QStringLiteral(":/icons/page-hidden.svg"));
 }
 
 QIcon themeIcon(const QString &name)

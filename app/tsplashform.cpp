@@ -1,5 +1,6 @@
 #include "app/tsplashform.h"
 
+#include "app/aboutpicture.h"
 #include "quilloryversion.h"
 
 #include <QCoreApplication>
@@ -77,9 +78,11 @@ void TSplashForm::keyPressEvent(QKeyEvent *event)
 
 void TSplashForm::showEvent(QShowEvent *event)
 {
-    // The picture is read when the box is first shown: most runs never open it.
-    if (Image1->pixmap().isNull())
-        Image1->setPixmap(QPixmap(QStringLiteral(":/app/pictures/about.jpg")));
+    // The picture is drawn when the box is first shown (most runs never open it), and again
+    // when the box comes up on a screen of another scale.
+    const qreal ratio = devicePixelRatioF();
+    if (Image1->pixmap().isNull() || Image1->pixmap().devicePixelRatio() != ratio)
+        Image1->setPixmap(AboutPicture::render(ratio));
     // Centred on the screen, not over the main window.
     if (QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());

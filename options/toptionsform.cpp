@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +50,9 @@ QLabel *alignPicture(QWidget *parent, const char *name, const char *file, const 
 {
     auto *picture = named(new QLabel(parent), name);
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picture->setPixmap(QPixmap(QStringLiteral(":/options/pictures/") + QLatin1String(file)));
+    // Drawn at the screen's device pixels, so that it stays sharp on a scaled screen.
+    const QIcon drawing(QStringLiteral(":/options/pictures/") + QLatin1String(file));
+    picture->setPixmap(drawing.pixmap(QSize(80, 31), picture->devicePixelRatioF()));
     picture->setFixedSize(80 + 2 * picture->frameWidth(), 31 + 2 * picture->frameWidth());
     picture->setAccessibleName(hint);
     return picture;

@@ -45,15 +45,25 @@ int CharMapGeometry::horizontalLineY(int j) const
     return j * m_box.height() / Rows;
 }
 
-QRect CharMapGeometry::cellInterior(int code) const
+QRect CharMapGeometry::cellInterior(int code, int lineWidth) const
 {
     const int row = rowOf(code);
     const int column = columnOf(code);
-    const int left = column == 0 ? 0 : verticalLineX(column) + 1;
+    const int left = column == 0 ? 0 : verticalLineX(column) + lineWidth;
     const int right = column == Columns - 1 ? m_box.width() - 1 : verticalLineX(column + 1) - 1;
-    const int top = row == 0 ? 0 : horizontalLineY(row) + 1;
+    const int top = row == 0 ? 0 : horizontalLineY(row) + lineWidth;
     const int bottom = row == Rows - 1 ? m_box.height() - 1 : horizontalLineY(row + 1) - 1;
     return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QSize CharMapGeometry::deviceBox(QSize box, qreal devicePixelRatio)
+{
+    return QSize(qRound(box.width() * devicePixelRatio), qRound(box.height() * devicePixelRatio));
+}
+
+int CharMapGeometry::gridLineWidth(qreal devicePixelRatio)
+{
+    return qMax(1, qRound(devicePixelRatio));
 }
 
 QPoint CharMapGeometry::glyphPosition(int code, QSizeF textSize) const

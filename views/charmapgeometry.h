@@ -40,9 +40,16 @@ public:
     int verticalLineX(int i) const;
     int horizontalLineY(int j) const;
 
-    // The pixels of a cell between its grid lines (the box's edges close the outer cells): what
-    // the inverted cell of the chosen code covers.
-    QRect cellInterior(int code) const;
+    // The pixels of a cell between its grid lines of the given width, each starting at its
+    // position (the box's edges close the outer cells): what the inverted cell of the chosen
+    // code covers.
+    QRect cellInterior(int code, int lineWidth = 1) const;
+
+    // The grid is drawn in device pixels, so that the lines and the chosen cell's fill meet at
+    // any scale: a geometry over the box's device pixels, and the one width every line takes
+    // (a logical pixel rounded to whole device pixels, at least one).
+    static QSize deviceBox(QSize box, qreal devicePixelRatio);
+    static int gridLineWidth(qreal devicePixelRatio);
 
     // Top-left corner of a glyph of the given text size, centred in its cell.
     QPoint glyphPosition(int code, QSizeF textSize) const;

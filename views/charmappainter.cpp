@@ -178,18 +178,30 @@ void CharMapPainter::paint(QPainter &painter, const CharMapState &state)
         text.draw(painter, at);
     };
 
+    // The background, the grid and the chosen cell's fill are laid out in device pixels: at a
+    // fractional scale, logical lines would land on alternately one and two device pixels, and
+    // the fill would leave a seam beside one line and cover the next.
+    const qreal ratio = device.devicePixelRatioF();
+    const CharMapGeometry deviceGrid(CharMapGeometry::deviceBox(state.size, ratio));
+    const int lineWidth = CharMapGeometry::gridLineWidth(ratio);
+    auto fillDevicePixels = [&painter, ratio](const QRect &rect, const QColor &color) {
+        painter.save();
+        painter.scale(1 / ratio, 1 / ratio);
+        painter.fillRect(rect, color);
+        painter.restore();
+    };
+
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(QRect(QPoint(0, 0), state.size), backgroundColor);
-
-    painter.setPen(GridColor);
+    const QSize deviceSize = deviceGrid.box();
+    fillDevicePixels(QRect(QPoint(0, 0), deviceSize), backgroundColor);
     for (int i = 1; i < CharMapGeometry::Columns; ++i) {
-        const int x = geometry.verticalLineX(i);
-        painter.drawLine(x, 0, x, state.size.height());
+        fillDevicePixels(QRect(deviceGrid.verticalLineX(i), 0, lineWidth, deviceSize.height()),
+                         GridColor);
     }
     for (int j = 1; j < CharMapGeometry::Rows; ++j) {
-        const int y = geometry.horizontalLineY(j);
-        painter.drawLine(0, y, state.size.width(), y);
+        fillDevicePixels(QRect(0, deviceGrid.horizontalLineY(j), deviceSize.width(), lineWidth),
+                         GridColor);
     }
 
     for (int i = 0; i < CellCount; ++i) {
@@ -199,7 +211,7 @@ void CharMapPainter::paint(QPainter &painter, const CharMapState &state)
         if (code == selected) {
             // The chosen cell is inverted: its interior takes the text colour, its glyph the
             // background colour.
-            painter.fillRect(geometry.cellInterior(code), textColor);
+            fillDevicePixels(deviceGrid.cellInterior(code, lineWidth), textColor);
             painter.setPen(backgroundColor);
             drawOpaque(at, glyph, layout.glyphHeight, textColor);
         } else {

@@ -207,7 +207,8 @@ void TstStartup::closeFailureKeepsTheWindowOpenAndTheFile()
 
 void TstStartup::truncatedSettingsFileIsReportedAndLosesNothing()
 {
-    f.writeProgramFile("QLV.cfg", QByteArray());
+    // Cut short inside its record (an empty file is what a first run leaves, and no error).
+    f.writeProgramFile("QLV.cfg", Settings().toRecord().left(100));
     f.writeProgramFile("Selected.cfg", "DejaVu Sans\r\nLiberation Sans\r\n");
     f.writeProgramFile("TestText.txt", "Mine\r\n");
     TForm1 &form = f.start();

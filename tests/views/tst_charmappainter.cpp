@@ -1,3 +1,4 @@
+#include "charmapgridcheck.h"
 #include "testenvironment.h"
 
 #include "platform/codepage1252.h"
@@ -88,6 +89,8 @@ private slots:
     void previewIsCentredOnTheBox();
     void labelsOfChosenAndOtherCells();
     void repeatedPaintsAreIdentical();
+    void gridAndFillMeetInDevicePixels_data();
+    void gridAndFillMeetInDevicePixels();
 
 private:
     QImage m_device{1, 1, QImage::Format_RGB32};
@@ -263,6 +266,46 @@ void TstCharMapPainter::repeatedPaintsAreIdentical()
     QCOMPARE(render(charMap, state), first);
     CharMapPainter fresh;
     QCOMPARE(render(fresh, state), first);
+}
+
+void TstCharMapPainter::gridAndFillMeetInDevicePixels_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("lineWidth");
+    // Boxes that divide evenly and that do not; cells inside the map and on its edges.
+    const QList<std::pair<qreal, int>> scales{{1.0, 1}, {1.25, 1}, {1.5, 2}, {2.0, 2}};
+    for (const auto &[ratio, width] : scales) {
+        const QByteArray at = QByteArray::number(ratio);
+        QTest::newRow(at + " even") << ratio << QSize(640, 560) << 65 << width;
+        QTest::newRow(at + " uneven") << ratio << QSize(701, 467) << int('1') << width;
+        QTest::newRow(at + " corner") << ratio << QSize(333, 219) << 255 << width;
+    }
+}
+
+void TstCharMapPainter::gridAndFillMeetInDevicePixels()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, box);
+    QFETCH(int, code);
+    QFETCH(int, lineWidth);
+    auto renderAt = [&](qint16 selected) {
+        const CharMapState state = stateOf(box, selected);
+        QImage image(CharMapGeometry::deviceBox(box, ratio), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        m_charMap.paint(painter, state);
+        return image;
+    };
+    const QImage plain = renderAt(-1);
+    const QString lines = CharMapGridCheck::checkLines(plain, lineWidth);
+    QVERIFY2(lines.isEmpty(), qPrintable(lines));
+    const QString cell = CharMapGridCheck::checkChosenCell(
+        renderAt(qint16(code)), plain, CharMapGeometry::rowOf(code),
+        CharMapGeometry::columnOf(code), colorFromValue(TextValue));
+    QVERIFY2(cell.isEmpty(), qPrintable(cell));
 }
 
 QUILLORY_TEST_GUILESS_MAIN(TstCharMapPainter)
