@@ -87,10 +87,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You can to uninstall only TrueType &amp; OpenType files.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The font &quot;%1&quot; is installed for all users in %2. Only fonts in your own font folder, %3, can be uninstalled.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -140,6 +136,10 @@
     </message>
     <message>
         <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can uninstall only TrueType &amp; OpenType files.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -212,11 +212,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Previously it is necessary to select the character.<byte value="xd"/>Press the left mouse button on the necessary character.</source>
+        <source>CharMap</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CharMap</source>
+        <source>Select a character first.<byte value="xd"/>Press the left mouse button on the character you need.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -967,10 +967,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save HTML  file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open HTML fonts list.
 Conveniently for viewing and printing.</source>
         <translation type="unfinished"></translation>
@@ -985,6 +981,10 @@ Conveniently for viewing and printing.</source>
     </message>
     <message>
         <source>No application for editing text is set up on this desktop. The list was saved as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save HTML file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1014,10 +1014,6 @@ Conveniently for viewing and printing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 Kb</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Info about %1 font family is not available</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1027,10 +1023,6 @@ Conveniently for viewing and printing.</source>
     </message>
     <message>
         <source>Summary of %1 Font Family</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quantity of font subfamilys - %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1055,6 +1047,14 @@ Conveniently for viewing and printing.</source>
     </message>
     <message>
         <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantity of font subfamilies - %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1297,6 +1297,14 @@ Conveniently for viewing and printing.</source>
     <name>ProgramFolder</name>
     <message>
         <source>Cannot move &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1686,6 +1694,14 @@ Conveniently for viewing and printing.</source>
     </message>
     <message>
         <source>Axes and features</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Quillory is already running and does not answer.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
