@@ -891,6 +891,17 @@
     </message>
 </context>
 <context>
+    <name>FontListModel</name>
+    <message>
+        <source>Font</source>
+        <translation>الخط</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>النص</translation>
+    </message>
+</context>
+<context>
     <name>FontListPage</name>
     <message>
         <source>Size </source>

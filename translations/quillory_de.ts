@@ -891,6 +891,17 @@
     </message>
 </context>
 <context>
+    <name>FontListModel</name>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
     <name>FontListPage</name>
     <message>
         <source>Size </source>

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
@@ -140,6 +141,12 @@ class TstTranslations : public QObject
         for (QTabWidget *tabs : root->findChildren<QTabWidget *>())
             for (int i = 0; i < tabs->count(); ++i)
                 check(tabs->objectName(), tabs->tabText(i));
+        // The column titles of the lists that show them.
+        for (QHeaderView *header : root->findChildren<QHeaderView *>())
+            if (header->orientation() == Qt::Horizontal && !header->isHidden() && header->model())
+                for (int column = 0; column < header->model()->columnCount(); ++column)
+                    check(header->parentWidget()->objectName() + QStringLiteral(" header"),
+                          header->model()->headerData(column, Qt::Horizontal).toString());
         for (QMenu *menu : root->findChildren<QMenu *>())
             for (QAction *item : menu->actions())
                 if (!item->isSeparator())
