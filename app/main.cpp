@@ -30,6 +30,17 @@ int main(int argc, char *argv[])
     if (programTexts.load(QLocale(), QStringLiteral("quillory"), QStringLiteral("_"),
                           QStringLiteral(":/translations")))
         QCoreApplication::installTranslator(&programTexts);
+    // Qt mirrors the window when the catalogue turns this text into "RTL"; listed here so that
+    // the catalogue keeps it.
+    struct Text
+    {
+        const char *source;
+        const char *comment;
+    };
+    [[maybe_unused]] static constexpr Text layoutDirection = QT_TRANSLATE_NOOP3(
+        "QGuiApplication", "QT_LAYOUT_DIRECTION",
+        "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
+        "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
     // A program that already runs for this user and folder takes the arguments, and its
     // window comes to the front; this start ends before it has read any font.
     const QString programFolder = programFolderOfThisProcess();

@@ -36,7 +36,7 @@ QToolButton *HtmlExport::addHtmlTableButton(QToolBar *bar, const QString &name)
                 &QAction::triggered, this, &HtmlExport::GenerateEdit1Click);
         // Saving alone would leave the user without the page, so the item stays hidden.
         QAction *save = ToolBands::addMenuItem(PopupMenuHTML, QStringLiteral("Generate1"),
-                                               tr("Save HTML  file"));
+                                               tr("Save HTML file"));
         save->setVisible(false);
         connect(save, &QAction::triggered, this, [this] { SaveHTMLfileExecute(); });
     }

@@ -108,7 +108,7 @@ qint64 kilobytes(qint64 bytes)
 
 QString kilobytesText(qint64 bytes)
 {
-    return Text::tr("%1 Kb").arg(kilobytes(bytes));
+    return Text::tr("%1 KB").arg(kilobytes(bytes));
 }
 
 QList<int> familyFiles(const TFontCorrespondenceCol &index, const QString &family)
@@ -140,7 +140,7 @@ InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &fam
         familySize += index.Items(i)->FileSize();
     out.navy(Text::tr("Summary of %1 Font Family").arg(quoted(family)));
     out.plain();
-    out.plain(Text::tr("Quantity of font subfamilys - %1").arg(files.size()));
+    out.plain(Text::tr("Quantity of font subfamilies - %1").arg(files.size()));
     out.plain(Text::tr("Family size - %1").arg(kilobytesText(familySize)));
     out.plain(Text::tr("Files:"));
     for (int i : files)

@@ -27,7 +27,7 @@ inline constexpr int MaxFamilyFiles = 20;
 // A size in bytes as whole kilobytes: bytes / 1024 rounded to the nearest, an exact half to the
 // even neighbour (1536 gives 2, 2560 gives 2).
 qint64 kilobytes(qint64 bytes);
-// The same, written as "<kilobytes> Kb".
+// The same, written as "<kilobytes> KB".
 QString kilobytesText(qint64 bytes);
 
 // The positions in the index of the family's files: the items whose family name equals `family`

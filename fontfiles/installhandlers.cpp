@@ -148,7 +148,7 @@ void BrowserPage::UninstallExecute()
     // A family that has nothing to move (the pseudo-family "Default" has no file at all) is
     // refused before the question, whose answer could change nothing.
     if (!plan.familyHasFiles()) {
-        m_context.reportInformation(tr("You can to uninstall only TrueType & OpenType files."));
+        m_context.reportInformation(tr("You can uninstall only TrueType & OpenType files."));
         return;
     }
     const QString elsewhere =

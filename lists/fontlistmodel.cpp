@@ -60,7 +60,7 @@ QVariant FontListModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return section == 0 ? QStringLiteral("Font") : QStringLiteral("Text");
+    return section == 0 ? tr("Font") : tr("Text");
 }
 
 Qt::ItemFlags FontListModel::flags(const QModelIndex &index) const

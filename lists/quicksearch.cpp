@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTableView>
 
 QuickSearch::QuickSearch(FontContext &context, QTableView *list, QWidget *sheet)
@@ -28,6 +29,11 @@ QuickSearch::QuickSearch(FontContext &context, QTableView *list, QWidget *sheet)
 
 void QuickSearch::open()
 {
+    // The box keeps its place from the edge the list starts at: the right one in a
+    // right-to-left language.
+    QWidget *sheet = GroupBoxSearchAll->parentWidget();
+    GroupBoxSearchAll->setGeometry(
+        QStyle::visualRect(sheet->layoutDirection(), sheet->rect(), QRect(120, 72, 185, 65)));
     GroupBoxSearchAll->show();
     GroupBoxSearchAll->raise();
     Edit1->setFocus();

@@ -102,10 +102,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You can to uninstall only TrueType &amp; OpenType files.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The font &quot;%1&quot; is installed for all users in %2. Only fonts in your own font folder, %3, can be uninstalled.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -155,6 +151,10 @@
     </message>
     <message>
         <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can uninstall only TrueType &amp; OpenType files.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -227,11 +227,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Previously it is necessary to select the character.<byte value="xd"/>Press the left mouse button on the necessary character.</source>
+        <source>CharMap</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CharMap</source>
+        <source>Select a character first.<byte value="xd"/>Press the left mouse button on the character you need.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -906,6 +906,17 @@
     </message>
 </context>
 <context>
+    <name>FontListModel</name>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FontListPage</name>
     <message>
         <source>Size </source>
@@ -982,10 +993,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save HTML  file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open HTML fonts list.
 Conveniently for viewing and printing.</source>
         <translation type="unfinished"></translation>
@@ -1000,6 +1007,10 @@ Conveniently for viewing and printing.</source>
     </message>
     <message>
         <source>No application for editing text is set up on this desktop. The list was saved as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save HTML file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1029,10 +1040,6 @@ Conveniently for viewing and printing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 Kb</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Info about %1 font family is not available</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1042,10 +1049,6 @@ Conveniently for viewing and printing.</source>
     </message>
     <message>
         <source>Summary of %1 Font Family</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quantity of font subfamilys - %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1070,6 +1073,14 @@ Conveniently for viewing and printing.</source>
     </message>
     <message>
         <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantity of font subfamilies - %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1312,6 +1323,14 @@ Conveniently for viewing and printing.</source>
     <name>ProgramFolder</name>
     <message>
         <source>Cannot move &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1701,6 +1720,14 @@ Conveniently for viewing and printing.</source>
     </message>
     <message>
         <source>Axes and features</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Quillory is already running and does not answer.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

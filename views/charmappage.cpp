@@ -191,8 +191,8 @@ void CharMapPage::ToolButtonCopyCharClick()
     // Code 0 is what a press beside every cell leaves: no character was chosen either.
     const qint16 chosen = PaintBox1->chosenChar();
     if (chosen == -1 || chosen == 0) {
-        m_context.reportInformation(tr("Previously it is necessary to select the character.\r"
-                                       "Press the left mouse button on the necessary character."));
+        m_context.reportInformation(tr("Select a character first.\r"
+                                       "Press the left mouse button on the character you need."));
         return;
     }
     // The page's hidden text box copies the character as formatted text in the family and as

@@ -1,3 +1,4 @@
+#include "export/htmltablewriter.h"
 #include "formfixture.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
@@ -5,13 +6,18 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -33,6 +39,77 @@ public:
 bool marked(const QString &text)
 {
     return text.contains(MarkingTranslator::Mark);
+}
+
+struct Message
+{
+    QByteArray context;
+    QByteArray source;
+    QByteArray comment;
+};
+
+// The text of the current element; a character that XML cannot hold, such as CR, is written
+// as <byte value="xd"/>.
+QString catalogueText(QXmlStreamReader &xml)
+{
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == u"byte")
+            text +=
+                QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+        else if (xml.isEndElement() && xml.name() != u"byte")
+            break;
+    }
+    return text;
+}
+
+// The texts the program has for translation, as the English catalogue lists them.
+QList<Message> englishMessages()
+{
+    QFile file(QStringLiteral(":/sources/quillory_en.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Message> messages;
+    QXmlStreamReader xml(&file);
+    QByteArray context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name")
+            context = catalogueText(xml).toUtf8();
+        else if (xml.name() == u"message")
+            messages.append({context, {}, {}});
+        else if (xml.name() == u"source" && !messages.isEmpty())
+            messages.last().source = catalogueText(xml).toUtf8();
+        else if (xml.name() == u"comment" && !messages.isEmpty())
+            messages.last().comment = catalogueText(xml).toUtf8();
+    }
+    return messages;
+}
+
+// What a translation has to keep of its source: the arguments, the line breaks, the spaces
+// that join it to the text before and after it, and an accelerator.
+QString shape(const QString &text)
+{
+    static const QRegularExpression argument(QStringLiteral("%\\d+"));
+    static const QRegularExpression accelerator(QStringLiteral("&[^&\\s]"));
+    QStringList arguments;
+    for (const QRegularExpressionMatch &match : argument.globalMatch(text))
+        arguments << match.captured();
+    arguments.sort();
+    return arguments.join(QLatin1Char(',')) +
+           QStringLiteral(" lines %1/%2").arg(text.count(u'\n')).arg(text.count(u'\r')) +
+           (text.startsWith(u' ') ? QStringLiteral(" leading space") : QString()) +
+           (text.endsWith(u' ') ? QStringLiteral(" trailing space") : QString()) +
+           (text.contains(accelerator) ? QStringLiteral(" accelerator") : QString());
+}
+
+bool hasMark(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes).contains(MarkingTranslator::Mark);
 }
 } // namespace
 
@@ -64,6 +141,12 @@ class TstTranslations : public QObject
         for (QTabWidget *tabs : root->findChildren<QTabWidget *>())
             for (int i = 0; i < tabs->count(); ++i)
                 check(tabs->objectName(), tabs->tabText(i));
+        // The column titles of the lists that show them.
+        for (QHeaderView *header : root->findChildren<QHeaderView *>())
+            if (header->orientation() == Qt::Horizontal && !header->isHidden() && header->model())
+                for (int column = 0; column < header->model()->columnCount(); ++column)
+                    check(header->parentWidget()->objectName() + QStringLiteral(" header"),
+                          header->model()->headerData(column, Qt::Horizontal).toString());
         for (QMenu *menu : root->findChildren<QMenu *>())
             for (QAction *item : menu->actions())
                 if (!item->isSeparator())
@@ -78,6 +161,11 @@ private slots:
 
     void everyShownTextIsTranslated();
     void catalogueIsBuiltIn();
+    void catalogueTranslatesEveryText_data();
+    void catalogueTranslatesEveryText();
+    void rightToLeftLanguageMirrorsTheWindow_data();
+    void rightToLeftLanguageMirrorsTheWindow();
+    void filesStayTheSameInEveryLanguage();
 };
 
 void TstTranslations::everyShownTextIsTranslated()
@@ -113,6 +201,89 @@ void TstTranslations::catalogueIsBuiltIn()
                            QStringLiteral("quillory"), QStringLiteral("_"),
                            QStringLiteral(":/translations")));
     QCOMPARE(QFileInfo(catalogue.filePath()).fileName(), QStringLiteral("quillory_en.qm"));
+}
+
+void TstTranslations::catalogueTranslatesEveryText_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt);
+}
+
+void TstTranslations::catalogueTranslatesEveryText()
+{
+    QFETCH(QLocale, language);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(language, QStringLiteral("quillory"), QStringLiteral("_"),
+                           QStringLiteral(":/translations")));
+    QCOMPARE(QFileInfo(catalogue.filePath()).fileName(),
+             QStringLiteral("quillory_%1.qm").arg(QLocale::languageToCode(language.language())));
+    const QList<Message> messages = englishMessages();
+    QVERIFY(!messages.isEmpty());
+    QStringList faults;
+    for (const Message &message : messages) {
+        const QString source = QString::fromUtf8(message.source);
+        // An unfinished translation is left out of the built catalogue, so it reads as empty.
+        const QString translation =
+            catalogue.translate(message.context.constData(), message.source.constData(),
+                                message.comment.isEmpty() ? nullptr : message.comment.constData());
+        if (translation.trimmed().isEmpty())
+            faults << QStringLiteral("not translated: %1 \"%2\"").arg(message.context, source);
+        else if (shape(translation) != shape(source))
+            faults << QStringLiteral("%1 \"%2\" -> \"%3\": %4 instead of %5")
+                          .arg(message.context, source, translation, shape(translation),
+                               shape(source));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TstTranslations::rightToLeftLanguageMirrorsTheWindow_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << Qt::LeftToRight;
+    QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << Qt::RightToLeft;
+}
+
+void TstTranslations::rightToLeftLanguageMirrorsTheWindow()
+{
+    QFETCH(QLocale, language);
+    QFETCH(Qt::LayoutDirection, direction);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(language, QStringLiteral("quillory"), QStringLiteral("_"),
+                           QStringLiteral(":/translations")));
+    QCoreApplication::installTranslator(&catalogue);
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    TForm1 &form = f.start();
+    QCOMPARE(form.layoutDirection(), direction);
+    // The first page's tab stands at the start of the line in the language's direction.
+    QTabBar *tabs = form.PageControl1->tabBar();
+    const QRect first = tabs->tabRect(0);
+    QCOMPARE(first.center().x() > tabs->width() / 2, direction == Qt::RightToLeft);
+    QCoreApplication::removeTranslator(&catalogue);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+void TstTranslations::filesStayTheSameInEveryLanguage()
+{
+    // With every translated text marked, what the program writes has no mark: the state files,
+    // their names and the HTML table read the same in every language.
+    f.start();
+    QVERIFY(f.close());
+    QDir folder(TestEnvironment::instance()->programFolder());
+    const QStringList names = folder.entryList(QDir::Files);
+    QVERIFY(!names.isEmpty());
+    for (const QString &name : names) {
+        QVERIFY2(!marked(name), qPrintable(name));
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(!hasMark(file.readAll()), qPrintable(name));
+    }
+    HtmlTableLook look;
+    look.sampleText = QStringLiteral("Sample");
+    const HtmlTableWriter table(look);
+    QVERIFY(!hasMark(table.head() + table.familyBlock(QStringLiteral("Family")) + table.tail()));
 }
 
 QUILLORY_TEST_MAIN(TstTranslations)

@@ -99,18 +99,18 @@ void TstInfoLines::kilobytes_data()
 {
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << qint64(0) << "0 Kb";
-    QTest::newRow("under a half") << qint64(511) << "0 Kb";
-    QTest::newRow("half of zero goes to 0") << qint64(512) << "0 Kb";
-    QTest::newRow("over a half") << qint64(513) << "1 Kb";
-    QTest::newRow("one") << qint64(1024) << "1 Kb";
-    QTest::newRow("just under 1.5") << qint64(1535) << "1 Kb";
-    QTest::newRow("1.5 goes up to 2") << qint64(1536) << "2 Kb";
-    QTest::newRow("2.5 goes down to 2") << qint64(2560) << "2 Kb";
-    QTest::newRow("3.5 goes up to 4") << qint64(3584) << "4 Kb";
-    QTest::newRow("largest 32-bit size") << qint64(2147483647) << "2097152 Kb";
-    QTest::newRow("-1.5 goes to -2") << qint64(-1536) << "-2 Kb";
-    QTest::newRow("-2.5 goes to -2") << qint64(-2560) << "-2 Kb";
+    QTest::newRow("empty") << qint64(0) << "0 KB";
+    QTest::newRow("under a half") << qint64(511) << "0 KB";
+    QTest::newRow("half of zero goes to 0") << qint64(512) << "0 KB";
+    QTest::newRow("over a half") << qint64(513) << "1 KB";
+    QTest::newRow("one") << qint64(1024) << "1 KB";
+    QTest::newRow("just under 1.5") << qint64(1535) << "1 KB";
+    QTest::newRow("1.5 goes up to 2") << qint64(1536) << "2 KB";
+    QTest::newRow("2.5 goes down to 2") << qint64(2560) << "2 KB";
+    QTest::newRow("3.5 goes up to 4") << qint64(3584) << "4 KB";
+    QTest::newRow("largest 32-bit size") << qint64(2147483647) << "2097152 KB";
+    QTest::newRow("-1.5 goes to -2") << qint64(-1536) << "-2 KB";
+    QTest::newRow("-2.5 goes to -2") << qint64(-2560) << "-2 KB";
 }
 
 void TstInfoLines::kilobytes()
@@ -140,8 +140,8 @@ void TstInfoLines::familyOfOneFile()
     const QStringList expected = {
         "[navy] Summary of \"Solo\" Font Family",
         "",
-        "Quantity of font subfamilys - 1",
-        "Family size - 2 Kb",
+        "Quantity of font subfamilies - 1",
+        "Family size - 2 KB",
         "Files:",
         "    - " + path,
         "",
@@ -153,7 +153,7 @@ void TstInfoLines::familyOfOneFile()
         path,
         "",
         "[black] File size",
-        "2 Kb",
+        "2 KB",
         "",
         "[black] Copyright",
         "(c) Nobody",
@@ -194,7 +194,7 @@ void TstInfoLines::familyAcrossFolders()
     // Name order without regard to case: "Duo-Bold", "Duo.ttf", "duo-italic" ('-' before '.').
     QCOMPARE(page.mid(0, 9),
              (QStringList{"[navy] Summary of \"Duo\" Font Family", "",
-                          "Quantity of font subfamilys - 3", "Family size - 4 Kb",
+                          "Quantity of font subfamilies - 3", "Family size - 4 KB",
                           "Files:", "    - " + bold, "    - " + italic, "    - " + regular, ""}));
     for (const auto &[path, version] :
          {std::pair{bold, "Bold 1.0"}, std::pair{italic, "Italic 1.0"},
@@ -275,7 +275,7 @@ void TstInfoLines::listsAtMostTwentyFilesInIndexOrder()
                       QStringLiteral("many-%1.ttf").arg(24 - i, 2, 10, QLatin1Char('0'));
     QCOMPARE(page.mid(0, 5),
              (QStringList{"[navy] Summary of \"Many\" Font Family", "",
-                          "Quantity of font subfamilys - 20", "Family size - 20 Kb", "Files:"}));
+                          "Quantity of font subfamilies - 20", "Family size - 20 KB", "Files:"}));
     QCOMPARE(page.mid(5, 20), listed);
     QCOMPARE(page.at(25), QString());
 
@@ -284,7 +284,7 @@ void TstInfoLines::listsAtMostTwentyFilesInIndexOrder()
     QCOMPARE(page.count(QStringLiteral("[navy] Font Subfamily - Regular")), 20);
     QCOMPARE(page.mid(page.size() - 10),
              (QStringList{"", "", "[navy] Font Subfamily - Regular", "", "[black] File",
-                          prefix + "many-05.ttf", "", "[black] File size", "1 Kb", ""}));
+                          prefix + "many-05.ttf", "", "[black] File size", "1 KB", ""}));
 }
 
 void TstInfoLines::notAvailable_data()

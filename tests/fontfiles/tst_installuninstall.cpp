@@ -506,7 +506,7 @@ void TstInstallUninstall::familyWithoutFontFiles()
     pressDelOn(form, "Default");
     QCOMPARE(question.asked, 0);
     QCOMPARE(f.messages.informations,
-             QStringList{"You can to uninstall only TrueType & OpenType files."});
+             QStringList{"You can uninstall only TrueType & OpenType files."});
     QCOMPARE(installedRows(form), before);
     QVERIFY(!QDir(uninstallFolder()).exists());
 }

@@ -37,7 +37,30 @@ private slots:
     void movingKeysMoveThroughTheList_data();
     void movingKeysMoveThroughTheList();
     void leavingTheBoxClosesIt();
+    void boxStandsAtTheListsStartingEdge_data();
+    void boxStandsAtTheListsStartingEdge();
 };
+
+void TstQuickSearch::boxStandsAtTheListsStartingEdge_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+void TstQuickSearch::boxStandsAtTheListsStartingEdge()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    TForm1 &form = f.start();
+    form.setLayoutDirection(direction);
+    InstalledPage &page = form.page<InstalledPage>();
+    focusControl(page.ListView1);
+    QTest::keyClick(page.ListView1, Qt::Key_L);
+    QVERIFY(page.GroupBoxSearchAll->isVisible());
+    const int sheetWidth = page.GroupBoxSearchAll->parentWidget()->width();
+    const int left = direction == Qt::LeftToRight ? 120 : sheetWidth - 120 - 185;
+    QCOMPARE(page.GroupBoxSearchAll->geometry(), QRect(left, 72, 185, 65));
+}
 
 void TstQuickSearch::typingInTheListSearchesByPrefix()
 {

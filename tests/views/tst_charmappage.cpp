@@ -342,8 +342,8 @@ void TstCharMapPage::copyWithoutAChoiceOnlyTellsHowToChoose()
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     form.findChild<QToolButton *>(QStringLiteral("ToolButtonCopyChar"))->click();
     QCOMPARE(f.messages.informations,
-             QStringList{"Previously it is necessary to select the character.\r"
-                         "Press the left mouse button on the necessary character."});
+             QStringList{"Select a character first.\r"
+                         "Press the left mouse button on the character you need."});
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
 }
