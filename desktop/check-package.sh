@@ -20,7 +20,7 @@ failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
 echo "-- lintian"
-lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian reports errors"
+lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
 
 echo "-- file list"
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
@@ -65,7 +65,7 @@ mkdir -p "$work/home" "$work/data/fonts" "$work/config" "$work/cache" "$work/run
 chmod 700 "$work/runtime"
 # A font no system has, so that finding its name proves the program read the font list.
 family="Quillory Package Check"
-python3 - "$work/data/fonts/quillory-package-check.ttf" "$family" <<'PY'
+/usr/bin/python3 - "$work/data/fonts/quillory-package-check.ttf" "$family" <<'PY'
 import sys
 from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.ttGlyphPen import TTGlyphPen

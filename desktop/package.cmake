@@ -35,15 +35,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION fonts)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quillory.org/")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "view, compare, install and uninstall fonts
- Quillory lists every installed font family, one row per family, each row
- drawing the sample text in that very family with the chosen size, style and
- colours. Around that list it keeps a list of favourite families, shows the
- current family at nine sizes with its design axes and OpenType features, a
- character map with key codes and copying, every character of a family by
- Unicode block, the naming-table strings of each font file, and a browser
- that previews font files and installs them into the user's font folder.")
+# The first line of the control file's description is the summary above.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Quillory lists every installed font family, one row per family, each row
+drawing the sample text in that very family with the chosen size, style and
+colours. Around that list it keeps a list of favourite families, shows the
+current family at nine sizes with its design axes and OpenType features, a
+character map with key codes and copying, every character of a family by
+Unicode block, the naming-table strings of each font file, and a browser
+that previews font files and installs them into the user's font folder.")
 # The libraries the program links come from dpkg-shlibdeps; what it loads at run time does
 # not show there: Qt's SVG icon engine for its own icons, the icon theme the desktop files go
 # into, and at least one font for its interface.
