@@ -42,8 +42,14 @@ void TForm1::connectHandlers()
     connect(Quit, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(PopupMenuTray->findChild<QAction *>(QStringLiteral("Exit1")), &QAction::triggered, this,
             &TForm1::Exit1Click);
-    if (m_env.tray)
+    if (m_env.tray) {
         connect(m_env.tray, &TrayIcon::leftButtonPressed, this, &TForm1::RestoreMainForm);
+        // A window hidden in a notification area that went away would have no way back.
+        connect(m_env.tray, &TrayIcon::presenceChanged, this, [this] {
+            if (m_hiddenInTray && !m_env.tray->isPresent() && !m_context->isClosed())
+                RestoreMainForm();
+        });
+    }
 
     qApp->installEventFilter(this);
 }

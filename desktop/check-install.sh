@@ -14,7 +14,8 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 expected=(bin/quillory "share/applications/$app.desktop" "share/metainfo/$app.metainfo.xml"
-          "share/icons/hicolor/scalable/apps/$app.svg")
+          "share/icons/hicolor/scalable/apps/$app.svg" share/man/man1/quillory.1.gz
+          share/doc/quillory/copyright)
 for size in 16 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app.png")
 done

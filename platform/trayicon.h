@@ -26,4 +26,6 @@ public:
 signals:
     // The left mouse button went down on the icon.
     void leftButtonPressed();
+    // The icon came or went without add() or remove(): the notification area did.
+    void presenceChanged();
 };

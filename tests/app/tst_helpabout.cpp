@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 #include <QtTest>
 
 class TestHelpAbout : public QObject
@@ -150,6 +151,10 @@ void TestHelpAbout::aboutShowsThePictureCentredOnTop()
     const QPoint screenCentre = about->screen()->availableGeometry().center();
     QVERIFY((about->geometry().center() - screenCentre).manhattanLength() <= 2);
     QCOMPARE(about->windowOpacity(), 1.0);
+    // Where a program cannot place its windows (Wayland) the desktop places the box by the
+    // window it belongs to.
+    QVERIFY(about->windowHandle());
+    QCOMPARE(about->windowHandle()->transientParent(), form.windowHandle());
 
     // About while it is shown changes nothing.
     const QRect where = about->geometry();

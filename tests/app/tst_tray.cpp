@@ -41,6 +41,7 @@ private slots:
     void leftClickRestoresTheWindowAsItWas();
     void exitInTheMenuRunsTheShutdown();
     void removingTheIconBringsAHiddenWindowBack();
+    void aNotificationAreaThatEndsBringsAHiddenWindowBack();
     void winVisibleMarksTheCurrentRowAgain();
 };
 
@@ -144,6 +145,17 @@ void TestTray::removingTheIconBringsAHiddenWindowBack()
     QVERIFY(!f.tray.isPresent());
     QVERIFY(form.isVisible());
     QVERIFY(!(form.windowState() & Qt::WindowMinimized));
+}
+
+void TestTray::aNotificationAreaThatEndsBringsAHiddenWindowBack()
+{
+    TForm1 &form = startWithTrayOption(true);
+    QVERIFY(form.windowState() & Qt::WindowMaximized);
+    minimise(form);
+    QVERIFY(!form.isVisible());
+    f.tray.lose();
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.windowState(), Qt::WindowStates(Qt::WindowMaximized));
 }
 
 void TestTray::winVisibleMarksTheCurrentRowAgain()

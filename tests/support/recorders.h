@@ -50,6 +50,13 @@ public:
 
     // A left click on the icon.
     void pressLeftButton() { emit leftButtonPressed(); }
+    // The desktop's notification area ends, taking the icon with it.
+    void lose()
+    {
+        available = false;
+        present = false;
+        emit presenceChanged();
+    }
     void reset()
     {
         available = true;
