@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>AboutPicture</name>
+    <message>
+        <source>Font viewer and font manager</source>
+        <translation>عارض الخطوط ومدير الخطوط</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>الإصدار %1</translation>
+    </message>
+    <message>
+        <source>Click or press Esc to close</source>
+        <translation>انقر أو اضغط Esc للإغلاق</translation>
+    </message>
+</context>
+<context>
     <name>BrowserListModel</name>
     <message>
         <source>Link</source>

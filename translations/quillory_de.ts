@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AboutPicture</name>
+    <message>
+        <source>Font viewer and font manager</source>
+        <translation>Schriftbetrachter und Schriftverwaltung</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Click or press Esc to close</source>
+        <translation>Zum Schließen klicken oder Esc drücken</translation>
+    </message>
+</context>
+<context>
     <name>BrowserListModel</name>
     <message>
         <source>Link</source>
