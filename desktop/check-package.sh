@@ -55,8 +55,14 @@ echo "-- the unpacked program lists fonts"
 work=$(mktemp -d)
 pid=
 cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    # The check's own status stands: the program ended here is expected to end by a signal.
+    local status=$?
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
     rm -rf "$work"
+    exit "$status"
 }
 trap cleanup EXIT
 dpkg-deb -x "$deb" "$work/root"
