@@ -208,6 +208,9 @@ void InstalledPage::AddtoselectedAllClick()
 void InstalledPage::PopupMenuAllPopup()
 {
     AddtoselectedAll->setEnabled(!m_context.IsInSelectedList());
+    // The main menu titles the filter menu after the band's button and whether a filter is on;
+    // here it is the menu's own name.
+    installedFilter->PopupMenuFilter->setTitle(installedFilter->ToolButtonFilter->text());
 }
 
 void InstalledPage::WinVisibleExecute()

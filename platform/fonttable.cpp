@@ -306,6 +306,19 @@ const FontTable::Face *FontTable::chooseFace(const QString &family, quint8 style
     return &it->at(::chooseFace(styles, style));
 }
 
+QString FontTable::qtFamilyOf(const Face &face, const QList<Face> &faces)
+{
+    // The same fonts in two formats (Type 1 and OpenType) can share a family and style under two
+    // foundries; Qt then opens either. Named with its foundry, the face is the one Qt opens.
+    const QString foundry = patternString(const_cast<FcPattern *>(face.pattern), FC_FOUNDRY, 0);
+    for (const Face &other : faces) {
+        if (other.qtFamily == face.qtFamily && other.pattern &&
+            patternString(const_cast<FcPattern *>(other.pattern), FC_FOUNDRY, 0) != foundry)
+            return face.qtFamily + QStringLiteral(" [") + foundry + QLatin1Char(']');
+    }
+    return face.qtFamily;
+}
+
 QString FontTable::ensureQtKnows(const Face &face)
 {
     const QString key = face.qtFamily + QLatin1Char('\n') + face.qtStyle;
@@ -338,7 +351,7 @@ FamilyFace FontTable::face(const QString &family, quint8 style, int pointSize)
         result.file = face->file;
         result.index = face->index;
         // The face itself; bold or italic that it lacks is drawn made bold or slanted.
-        font = QFont(face->qtFamily);
+        font = QFont(qtFamilyOf(*face, m_faces.value(family)));
         if (const QString styleName = ensureQtKnows(*face); !styleName.isEmpty())
             font.setStyleName(styleName);
     } else {

@@ -143,6 +143,7 @@ private:
     const Face *chooseFace(const QString &family, quint8 style);
     void checkOpened(const FamilyFace &face, const QString &family);
     QString ensureQtKnows(const Face &face);
+    static QString qtFamilyOf(const Face &face, const QList<Face> &faces);
     void recordFolderTimes();
     QString familyName(const QString &file, int index, struct _FcPattern *pattern);
     // The file's own family name, from the name cache when the file has not changed.

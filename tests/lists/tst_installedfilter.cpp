@@ -1,3 +1,4 @@
+#include "app/mainmenu.h"
 #include "formfixture.h"
 #include "lists/familytraits.h"
 #include "lists/installedfilter.h"
@@ -364,6 +365,13 @@ void TstInstalledFilter::listMenuOffersTheFilters()
     QVERIFY(filterItem != items.cend());
     QCOMPARE((*filterItem)->text(), QStringLiteral("Filter"));
     // The Selected list is never filtered.
+    filterOf(form).FilterMonospaced->trigger();
+    // The main menu names the same menu after the band's button and its state; the list's item
+    // keeps its own name once the filter is off again.
+    emit form.MainMenu1->aboutToShow();
+    filterOf(form).ClearFilterClick();
+    emit installed(form).PopupMenuAll->aboutToShow();
+    QCOMPARE((*filterItem)->text(), QStringLiteral("Filter"));
     filterOf(form).FilterMonospaced->trigger();
     form.context().addSelectedFamily(QStringLiteral("Liberation Sans"));
     QCOMPARE(form.page<SelectedPage>().ListViewSel1->model()->rowCount(), 1);

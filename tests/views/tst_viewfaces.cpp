@@ -22,6 +22,38 @@ namespace {
 QList<FaceFixtures::ExpectedFace> s_fixtures;
 const QString Sample = QStringLiteral("Hamburgefonstiv 0123");
 
+// Families whose one style is in two files of two foundries (as a font shipped both as Type 1
+// and as OpenType): a Latin face and an Arabic one, written in either order.
+QStringList writeTwinFamilies(const QString &folder)
+{
+    const auto vendor = [](SfntBuilder font, const char *id) {
+        QByteArray os2 = font.table("OS/2");
+        os2.replace(58, 4, id);
+        font.replaceTable("OS/2", os2);
+        return font.build();
+    };
+    QStringList families;
+    for (const char letter : {'A', 'B', 'C', 'D'}) {
+        const QString family = QStringLiteral("Fixture Twin ") + QLatin1Char(letter);
+        const QString file = folder + QStringLiteral("twin-") + QChar(letter).toLower();
+        const bool latinFirst = letter == 'A' || letter == 'C';
+        const QByteArray latin =
+            vendor(FaceFixtures::renamed("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", family,
+                                         "Regular"),
+                   "LATN");
+        const QByteArray arabic = vendor(
+            FaceFixtures::renamed("/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
+                                  family, "Regular"),
+            "ARAB");
+        if (!SfntBuilder::write(file + "-1.ttf", latinFirst ? latin : arabic) ||
+            !SfntBuilder::write(file + "-2.ttf", latinFirst ? arabic : latin))
+            qFatal("cannot write the twin families");
+        families << family;
+    }
+    return families;
+}
+QStringList s_twins;
+
 void clickTab(TForm1 &form, int page)
 {
     QTabBar *bar = form.PageControl1->tabBar();
@@ -111,6 +143,8 @@ private slots:
     void everyViewDrawsTheFamilysFace_data();
     void everyViewDrawsTheFamilysFace();
     void boldKeySwitchesEveryViewToTheBoldFace();
+    void aStyleInTwoFoundriesFilesDrawsTheFaceTheSampleIsFor_data();
+    void aStyleInTwoFoundriesFilesDrawsTheFaceTheSampleIsFor();
 };
 
 void TstViewFaces::everyViewDrawsTheFamilysFace_data()
@@ -187,10 +221,41 @@ void TstViewFaces::boldKeySwitchesEveryViewToTheBoldFace()
              QString());
 }
 
+void TstViewFaces::aStyleInTwoFoundriesFilesDrawsTheFaceTheSampleIsFor_data()
+{
+    QTest::addColumn<QString>("family");
+    for (const QString &family : std::as_const(s_twins))
+        QTest::newRow(qPrintable(family)) << family;
+}
+
+void TstViewFaces::aStyleInTwoFoundriesFilesDrawsTheFaceTheSampleIsFor()
+{
+    // The row's sample is chosen for the characters of one of the two files, Latin or Arabic;
+    // it is drawn from that file, not from the other, which lacks them.
+    QFETCH(QString, family);
+    TForm1 &form = start(family, 0);
+    const FamilyFace chosen = form.context().fontTable().face(family, 0, 16);
+    QFile file(chosen.file);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const SfntBuilder font = SfntBuilder::fromFont(file.readAll());
+    FaceFixtures::ExpectedFace face{
+        family, 0, chosen.file, 0, font.table("head"), font.table("name")};
+    const int row = int(form.context().fontTable().families().indexOf(family));
+    const QList<QGlyphRun> runs = sampleCellGlyphs(form.page<InstalledPage>().ListView1, row);
+    QCOMPARE(notAllOf(runs, face), QString());
+    for (const QGlyphRun &run : runs)
+        QVERIFY(!run.glyphIndexes().contains(0u));
+    clickTab(form, TForm1::PageScal);
+    QCOMPARE(notAllOf(zoomSampleGlyphs(form), face), QString());
+    clickTab(form, TForm1::PageCharMap);
+    QCOMPARE(notAllOf(charMapGlyphs(form), face), QString());
+}
+
 int main(int argc, char **argv)
 {
     TestEnvironment environment;
     s_fixtures = FaceFixtures::writeFixtureFamilies(environment.fontFolder());
+    s_twins = writeTwinFamilies(environment.fontFolder());
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TstViewFaces test;
