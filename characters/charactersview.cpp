@@ -259,6 +259,11 @@ void CharactersView::blockChosen(int row)
 
 void CharactersView::searchReturnPressed()
 {
+    // An empty search finds nothing to choose: Return goes to the grid, the choice as it was.
+    if (SearchField->text().trimmed().isEmpty()) {
+        Grid->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const int row = m_model->firstPresentRowFrom(0);
     if (row < 0)
         return;

@@ -46,6 +46,9 @@ ZoomPage::ZoomPage(FontContext &context, ToolBands &bands, QObject *parent)
     RichEditScal->setFrameShape(QFrame::NoFrame);
     RichEditScal->setLineWrapMode(QTextEdit::NoWrap);
     RichEditScal->setContextMenuPolicy(Qt::NoContextMenu);
+    // Tab goes on to the panel beside the sizes rather than into the text, whose typing the
+    // next rebuild drops anyway.
+    RichEditScal->setTabChangesFocus(true);
     // The rebuild sets face and style; size and colour stay for the parts it does not format.
     QFont scalFont = RichEditScal->font();
     scalFont.setPointSize(8);

@@ -157,9 +157,14 @@ void TstCharactersPage::searchChooseAndDetails()
         QTest::keyClick(v.SearchField, Qt::Key_Return);
         QCOMPARE(chosen(form), char32_t(0x20AC));
     }
-    // Clearing the search shows the family again, the choice kept.
+    // Clearing the search shows the family again, the choice kept, and Return in the empty field
+    // goes to the grid without choosing its first character.
     v.SearchField->clear();
     QCOMPARE(v.Grid->currentRow(), v.Grid->characters()->rowOf(0x20AC));
+    focusControl(v.SearchField);
+    QTest::keyClick(v.SearchField, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), v.Grid);
+    QCOMPARE(chosen(form), char32_t(0x20AC));
     QCOMPARE(size_t(v.Grid->characters()->rowCount()), v.familyCharacters().characters().size());
 }
 

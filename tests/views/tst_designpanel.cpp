@@ -204,7 +204,13 @@ void TstDesignPanel::weightSliderFromTheKeyboardDrawsHeavier()
     QWidget *view = page.RichEditScal->viewport();
     const qint64 regular = ink(view);
 
-    focusControl(weight);
+    // Tab leaves the sizes for the panel (the panel's frame, then its first slider) and types
+    // nothing into them.
+    focusControl(page.RichEditScal);
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), weight);
+    QVERIFY(!document(page).toPlainText().contains(u'\t'));
     QTest::keyClick(weight, Qt::Key_Home);
     QCOMPARE(page.designChoice().axisValue("wght"), 100.0);
     QCOMPARE(page.DesignPanelScal->instanceBox()->currentText(), QStringLiteral("Thin"));
