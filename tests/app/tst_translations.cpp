@@ -1,4 +1,5 @@
 #include "export/htmltablewriter.h"
+#include "fontfiles/tconfform.h"
 #include "formfixture.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -261,6 +263,16 @@ void TstTranslations::rightToLeftLanguageMirrorsTheWindow()
     QTabBar *tabs = form.PageControl1->tabBar();
     const QRect first = tabs->tabRect(0);
     QCOMPARE(first.center().x() > tabs->width() / 2, direction == Qt::RightToLeft);
+    // The uninstall question, whose controls stand at fixed places, reads the same way: its
+    // picture at the starting edge, "Yes" before "No", every control inside the box.
+    const TConfForm *question = form.ConfForm;
+    QCOMPARE(question->layoutDirection(), direction);
+    QCOMPARE(question->Image1->geometry().center().x() > question->width() / 2,
+             direction == Qt::RightToLeft);
+    QCOMPARE(question->BitBtnYes->x() > question->BitBtnNo->x(), direction == Qt::RightToLeft);
+    QCOMPARE(question->Label1->x() < question->Image1->x(), direction == Qt::RightToLeft);
+    for (const QWidget *control : question->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(question->rect().contains(control->geometry()), qPrintable(control->objectName()));
     QCoreApplication::removeTranslator(&catalogue);
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
