@@ -46,6 +46,9 @@ ZoomPage::ZoomPage(FontContext &context, ToolBands &bands, QObject *parent)
     RichEditScal->setFrameShape(QFrame::NoFrame);
     RichEditScal->setLineWrapMode(QTextEdit::NoWrap);
     RichEditScal->setContextMenuPolicy(Qt::NoContextMenu);
+    // Its lines run from their size labels on the left in every language; a mirrored view
+    // would open scrolled to their far ends, the labels and the short lines out of sight.
+    RichEditScal->setLayoutDirection(Qt::LeftToRight);
     // The rebuild sets face and style; size and colour stay for the parts it does not format.
     QFont scalFont = RichEditScal->font();
     scalFont.setPointSize(8);

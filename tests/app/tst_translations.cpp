@@ -16,8 +16,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -273,6 +276,22 @@ void TstTranslations::rightToLeftLanguageMirrorsTheWindow()
     QCOMPARE(question->Label1->x() < question->Image1->x(), direction == Qt::RightToLeft);
     for (const QWidget *control : question->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(question->rect().contains(control->geometry()), qPrintable(control->objectName()));
+    // The samples of the Zoom page and of the Browser's preview, wider than the page, open at
+    // the start of their lines, where the size labels stand, in every language.
+    const auto opensAtLineStart = [](QTextEdit *samples) {
+        QCoreApplication::processEvents();
+        // The largest sample, before the empty line that ends the document.
+        const QTextBlock largest = samples->document()->lastBlock().previous();
+        const int start = samples->cursorRect(QTextCursor(largest)).x();
+        return samples->horizontalScrollBar()->maximum() > 0 && start >= 0 &&
+               start < samples->viewport()->width();
+    };
+    form.PageControl1->setActivePage(TForm1::PageScal);
+    QVERIFY(opensAtLineStart(form.page<ZoomPage>().RichEditScal));
+    form.openInBrowser(TestEnvironment::instance()->fontFolder() +
+                       QStringLiteral("DejaVuSans.ttf"));
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageInstaller));
+    QVERIFY(opensAtLineStart(form.page<BrowserPage>().RichEdit2));
     QCoreApplication::removeTranslator(&catalogue);
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }

@@ -44,5 +44,10 @@ if [ ! -S "$runtime/$socket" ]; then
     skip "weston did not start"
 fi
 
+# Under AddressSanitizer the leak check is left to the tests on the offscreen platform: Qt's
+# Wayland plug-in and libwayland leave allocations of their own at exit.
+if [ -n "${ASAN_OPTIONS+set}" ]; then
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+fi
 # The test program makes its own runtime folder; the compositor's socket is named by its path.
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$runtime/$socket" "$@"
