@@ -4,6 +4,7 @@
 #include "quilloryversion.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -44,6 +45,13 @@ void TSplashForm::fadeOut()
     if (m_fading)
         return;
     m_fading = true;
+    // A Wayland compositor takes no opacity from its clients: the box could not fade there, and
+    // Qt would warn at each of the steps.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        hide();
+        m_fading = false;
+        return;
+    }
     if (!m_alphaBlend) {
         m_alphaBlendValue = 255;
         m_alphaBlend = true;

@@ -50,6 +50,11 @@ for needed in libqt6widgets6 libfontconfig1 libharfbuzz0b libfreetype6 libicu li
               hicolor-icon-theme; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+for wanted in qt6-wayland qt6-translations-l10n; do
+    grep -q "$wanted" <<<"$recommends" || fail "Recommends lacks $wanted"
+done
 
 echo "-- the unpacked program lists fonts"
 work=$(mktemp -d)

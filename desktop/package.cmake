@@ -50,7 +50,9 @@ that previews font files and installs them into the user's font folder.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6svg6, hicolor-icon-theme, fontconfig, fonts-dejavu-core | fonts-liberation2 | fonts-noto-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's own catalogues give the standard dialogs (file chooser, message boxes) the user's
+# language; the program's catalogues are built into it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-core, fonts-noto-cjk")
 
 include(CPack)

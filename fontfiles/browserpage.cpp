@@ -59,6 +59,9 @@ BrowserPage::BrowserPage(FontContext &context, ToolBands &bands, QObject *parent
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     RichEdit2->setReadOnly(true);
     RichEdit2->setLineWrapMode(QTextEdit::NoWrap);
+    // The samples run from their size labels on the left in every language; a mirrored view
+    // would open scrolled to their far ends.
+    RichEdit2->setLayoutDirection(Qt::LeftToRight);
     StatusBarInstaller =
         new StatusBar(QStringLiteral("StatusBarInstaller"), {{200, Qt::AlignLeft}});
     TabSheetInstaller->layout()->addWidget(StatusBarInstaller);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 TConfForm::TConfForm(FontContext &context, QWidget *parent) : QDialog(parent), m_context(context)
 {
@@ -15,10 +16,15 @@ TConfForm::TConfForm(FontContext &context, QWidget *parent) : QDialog(parent), m
     // A dialog frame without title-bar buttons; the dialog is answered with its own buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(303, 111);
+    // The places below read from the left edge; a right-to-left language reads them from the
+    // right one, as Qt's layouts do for every other window.
+    const auto place = [this](QWidget *control, const QRect &where) {
+        control->setGeometry(QStyle::visualRect(layoutDirection(), rect(), where));
+    };
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(16, 16, 32, 32);
+    place(Image1, QRect(16, 16, 32, 32));
     const QIcon fallback(QStringLiteral(":/fontfiles/confremove.png"));
     Image1->setPixmap(QIcon::fromTheme(QStringLiteral("dialog-question"), fallback)
                           .pixmap(QSize(32, 32), devicePixelRatio()));
@@ -32,19 +38,19 @@ TConfForm::TConfForm(FontContext &context, QWidget *parent) : QDialog(parent), m
     Label1->setTextFormat(Qt::PlainText); // a family name is never markup
     Label1->setWordWrap(true);            // the question keeps to the dialog's width in any face
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label1->setGeometry(60, 8, 235, 40);
+    place(Label1, QRect(60, 8, 235, 40));
 
     BitBtnYes = new QPushButton(tr("&Yes"), this);
     BitBtnYes->setObjectName(QStringLiteral("BitBtnYes"));
-    BitBtnYes->setGeometry(60, 52, 75, 25);
+    place(BitBtnYes, QRect(60, 52, 75, 25));
     BitBtnYes->setDefault(true);
     BitBtnNo = new QPushButton(tr("&No"), this);
     BitBtnNo->setObjectName(QStringLiteral("BitBtnNo"));
-    BitBtnNo->setGeometry(145, 52, 75, 25);
+    place(BitBtnNo, QRect(145, 52, 75, 25));
 
     CheckBoxNotShow = new QCheckBox(tr("Don't show this message again"), this);
     CheckBoxNotShow->setObjectName(QStringLiteral("CheckBoxNotShow"));
-    CheckBoxNotShow->setGeometry(60, 84, 235, 20);
+    place(CheckBoxNotShow, QRect(60, 84, 235, 20));
 
     for (QWidget *control :
          {static_cast<QWidget *>(Label1), static_cast<QWidget *>(BitBtnYes),

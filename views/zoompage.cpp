@@ -49,6 +49,9 @@ ZoomPage::ZoomPage(FontContext &context, ToolBands &bands, QObject *parent)
     // Tab goes on to the panel beside the sizes rather than into the text, whose typing the
     // next rebuild drops anyway.
     RichEditScal->setTabChangesFocus(true);
+    // Its lines run from their size labels on the left in every language; a mirrored view
+    // would open scrolled to their far ends, the labels and the short lines out of sight.
+    RichEditScal->setLayoutDirection(Qt::LeftToRight);
     // The rebuild sets face and style; size and colour stay for the parts it does not format.
     QFont scalFont = RichEditScal->font();
     scalFont.setPointSize(8);

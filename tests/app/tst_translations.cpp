@@ -1,4 +1,5 @@
 #include "export/htmltablewriter.h"
+#include "fontfiles/tconfform.h"
 #include "formfixture.h"
 #include "widgets/pagecontrol.h"
 #include "widgets/statusbar.h"
@@ -13,9 +14,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -261,6 +266,32 @@ void TstTranslations::rightToLeftLanguageMirrorsTheWindow()
     QTabBar *tabs = form.PageControl1->tabBar();
     const QRect first = tabs->tabRect(0);
     QCOMPARE(first.center().x() > tabs->width() / 2, direction == Qt::RightToLeft);
+    // The uninstall question, whose controls stand at fixed places, reads the same way: its
+    // picture at the starting edge, "Yes" before "No", every control inside the box.
+    const TConfForm *question = form.ConfForm;
+    QCOMPARE(question->layoutDirection(), direction);
+    QCOMPARE(question->Image1->geometry().center().x() > question->width() / 2,
+             direction == Qt::RightToLeft);
+    QCOMPARE(question->BitBtnYes->x() > question->BitBtnNo->x(), direction == Qt::RightToLeft);
+    QCOMPARE(question->Label1->x() < question->Image1->x(), direction == Qt::RightToLeft);
+    for (const QWidget *control : question->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(question->rect().contains(control->geometry()), qPrintable(control->objectName()));
+    // The samples of the Zoom page and of the Browser's preview, wider than the page, open at
+    // the start of their lines, where the size labels stand, in every language.
+    const auto opensAtLineStart = [](QTextEdit *samples) {
+        QCoreApplication::processEvents();
+        // The largest sample, before the empty line that ends the document.
+        const QTextBlock largest = samples->document()->lastBlock().previous();
+        const int start = samples->cursorRect(QTextCursor(largest)).x();
+        return samples->horizontalScrollBar()->maximum() > 0 && start >= 0 &&
+               start < samples->viewport()->width();
+    };
+    form.PageControl1->setActivePage(TForm1::PageScal);
+    QVERIFY(opensAtLineStart(form.page<ZoomPage>().RichEditScal));
+    form.openInBrowser(TestEnvironment::instance()->fontFolder() +
+                       QStringLiteral("DejaVuSans.ttf"));
+    QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageInstaller));
+    QVERIFY(opensAtLineStart(form.page<BrowserPage>().RichEdit2));
     QCoreApplication::removeTranslator(&catalogue);
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
