@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 // Tab visits every control of a page or dialog that takes input, in reading order.
@@ -119,8 +120,15 @@ void TstTabOrder::optionsDialog()
     form.OptionsForm->show();
     QCoreApplication::processEvents();
     QWidget *first = form.OptionsForm->nextInFocusChain();
-    QCOMPARE(unreached(form.OptionsForm, first), QStringList());
-    QCOMPARE(outOfReadingOrder(cycle(first)), QString());
+    // Each of its pages in turn.
+    auto *pages = form.OptionsForm->findChild<QTabWidget *>();
+    QVERIFY(pages);
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        QCOMPARE(unreached(form.OptionsForm, first), QStringList());
+        QCOMPARE(outOfReadingOrder(cycle(first)), QString());
+    }
 }
 
 QUILLORY_TEST_MAIN(TstTabOrder)
