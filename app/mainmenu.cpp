@@ -71,7 +71,8 @@ void MainMenu::fill()
 void MainMenu::addBandCommands(const QToolBar *band)
 {
     // The band's buttons in their order on the band: a button with a menu brings its menu, any
-    // other its command, with the command's key when it has one.
+    // other its command, with the command's key when it has one (or the key the button names in
+    // its "menuKey" property).
     for (QAction *item : band->actions()) {
         auto *button = qobject_cast<QToolButton *>(band->widgetForAction(item));
         if (!button || !item->isVisible() || button->menu() == this || button->menu() == m_help)
@@ -96,6 +97,11 @@ void MainMenu::addBandCommands(const QToolBar *band)
         if (button->isCheckable()) {
             click->setCheckable(true);
             click->setChecked(button->isChecked());
+        }
+        // The key that does what the button does where the page's control has the focus.
+        if (const auto key = button->property("menuKey").value<QKeySequence>(); !key.isEmpty()) {
+            click->setShortcut(key);
+            click->setShortcutContext(Qt::WidgetShortcut);
         }
         connect(click, &QAction::triggered, button, &QToolButton::click);
     }

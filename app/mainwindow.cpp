@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -77,6 +78,7 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     layout->addLayout(bandRow);
     layout->addWidget(PageControl1, 1);
     setCentralWidget(central);
+    orderTabAsTheWindowReads();
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -129,6 +131,24 @@ void TForm1::buildActions()
     PopupMenuTray->addAction(About);
     PopupMenuTray->addSeparator()->setObjectName(QStringLiteral("N1"));
     PopupMenuTray->addAction(tr("Exit"))->setObjectName(QStringLiteral("Exit1"));
+}
+
+void TForm1::orderTabAsTheWindowReads()
+{
+    // The pages make their bands' controls after the tab strip: Tab would reach the tabs before
+    // the band above them. The bands' controls come first, then the tabs, then the pages'.
+    QWidget *tabs = PageControl1->tabBar();
+    QList<QWidget *> bands;
+    QList<QWidget *> pages;
+    for (QWidget *w = tabs->nextInFocusChain(); w != tabs; w = w->nextInFocusChain())
+        if (w->window() == this && w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
+            (CoolBar1->isAncestorOf(w) ? bands : pages) << w;
+    QWidget *previous = nullptr;
+    for (QWidget *w : bands + QList<QWidget *>{tabs} + pages) {
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 void TForm1::addPage(Page *page)

@@ -113,6 +113,7 @@ protected:
 
 private:
     void buildActions();
+    void orderTabAsTheWindowReads();
     void connectHandlers();
 
     // The page table.

@@ -26,9 +26,10 @@ CharactersPage::CharactersPage(FontContext &context, ToolBands &bands, QObject *
     ToolBar6 = bands.addToolBand(6);
     bands.addStyleButtons(ToolBar6, QStringLiteral("6"));
     bands.addOptionsButton(ToolBar6, QStringLiteral("6"));
-    connect(bands.addButton(ToolBar6, QStringLiteral("ToolButtonCopyCharacter"), tr("Copy"),
-                            QStringLiteral("edit-copy")),
-            &QToolButton::clicked, this, &CharactersPage::ToolButtonCopyCharacterClick);
+    QToolButton *copy = bands.addButton(ToolBar6, QStringLiteral("ToolButtonCopyCharacter"),
+                                        tr("Copy"), QStringLiteral("edit-copy"));
+    connect(copy, &QToolButton::clicked, this, &CharactersPage::ToolButtonCopyCharacterClick);
+    copy->setProperty("menuKey", QKeySequence(QKeySequence::Copy)); // in the grid, for the menu
     connect(bands.addButton(ToolBar6, QStringLiteral("ToolButtonPreviousFont6"),
                             tr("Previous font"), QStringLiteral("go-previous")),
             &QToolButton::clicked, this, &CharactersPage::ToolButtonPreviousFont6Click);

@@ -79,7 +79,6 @@ CharactersView::CharactersView(QWidget *parent) : QWidget(parent)
     setTabOrder(SearchField, LackingBox);
     setTabOrder(LackingBox, Grid);
     setTabOrder(Grid, CopyButton);
-    setFocusProxy(Grid);
 
     connect(SearchField, &QLineEdit::textChanged, this, &CharactersView::showCharacters);
     connect(SearchField, &QLineEdit::returnPressed, this, &CharactersView::searchReturnPressed);

@@ -131,6 +131,9 @@ BrowserPage::BrowserPage(FontContext &context, ToolBands &bands, QObject *parent
                 const QString folder = folders->filePath(current);
                 items->files()->setRootPath(folder);
                 ShellListView1->setRootIndex(items->folderIndex(folder));
+                // The entry chosen in the folder shown before is not shown now: Return or F2
+                // would still act on it.
+                ShellListView1->selectionModel()->clear();
                 ShellTreeView1Change();
                 if (!m_goingThroughHistory)
                     m_history.visit(folder);

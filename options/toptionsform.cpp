@@ -32,7 +32,8 @@ template <typename T> T *named(T *control, const char *name)
     return control;
 }
 
-// A colour field that is clicked to choose its colour.
+// A colour field that is clicked, or given Return or Space, to choose its colour; it takes the
+// keyboard like a button and shows it by a plain border.
 QFrame *colorPanel(QWidget *parent, const char *name, const QString &hint)
 {
     auto *panel = named(new QFrame(parent), name);
@@ -42,7 +43,17 @@ QFrame *colorPanel(QWidget *parent, const char *name, const QString &hint)
     panel->setToolTip(hint);
     panel->setAccessibleName(hint);
     panel->setCursor(Qt::PointingHandCursor);
+    panel->setFocusPolicy(Qt::StrongFocus);
     return panel;
+}
+
+// After a chooser of its own: a tool window is not given the keyboard back by the window manager
+// on its own.
+void takeTheKeyboardBack(QWidget *window, QWidget *focus)
+{
+    window->activateWindow();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 // An alignment picture in a sunken frame.
@@ -381,22 +392,23 @@ void TOptionsForm::BitBtnChangePathClick()
                                           QFileInfo(current).isDir() ? current : QString());
     if (!chosen.isEmpty())
         EditPath->setText(chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/'));
-    // A tool window is not given the keyboard back by the window manager on its own.
-    activateWindow();
-    if (focus)
-        focus->setFocus(Qt::OtherFocusReason);
+    takeTheKeyboardBack(this, focus);
 }
 
 void TOptionsForm::Panel1Click()
 {
+    QWidget *focus = focusWidget();
     if (TextColorDialog->exec() == QDialog::Accepted)
         setTextColor(valueFromColor(TextColorDialog->currentColor()));
+    takeTheKeyboardBack(this, focus);
 }
 
 void TOptionsForm::Panel2Click()
 {
+    QWidget *focus = focusWidget();
     if (BkgColorDialog->exec() == QDialog::Accepted)
         setBackgroundColor(valueFromColor(BkgColorDialog->currentColor()));
+    takeTheKeyboardBack(this, focus);
 }
 
 void TOptionsForm::BitBtn1Click()
@@ -432,6 +444,21 @@ bool TOptionsForm::FormKeyPress(QChar key)
 
 bool TOptionsForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Panel1 || watched == Panel2) {
+        auto *panel = static_cast<QFrame *>(watched);
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            const bool focused = event->type() == QEvent::FocusIn;
+            panel->setFrameStyle(focused ? QFrame::Box | QFrame::Plain
+                                         : QFrame::Panel | QFrame::Sunken);
+            panel->setLineWidth(focused ? 2 : 1);
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                watched == Panel1 ? Panel1Click() : Panel2Click();
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         if (watched == Panel1)

@@ -48,9 +48,10 @@ CharMapPage::CharMapPage(FontContext &context, ToolBands &bands, QObject *parent
     number->setFixedSize(52, 38);
     connect(number, &QToolButton::clicked, this, &CharMapPage::ToolButtonNumber2Click);
     bands.addOptionsButton(ToolBar2, QStringLiteral("2"));
-    connect(bands.addButton(ToolBar2, QStringLiteral("ToolButtonCopyChar"), tr("Copy"),
-                            QStringLiteral("edit-copy")),
-            &QToolButton::clicked, this, &CharMapPage::ToolButtonCopyCharClick);
+    QToolButton *copy = bands.addButton(ToolBar2, QStringLiteral("ToolButtonCopyChar"), tr("Copy"),
+                                        QStringLiteral("edit-copy"));
+    connect(copy, &QToolButton::clicked, this, &CharMapPage::ToolButtonCopyCharClick);
+    copy->setProperty("menuKey", QKeySequence(QKeySequence::Copy)); // in the map, for the menu
     connect(bands.addButton(ToolBar2, QStringLiteral("ToolButtonPreviousFont2"),
                             tr("Previous font"), QStringLiteral("go-previous")),
             &QToolButton::clicked, this, &CharMapPage::ToolButtonPreviousFont2Click);

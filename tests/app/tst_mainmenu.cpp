@@ -14,18 +14,24 @@ class TstMainMenu : public QObject
     Q_OBJECT
     FormFixture f;
 
-    // "Caption\tkey" for each item of the menu, "Title>" for a submenu.
-    static QStringList items(QMenu *menu)
+    // "Caption\tkey" for each item of the menu, "Title>" for a submenu followed by its items as
+    // "Title>Caption\tkey".
+    static QStringList items(QMenu *menu, const QString &prefix = QString())
     {
         QStringList texts;
         for (QAction *item : menu->actions()) {
             if (item->isSeparator())
                 continue;
-            if (item->menu())
-                texts << item->menu()->title() + u'>';
-            else
-                texts << item->text() + u'\t' +
+            if (QMenu *submenu = item->menu()) {
+                texts << prefix + submenu->title() + u'>';
+                if (prefix.isEmpty()) {
+                    emit submenu->aboutToShow();
+                    texts << items(submenu, submenu->title() + u'>');
+                }
+            } else {
+                texts << prefix + item->text() + u'\t' +
                              item->shortcut().toString(QKeySequence::PortableText);
+            }
         }
         return texts;
     }
@@ -45,15 +51,25 @@ void TstMainMenu::menuHoldsThePageCommands_data()
     const QStringList window{"Pages>", "Help>", "Options\tCtrl+,", "Quit\tCtrl+Q"};
     QTest::newRow("Installed") << int(TForm1::PageAll)
                                << QStringList{"Increase size of fonts\tCtrl++",
-                                              "Decrease size of fonts\tCtrl+-", "Bold\tCtrl+B",
-                                              "Open HTML fonts list.>", "Font>"} +
+                                              "Decrease size of fonts\tCtrl+-",
+                                              "Bold\tCtrl+B",
+                                              "Open HTML fonts list.>",
+                                              "Open HTML fonts list.>Open HTML Fonts List\tCtrl+E",
+                                              "Font>",
+                                              "Font>Add to Selected\tIns"} +
                                       window;
     QTest::newRow("CharMap") << int(TForm1::PageCharMap)
-                             << QStringList{"Bold\tCtrl+B", "Numeration>", "Copy\t",
+                             << QStringList{"Bold\tCtrl+B", "Numeration>", "Copy\tCtrl+C",
                                             "Previous font\t", "Next font\t"} +
                                     window;
+    QTest::newRow("Characters") << int(TForm1::PageCharacters)
+                                << QStringList{"Bold\tCtrl+B", "Copy\tCtrl+C", "Next font\t"} +
+                                       window;
     QTest::newRow("Browser") << int(TForm1::PageInstaller)
-                             << QStringList{"Install font\t", "File>", "Go>"} + window;
+                             << QStringList{"Install font\t",           "File>",
+                                            "File>Install\tIns",        "Go>",
+                                            "Go>Parent Folder\tAlt+Up", "Go>Reload\tF5"} +
+                                    window;
 }
 
 void TstMainMenu::menuHoldsThePageCommands()

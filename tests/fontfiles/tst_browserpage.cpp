@@ -82,6 +82,7 @@ private slots:
     void keysOfTheList();
     void keysMoveBetweenFolders_data();
     void keysMoveBetweenFolders();
+    void keysActOnTheFolderShownOnly();
     void locationFieldOpensWhatIsTyped();
     void reloadReadsTheFolderAgain();
     void escapeInARenameEndsTheRenameOnly();
@@ -405,6 +406,36 @@ void TstBrowserPage::keysMoveBetweenFolders()
     QCOMPARE(page.shownFolder(), expected);
     QCOMPARE(f.list()->rootIndex(), f.model()->folderIndex(expected));
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageInstaller));
+}
+
+void TstBrowserPage::keysActOnTheFolderShownOnly()
+{
+    // The entry chosen in a folder stays behind when the list moves on: Return and F2 in the
+    // next folder act on nothing of the one before.
+    TForm1 &form = f.openBrowser(m_browse->path());
+    BrowserPage &page = form.page<BrowserPage>();
+    focusControl(page.ShellListView1);
+    page.ShellListView1->setCurrentIndex(f.item("sub"));
+    QTest::keyClick(page.ShellListView1, Qt::Key_Up, Qt::AltModifier);
+    const QString parent = QFileInfo(m_browse->path()).absolutePath();
+    QCOMPARE(page.shownFolder(), parent);
+    const QModelIndex current = page.ShellListView1->currentIndex();
+    QVERIFY(!current.isValid() || current.parent() == page.ShellListView1->rootIndex());
+    QTest::keyClick(page.ShellListView1, Qt::Key_Return);
+    QCOMPARE(page.shownFolder(), parent);
+
+    // Into the folder, whose own entry was the one chosen: F2 there renames nothing.
+    f.showFolder(m_browse->path());
+    page.ShellListView1->setCurrentIndex(f.item("sub"));
+    QTest::keyClick(page.ShellListView1, Qt::Key_Return);
+    QCOMPARE(page.shownFolder(), path("sub"));
+    QTest::keyClick(page.ShellListView1, Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("renamed"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QVERIFY(QFileInfo(path("sub")).isDir());
+    QVERIFY(!QFileInfo::exists(path("renamed")));
+    QCOMPARE(page.shownFolder(), path("sub"));
 }
 
 void TstBrowserPage::locationFieldOpensWhatIsTyped()

@@ -72,6 +72,7 @@ private slots:
     void cancelPutsTheControlsBack();
     void escInTheMemoAndTheCloseButtonOnlyHide();
     void colourPanels();
+    void colourPanelsTakeTheKeyboard();
     void folderChooser_data();
     void folderChooser();
     void folderTooLongForTheSettingsIsRefused();
@@ -317,6 +318,37 @@ void TestOptionsForm::escInTheMemoAndTheCloseButtonOnlyHide()
     QVERIFY(!options.isVisible());
     QCOMPARE(options.memoLines(), entries(form.page<InstalledPage>().ComboBox1));
     QVERIFY(f.messages.errors.isEmpty());
+}
+
+void TestOptionsForm::colourPanelsTakeTheKeyboard()
+{
+    // Tab reaches each colour field in turn; Return or Space opens its chooser.
+    TForm1 &form = f.start();
+    TOptionsForm &options = open(form);
+    options.TabPage->setCurrentWidget(options.TabSheetColor);
+    QWidget *tabs = options.TabPage->tabBar();
+    focusControl(tabs);
+    QTest::keyClick(tabs, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), options.Panel1);
+    answerNextDialog<QColorDialog>([](QColorDialog *d) {
+        d->setCurrentColor(Qt::red);
+        d->accept();
+    });
+    QTest::keyClick(options.Panel1, Qt::Key_Return);
+    QCOMPARE(TOptionsForm::panelColor(options.Panel1), valueFromColor(Qt::red));
+    QVERIFY(options.isVisible()); // Return chose the colour, not the OK button
+    // The window manager gives the dialog the keyboard back; the field still has it.
+    QApplication::setActiveWindow(&options);
+    QCOMPARE(QApplication::focusWidget(), options.Panel1);
+
+    QTest::keyClick(options.Panel1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), options.Panel2);
+    answerNextDialog<QColorDialog>([](QColorDialog *d) {
+        d->setCurrentColor(Qt::yellow);
+        d->accept();
+    });
+    QTest::keyClick(options.Panel2, Qt::Key_Space);
+    QCOMPARE(TOptionsForm::panelColor(options.Panel2), valueFromColor(Qt::yellow));
 }
 
 void TestOptionsForm::colourPanels()
