@@ -5,6 +5,7 @@
 #include "platform/userfontfolder.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,21 @@ constexpr qint64 MaximumFileSize = 16 * 1024 * 1024;
 // How long a change waits for another instance's change to end. A change takes milliseconds;
 // the lock of an instance that died is taken over at once.
 constexpr int LockTimeoutMs = 10000;
+
+// A lock file that still names no instance a while after it was made is one whose instance was
+// killed between making it and writing its name into it; QLockFile would wait out its stale time
+// (30 seconds) before taking it over. A lock it can read is left to QLockFile's own test.
+bool isLeftEmpty(QLockFile &lock, const QString &lockPath)
+{
+    constexpr qint64 WritingTimeMs = 1000;
+    qint64 pid = 0;
+    QString host, application;
+    if (lock.getLockInfo(&pid, &host, &application))
+        return false;
+    const QFileInfo info(lockPath);
+    return info.exists() &&
+           info.lastModified().msecsTo(QDateTime::currentDateTime()) > WritingTimeMs;
+}
 
 QString notAKeyFile(const QString &path, const QString &why)
 {
@@ -162,6 +178,8 @@ QString FontsRegistry::change(const std::function<void(Values &)> &edit)
     while (!lock.tryLock(0)) {
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
             return lockFailure(m_path, lock.error());
+        if (isLeftEmpty(lock, m_path + QStringLiteral(".lock")))
+            lock.removeStaleLockFile();
         QThread::msleep(2);
     }
 

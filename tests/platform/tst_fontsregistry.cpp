@@ -3,6 +3,7 @@
 #include "specialfiles.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -81,6 +82,7 @@ private slots:
     void twoKeysOnOneFileLoseNoValue();
     void twoProcessesLoseNoValue();
     void killedInstanceLeavesAReadableKeyAndNoLock();
+    void emptyLockOfAKilledInstanceIsTakenOver();
     void largeKeyIsWrittenCompactAndReadBack();
     void noWriteGoesPastTheReadLimit();
 };
@@ -300,6 +302,26 @@ void TstFontsRegistry::killedInstanceLeavesAReadableKeyAndNoLock()
     QCOMPARE(key.setValue(QStringLiteral("After (True Type)"), QStringLiteral("kept.ttf")),
              QString());
     QVERIFY(valuesInFile(path).contains(QStringLiteral("After (True Type)")));
+}
+
+void TstFontsRegistry::emptyLockOfAKilledInstanceIsTakenOver()
+{
+    // An instance killed after making its lock file and before writing its name into it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fonts.json"));
+    addFontFile(QStringLiteral("kept.ttf"));
+    QFile lockFile(path + QStringLiteral(".lock"));
+    QVERIFY(lockFile.open(QIODevice::WriteOnly));
+    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-2),
+                                 QFileDevice::FileModificationTime));
+    lockFile.close();
+
+    // Taken over without waiting out QLockFile's stale time, which is longer than a change waits.
+    FontsRegistry key(path, fontFolder());
+    QCOMPARE(key.setValue(QStringLiteral("Kept (True Type)"), QStringLiteral("kept.ttf")),
+             QString());
+    QVERIFY(valuesInFile(path).contains(QStringLiteral("Kept (True Type)")));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
 }
 
 void TstFontsRegistry::largeKeyIsWrittenCompactAndReadBack()
