@@ -246,8 +246,10 @@ ShapedLine LineShaper::draw(const LineRequest &request)
         const long fractionY = y & 63;
         if (slot->format == FT_GLYPH_FORMAT_OUTLINE)
             FT_Outline_Translate(&slot->outline, fractionX, fractionY);
-        if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, loading.mode) != 0)
+        if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, loading.mode) != 0) {
+            ++line.undrawnGlyphs;
             continue;
+        }
         if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY &&
             slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO)
             continue;

@@ -49,6 +49,8 @@ struct ShapedLine
     double strikeOutPosition = 0;
     double strikeOutThickness = 0;
     QList<ShapedGlyph> glyphs;
+    // Outlines FreeType could not render at this size (a damaged glyph): left out.
+    int undrawnGlyphs = 0;
 };
 
 // Shapes a line with HarfBuzz (script and direction guessed from the text, so right-to-left and

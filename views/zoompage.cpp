@@ -151,25 +151,52 @@ void ZoomPage::rebuildDocument()
     // The row's sample: the text, or one in the face's own script when it lacks the text.
     const QString sample = m_context.sampleFor(m_context.currentFontName());
     QList<ShapedLine> lines;
+    LineRequest request;
+    request.file = m_choice.file();
+    request.index = m_choice.index();
+    request.text = sample;
+    request.color = colorFromValue(settings.TextColor);
+    request.devicePixelRatio = RichEditScal->devicePixelRatioF();
+    const double pixelsPerPoint = RichEditScal->logicalDpiY() / 72.0;
     // Qt draws the face as it is by itself; anything else it cannot draw. With the panel put
     // away the face is shown as it is, the choice kept for when the panel comes back.
     if (ToolButtonDesign4->isChecked() && !m_choice.isAtStart() && !sample.isEmpty()) {
-        LineRequest request;
-        request.file = m_choice.file();
-        request.index = m_choice.index();
         request.axes = m_choice.axisValues();
         request.features = m_choice.featureSettings();
-        request.text = sample;
-        request.color = colorFromValue(settings.TextColor);
-        request.devicePixelRatio = RichEditScal->devicePixelRatioF();
-        lines = drawZoomLines(m_shaper, request, RichEditScal->logicalDpiY() / 72.0);
+        lines = drawZoomLines(m_shaper, request, pixelsPerPoint);
         // A face the shaper cannot open is left to Qt.
         if (std::all_of(lines.cbegin(), lines.cend(),
                         [](const ShapedLine &line) { return line.image.isNull(); }))
             lines.clear();
+    } else if (!sample.isEmpty() && !request.file.isEmpty()) {
+        lines = linesQtCannotDraw(request, pixelsPerPoint);
     }
     rebuildZoomDocument(*RichEditScal->document(), font, settings.TextColor,
                         settings.BackgroundColor, sample, lines);
+}
+
+QList<ShapedLine> ZoomPage::linesQtCannotDraw(const LineRequest &request, double pixelsPerPoint)
+{
+    // Qt's FreeType engine goes on with an empty bitmap when FreeType cannot render a glyph at
+    // a size (an outline so large that the rasteriser overflows) and crashes; the shaper leaves
+    // such a glyph out. Each face, sample and scale is tried once.
+    const QString key = QStringLiteral("%1\n%2\n%3\n%4\n%5")
+                            .arg(request.file)
+                            .arg(request.index)
+                            .arg(pixelsPerPoint)
+                            .arg(request.devicePixelRatio)
+                            .arg(request.text);
+    if (m_drawnByQt.contains(key))
+        return {};
+    QList<ShapedLine> lines = drawZoomLines(m_shaper, request, pixelsPerPoint);
+    const bool whole = std::all_of(lines.cbegin(), lines.cend(),
+                                   [](const ShapedLine &line) { return line.undrawnGlyphs == 0; });
+    if (whole || std::all_of(lines.cbegin(), lines.cend(),
+                             [](const ShapedLine &line) { return line.image.isNull(); })) {
+        m_drawnByQt.insert(key);
+        return {};
+    }
+    return lines;
 }
 
 void ZoomPage::ToolButtonPreviousFont4Click()

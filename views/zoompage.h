@@ -4,6 +4,8 @@
 #include "views/designchoice.h"
 #include "views/lineshaper.h"
 
+#include <QSet>
+
 class DesignPanel;
 class FontContext;
 class QComboBox;
@@ -58,8 +60,13 @@ private:
     // The nine lines again, in the chosen design, keeping the place the page is scrolled to.
     void redrawLines();
     void rebuildDocument();
+    // The face's lines as the shaper draws them when FreeType cannot render one of their glyphs
+    // at one of the sizes, which Qt's own drawing does not survive; empty when Qt can draw them.
+    QList<ShapedLine> linesQtCannotDraw(const LineRequest &request, double pixelsPerPoint);
 
     FontContext &m_context;
     DesignChoice m_choice;
     LineShaper m_shaper;
+    // Faces, samples and scales whose lines FreeType renders whole, so Qt draws them.
+    QSet<QString> m_drawnByQt;
 };
