@@ -16,15 +16,18 @@ namespace {
 const QString truetype = QStringLiteral("/usr/share/fonts/truetype/");
 
 // Besides the usual fonts: an Arabic-only family, a family of musical symbols only, a variable
-// family with italic instances, and a family with a bold and an italic face. The usual set
-// brings a monospaced family and one whose letters lie outside the Basic Multilingual Plane.
+// family with italic instances, a family with a bold and an italic face, and a colour family. The
+// usual set brings a monospaced family and one whose letters lie outside the Basic Multilingual
+// Plane.
 QStringList fixtureFonts()
 {
     return TestEnvironment::defaultFontFiles() +
            QStringList{truetype + "noto/NotoSansArabic-Regular.ttf",
-                       truetype + "noto/NotoMusic-Regular.ttf", truetype + "inter-vf/Inter.var.ttf",
+                       truetype + "noto/NotoMusic-Regular.ttf",
+                       truetype + "inter-vf/Inter.var.ttf",
                        truetype + "liberation2/LiberationSerif-Bold.ttf",
-                       truetype + "liberation2/LiberationSerif-Italic.ttf"};
+                       truetype + "liberation2/LiberationSerif-Italic.ttf",
+                       truetype + "noto/NotoColorEmoji.ttf"};
 }
 
 InstalledPage &installed(TForm1 &form)
@@ -112,12 +115,13 @@ void TstInstalledFilter::filterKeepsTheFamiliesThatFit_data()
     QTest::addColumn<QStringList>("expected");
 
     const QString latin = QStringLiteral("Hamburg");
+    // fontconfig gives the emoji font's cells one width, so it is monospaced too.
     QTest::newRow("monospaced") << QStringList{"FilterMonospaced"} << QString() << QString()
-                                << latin << QStringList{"DejaVu Sans Mono"};
+                                << latin << QStringList{"DejaVu Sans Mono", "Noto Color Emoji"};
     QTest::newRow("variable") << QStringList{"FilterVariable"} << QString() << QString() << latin
                               << QStringList{"Inter"};
-    QTest::newRow("colour: none at hand")
-        << QStringList{"FilterColour"} << QString() << QString() << latin << QStringList{};
+    QTest::newRow("colour") << QStringList{"FilterColour"} << QString() << QString() << latin
+                            << QStringList{"Noto Color Emoji"};
     // Liberation Sans has a bold face but no italic one.
     QTest::newRow("bold and italic") << QStringList{"FilterBoldItalic"} << QString() << QString()
                                      << latin << QStringList{"Inter", "Liberation Serif"};
@@ -229,8 +233,8 @@ void TstInstalledFilter::quantityButtonAndEscape()
     QVERIFY(filter.ToolButtonFilter->menu() == filter.PopupMenuFilter);
 
     filter.EditContains->setText(QStringLiteral("ŋ"));
-    // Every family but the Arabic, the musical, the Warang Citi one and "Default".
-    QCOMPARE(status->panelText(0), QStringLiteral("Quantity %1 of %2").arg(total - 4).arg(total));
+    // Every family but the Arabic, the musical, the Warang Citi one, the emoji and "Default".
+    QCOMPARE(status->panelText(0), QStringLiteral("Quantity %1 of %2").arg(total - 5).arg(total));
     QVERIFY(!shownRows(form).contains(QStringLiteral("Default")));
     QVERIFY(filter.ToolButtonFilter->isChecked());
     QVERIFY(filter.FilterClear->isEnabled());
@@ -250,7 +254,7 @@ void TstInstalledFilter::quantityButtonAndEscape()
 
     // The menu's item does the same.
     filter.FilterMonospaced->trigger();
-    QCOMPARE(status->panelText(0), QStringLiteral("Quantity 1 of %1").arg(total));
+    QCOMPARE(status->panelText(0), QStringLiteral("Quantity 2 of %1").arg(total));
     filter.FilterClear->trigger();
     QVERIFY(!filter.FilterMonospaced->isChecked());
     QCOMPARE(status->panelText(0), QStringLiteral("Quantity %1").arg(total));
@@ -345,13 +349,14 @@ void TstInstalledFilter::aFontInstalledMeanwhileIsFiltered()
     form.RefreshExecute();
     // The traits are read again for the new list; the filter then keeps the new family.
     QTRY_VERIFY_WITH_TIMEOUT(form.context().familyTraits() != traits, 10000);
-    QCOMPARE(shownRows(form), QStringList({"DejaVu Sans Mono", "Liberation Mono"}));
+    QCOMPARE(shownRows(form),
+             QStringList({"DejaVu Sans Mono", "Liberation Mono", "Noto Color Emoji"}));
     QCOMPARE(installed(form).StatusBarAll->panelText(0),
-             QStringLiteral("Quantity 2 of %1").arg(before + 1));
+             QStringLiteral("Quantity 3 of %1").arg(before + 1));
     QVERIFY(QFile::remove(file));
     QTest::qWait(20);
     form.RefreshExecute();
-    QCOMPARE(shownRows(form), QStringList({"DejaVu Sans Mono"}));
+    QCOMPARE(shownRows(form), QStringList({"DejaVu Sans Mono", "Noto Color Emoji"}));
 }
 
 void TstInstalledFilter::listMenuOffersTheFilters()
