@@ -2,8 +2,8 @@
 // the earlier 8-bit version of the program, family names with line breaks.
 #include "app/settings.h"
 #include "app/statefiles.h"
+#include "nonregularfiles.h"
 #include "platform/checkedsave.h"
-#include "specialfiles.h"
 #include "testfiles.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "browserfixture.h"
 #include "fontfiles/filefacetextobject.h"
+#include "nonregularfiles.h"
 #include "platform/colorcontrast.h"
 #include "platform/familylist.h"
 #include "platform/fonttable.h"
 #include "sfntbuilder.h"
-#include "specialfiles.h"
 #include "widgets/statusbar.h"
 
 #include <QAction>

@@ -3,8 +3,8 @@
 #include "fontfiles/readnametable.h"
 #include "fontfiles/tfontcorrespondencecol.h"
 #include "namefixtures.h"
+#include "nonregularfiles.h"
 #include "sfntbuilder.h"
-#include "specialfiles.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -4,10 +4,10 @@
 #include "app/statefiles.h"
 #include "export/htmltablewriter.h"
 #include "fontfiles/fontfilecopy.h"
+#include "nonregularfiles.h"
 #include "platform/checkedsave.h"
 #include "platform/familynamecache.h"
 #include "platform/fontsregistry.h"
-#include "specialfiles.h"
 #include "testenvironment.h"
 #include "testfiles.h"
 

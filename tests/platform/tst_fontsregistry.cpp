@@ -1,6 +1,6 @@
 #include "platform/fontsregistry.h"
 
-#include "specialfiles.h"
+#include "nonregularfiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "fontfiles/installplan.h"
 #include "fontfiles/readnametable.h"
+#include "nonregularfiles.h"
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"
-#include "specialfiles.h"
 #include "testenvironment.h"
 
 #include <QDir>

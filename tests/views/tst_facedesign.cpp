@@ -1,5 +1,5 @@
+#include "nonregularfiles.h"
 #include "sfntbuilder.h"
-#include "specialfiles.h"
 #include "testfiles.h"
 #include "views/facedesign.h"
 #include "views/featurenames.h"
