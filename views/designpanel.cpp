@@ -39,6 +39,9 @@ DesignPanel::DesignPanel(QWidget *parent) : QScrollArea(parent)
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes straight to the first control; the area scrolls to whichever control has the
+    // keyboard, so it needs no stop of its own.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void DesignPanel::setChoice(DesignChoice *choice)

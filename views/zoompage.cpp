@@ -142,6 +142,14 @@ void ZoomPage::redrawLines()
     down->setValue(at.y());
 }
 
+namespace {
+bool noneDrawn(const QList<ShapedLine> &lines)
+{
+    return std::all_of(lines.cbegin(), lines.cend(),
+                       [](const ShapedLine &line) { return line.image.isNull(); });
+}
+} // namespace
+
 void ZoomPage::rebuildDocument()
 {
     // At the lists' size, whose fonts the table already holds; the lines set their own sizes.
@@ -165,8 +173,7 @@ void ZoomPage::rebuildDocument()
         request.features = m_choice.featureSettings();
         lines = drawZoomLines(m_shaper, request, pixelsPerPoint);
         // A face the shaper cannot open is left to Qt.
-        if (std::all_of(lines.cbegin(), lines.cend(),
-                        [](const ShapedLine &line) { return line.image.isNull(); }))
+        if (noneDrawn(lines))
             lines.clear();
     } else if (!sample.isEmpty() && !request.file.isEmpty()) {
         lines = linesQtCannotDraw(request, pixelsPerPoint);
@@ -191,8 +198,7 @@ QList<ShapedLine> ZoomPage::linesQtCannotDraw(const LineRequest &request, double
     QList<ShapedLine> lines = drawZoomLines(m_shaper, request, pixelsPerPoint);
     const bool whole = std::all_of(lines.cbegin(), lines.cend(),
                                    [](const ShapedLine &line) { return line.undrawnGlyphs == 0; });
-    if (whole || std::all_of(lines.cbegin(), lines.cend(),
-                             [](const ShapedLine &line) { return line.image.isNull(); })) {
+    if (whole || noneDrawn(lines)) {
         m_drawnByQt.insert(key);
         return {};
     }

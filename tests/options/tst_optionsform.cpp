@@ -329,26 +329,22 @@ void TestOptionsForm::colourPanelsTakeTheKeyboard()
     QWidget *tabs = options.TabPage->tabBar();
     focusControl(tabs);
     QTest::keyClick(tabs, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), options.Panel1);
-    answerNextDialog<QColorDialog>([](QColorDialog *d) {
-        d->setCurrentColor(Qt::red);
-        d->accept();
-    });
-    QTest::keyClick(options.Panel1, Qt::Key_Return);
-    QCOMPARE(TOptionsForm::panelColor(options.Panel1), valueFromColor(Qt::red));
-    QVERIFY(options.isVisible()); // Return chose the colour, not the OK button
-    // The window manager gives the dialog the keyboard back; the field still has it.
-    QApplication::setActiveWindow(&options);
-    QCOMPARE(QApplication::focusWidget(), options.Panel1);
-
-    QTest::keyClick(options.Panel1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), options.Panel2);
-    answerNextDialog<QColorDialog>([](QColorDialog *d) {
-        d->setCurrentColor(Qt::yellow);
-        d->accept();
-    });
-    QTest::keyClick(options.Panel2, Qt::Key_Space);
-    QCOMPARE(TOptionsForm::panelColor(options.Panel2), valueFromColor(Qt::yellow));
+    for (const auto &[panel, key, colour] :
+         {std::tuple{options.Panel1, Qt::Key_Return, QColor(Qt::red)},
+          std::tuple{options.Panel2, Qt::Key_Space, QColor(Qt::yellow)}}) {
+        QCOMPARE(QApplication::focusWidget(), panel);
+        answerNextDialog<QColorDialog>([colour](QColorDialog *d) {
+            d->setCurrentColor(colour);
+            d->accept();
+        });
+        QTest::keyClick(panel, key);
+        QCOMPARE(TOptionsForm::panelColor(panel), valueFromColor(colour));
+        QVERIFY(options.isVisible()); // the key chose the colour, not the OK button
+        // The window manager gives the dialog the keyboard back; the field still has it.
+        QApplication::setActiveWindow(&options);
+        QCOMPARE(QApplication::focusWidget(), panel);
+        QTest::keyClick(panel, Qt::Key_Tab);
+    }
 }
 
 void TestOptionsForm::colourPanels()

@@ -286,11 +286,9 @@ void TstDesignPanel::weightSliderFromTheKeyboardDrawsHeavier()
     QWidget *view = page.RichEditScal->viewport();
     const qint64 regular = ink(view);
 
-    // Tab leaves the sizes for the panel (the panel's frame, then its first slider) and types
-    // nothing into them.
+    // Tab leaves the sizes for the panel's first slider and types nothing into them.
     focusControl(page.RichEditScal);
-    for (int i = 0; i < 2; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(page.RichEditScal, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), weight);
     QVERIFY(!document(page).toPlainText().contains(u'\t'));
     QTest::keyClick(weight, Qt::Key_Home);
