@@ -1,9 +1,9 @@
 // Help, the about box, the options dialog and the links to the program's maker.
 #include "app/mainwindow.h"
 
-#include "app/fontcontext.h"
+#include "context/fontcontext.h"
 #include "app/productlinks.h"
-#include "app/toolicons.h"
+#include "pageframe/toolicons.h"
 #include "app/tsplashform.h"
 #include "options/toptionsform.h"
 #include "platform/shell.h"

@@ -1,7 +1,7 @@
 #include "app/mainmenu.h"
 
-#include "app/page.h"
-#include "app/toolicons.h"
+#include "pageframe/page.h"
+#include "pageframe/toolicons.h"
 
 #include <QToolBar>
 #include <QToolButton>

@@ -1,9 +1,9 @@
 #include "app/mainwindow.h"
 
-#include "app/fontcontext.h"
+#include "context/fontcontext.h"
 #include "app/mainmenu.h"
-#include "app/toolbands.h"
-#include "app/toolicons.h"
+#include "pageframe/toolbands.h"
+#include "pageframe/toolicons.h"
 #include "characters/characterspage.h"
 #include "fontfiles/browserpage.h"
 #include "fontfiles/infopage.h"
@@ -12,8 +12,8 @@
 #include "quilloryversion.h"
 #include "views/charmappage.h"
 #include "views/zoompage.h"
-#include "widgets/accessiblenames.h"
-#include "widgets/pagecontrol.h"
+#include "pageframe/accessiblenames.h"
+#include "pageframe/pagecontrol.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/formenvironment.h"
-#include "app/page.h"
+#include "context/formenvironment.h"
+#include "pageframe/page.h"
 
 #include <QMainWindow>
 

@@ -1,21 +1,21 @@
 // Start-up and shutdown of the main window.
 #include "app/mainwindow.h"
-#include "widgets/accessiblenames.h"
+#include "pageframe/accessiblenames.h"
 
 #include "app/afterfirstpaint.h"
-#include "app/fontcontext.h"
+#include "context/fontcontext.h"
 #include "app/singleinstance.h"
-#include "app/statefiles.h"
+#include "context/statefiles.h"
 #include "app/tsplashform.h"
-#include "export/tprogressform.h"
+#include "pageframe/tprogressform.h"
 #include "fontfiles/browserpage.h"
 #include "fontfiles/tconfform.h"
 #include "lists/installedpage.h"
-#include "lists/tfontselectedcol.h"
+#include "fontmodel/tfontselectedcol.h"
 #include "options/toptionsform.h"
 #include "platform/fonttable.h"
-#include "widgets/pagecontrol.h"
-#include "widgets/statusbar.h"
+#include "pageframe/pagecontrol.h"
+#include "pageframe/statusbar.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The icon in the notification area, and hiding the window to it.
 #include "app/mainwindow.h"
 
-#include "app/fontcontext.h"
-#include "app/toolicons.h"
+#include "context/fontcontext.h"
+#include "pageframe/toolicons.h"
 #include "platform/trayicon.h"
 
 #include <QCoreApplication>

@@ -2,11 +2,11 @@
 // the window sees first.
 #include "app/mainwindow.h"
 
-#include "app/fontcontext.h"
-#include "app/toolbands.h"
-#include "app/toolicons.h"
+#include "context/fontcontext.h"
+#include "pageframe/toolbands.h"
+#include "pageframe/toolicons.h"
 #include "platform/trayicon.h"
-#include "widgets/pagecontrol.h"
+#include "pageframe/pagecontrol.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -4,7 +4,7 @@
 //   characters_bench ["family"]     (default "Noto Sans CJK JP", a face of a .ttc collection)
 #include "characters/charactergrid.h"
 #include "characters/characterlistmodel.h"
-#include "characters/characternameindex.h"
+#include "fontmodel/characternameindex.h"
 #include "characters/charactersview.h"
 
 #include <QApplication>

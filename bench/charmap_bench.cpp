@@ -2,7 +2,7 @@
 // painter (font size searches included) and the median of repeated paints of the same state.
 // Usage: charmap_bench [family] [repeats]
 
-#include "fontfiles/readnametable.h"
+#include "fontmodel/readnametable.h"
 #include "platform/fonttable.h"
 #include "views/charmappainter.h"
 #include "views/charmapstate.h"

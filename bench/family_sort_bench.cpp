@@ -5,7 +5,7 @@
 //
 // usage: family_sort_bench [--names N] [--runs N]
 // LC_ALL or LC_COLLATE chooses the collation, as for the program.
-#include "lists/prefixsearch.h"
+#include "fontmodel/prefixsearch.h"
 #include "platform/familycollation.h"
 #include "platform/familylist.h"
 

@@ -5,9 +5,9 @@
 #include "paintclock.h"
 #include "printedmessages.h"
 
-#include "app/fontcontext.h"
+#include "context/fontcontext.h"
 #include "app/mainwindow.h"
-#include "lists/familytraits.h"
+#include "fontmodel/familytraits.h"
 #include "lists/installedfilter.h"
 #include "lists/installedpage.h"
 #include "platform/fontdatabasewarmup.h"

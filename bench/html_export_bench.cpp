@@ -5,11 +5,11 @@
 #include "paintclock.h"
 #include "printedmessages.h"
 
-#include "app/fontcontext.h"
+#include "context/fontcontext.h"
 #include "app/mainwindow.h"
-#include "export/htmlexport.h"
-#include "export/htmltablewriter.h"
-#include "export/tprogressform.h"
+#include "lists/htmlexport.h"
+#include "fontmodel/htmltablewriter.h"
+#include "pageframe/tprogressform.h"
 #include "lists/installedpage.h"
 #include "platform/fonttable.h"
 

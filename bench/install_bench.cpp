@@ -9,14 +9,14 @@
 
 #include "printedmessages.h"
 
-#include "app/fontcontext.h"
+#include "context/fontcontext.h"
 #include "app/mainwindow.h"
-#include "export/tprogressform.h"
+#include "pageframe/tprogressform.h"
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/browserpage.h"
 #include "lists/installedpage.h"
 #include "platform/fonttable.h"
-#include "widgets/pagecontrol.h"
+#include "pageframe/pagecontrol.h"
 
 #include <QApplication>
 #include <QDir>

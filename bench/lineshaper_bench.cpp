@@ -3,8 +3,8 @@
 // the page's document rebuilt around the lines, laid out and painted into a window-sized image.
 // Usage: lineshaper_bench [font file] [redraws] [device pixel ratio]
 
-#include "views/facedesign.h"
-#include "views/lineshaper.h"
+#include "fontmodel/facedesign.h"
+#include "fontmodel/lineshaper.h"
 #include "views/zoomdocument.h"
 
 #include <QElapsedTimer>

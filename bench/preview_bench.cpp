@@ -13,14 +13,14 @@
 #include "paintclock.h"
 #include "printedmessages.h"
 
-#include "app/fontcontext.h"
+#include "context/fontcontext.h"
 #include "app/mainwindow.h"
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/browserpage.h"
 #include "lists/installedpage.h"
 #include "platform/fontdatabasewarmup.h"
 #include "platform/fonttable.h"
-#include "widgets/pagecontrol.h"
+#include "pageframe/pagecontrol.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,9 +5,9 @@
 #include "paintclock.h"
 #include "printedmessages.h"
 
-#include "app/fontcontext.h"
+#include "context/fontcontext.h"
 #include "app/mainwindow.h"
-#include "fontfiles/tfontcorrespondencecol.h"
+#include "fontmodel/tfontcorrespondencecol.h"
 #include "lists/installedpage.h"
 #include "lists/quicksearch.h"
 #include "platform/directfontmatch.h"

@@ -7,8 +7,8 @@
 // Without a folder, one is built in a temporary directory from ten copies of every .ttf file of
 // Debian's DejaVu, Liberation 2 and Noto packages, and removed at the end. FONTCONFIG_FILE chooses
 // the folders of the second part.
-#include "fontfiles/fontfolderscanner.h"
-#include "fontfiles/tfontcorrespondencecol.h"
+#include "fontmodel/fontfolderscanner.h"
+#include "fontmodel/tfontcorrespondencecol.h"
 #include "platform/fontfolders.h"
 #include "platform/userfontfolder.h"
 

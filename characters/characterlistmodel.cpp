@@ -1,7 +1,7 @@
 #include "characters/characterlistmodel.h"
 
-#include "characters/familycharacters.h"
-#include "characters/unicodecharacter.h"
+#include "fontmodel/familycharacters.h"
+#include "fontmodel/unicodecharacter.h"
 
 #include <algorithm>
 

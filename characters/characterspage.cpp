@@ -1,10 +1,10 @@
 #include "characters/characterspage.h"
 
-#include "app/fontcontext.h"
-#include "app/programsettings.h"
-#include "app/toolbands.h"
+#include "context/fontcontext.h"
+#include "context/programsettings.h"
+#include "pageframe/toolbands.h"
 #include "characters/charactergrid.h"
-#include "characters/characternameindex.h"
+#include "fontmodel/characternameindex.h"
 #include "characters/charactersview.h"
 #include "platform/fonttable.h"
 

@@ -3,8 +3,8 @@
 #include "characters/characterglyph.h"
 #include "characters/charactergrid.h"
 #include "characters/characterlistmodel.h"
-#include "characters/characternameindex.h"
-#include "characters/unicodecharacter.h"
+#include "fontmodel/characternameindex.h"
+#include "fontmodel/unicodecharacter.h"
 
 #include <QCheckBox>
 #include <QClipboard>

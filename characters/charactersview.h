@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/familycharacters.h"
+#include "fontmodel/familycharacters.h"
 #include "platform/familyface.h"
 
 #include <QWidget>

@@ -1,20 +1,20 @@
 // The Browser page's handlers: its list, its folder tree and the preview of a font file.
 #include "fontfiles/browserpage.h"
 
-#include "app/fontcontext.h"
+#include "context/fontcontext.h"
 
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/browsertarget.h"
 #include "fontfiles/filefacetextobject.h"
-#include "fontfiles/installplan.h"
-#include "fontfiles/readnametable.h"
+#include "fontmodel/installplan.h"
+#include "fontmodel/readnametable.h"
 #include "platform/colorcontrast.h"
 #include "platform/colorvalue.h"
 #include "platform/filekind.h"
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"
 #include "platform/messageboxes.h"
-#include "widgets/statusbar.h"
+#include "pageframe/statusbar.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fontfiles/installplan.h"
+#include "fontmodel/installplan.h"
 
 #include <QSortFilterProxyModel>
 

@@ -1,9 +1,9 @@
 // The Browser's keys for moving between folders: up, back, forward, a typed location, reload.
 #include "fontfiles/browserpage.h"
 
-#include "app/fontcontext.h"
-#include "app/toolbands.h"
-#include "app/toolicons.h"
+#include "context/fontcontext.h"
+#include "pageframe/toolbands.h"
+#include "pageframe/toolicons.h"
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/browsertarget.h"
 

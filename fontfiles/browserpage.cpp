@@ -1,11 +1,11 @@
 #include "fontfiles/browserpage.h"
 
-#include "app/fontcontext.h"
-#include "app/toolbands.h"
+#include "context/fontcontext.h"
+#include "pageframe/toolbands.h"
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/keyreleasefilter.h"
 #include "fontfiles/previewedit.h"
-#include "widgets/statusbar.h"
+#include "pageframe/statusbar.h"
 
 #include <QAction>
 #include <QBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/page.h"
+#include "pageframe/page.h"
 #include "fontfiles/folderhistory.h"
 
 class FontContext;

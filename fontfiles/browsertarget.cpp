@@ -1,6 +1,6 @@
 #include "fontfiles/browsertarget.h"
 
-#include "fontfiles/installplan.h"
+#include "fontmodel/installplan.h"
 
 #include <QCoreApplication>
 #include <QDir>

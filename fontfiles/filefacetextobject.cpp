@@ -1,7 +1,7 @@
 #include "fontfiles/filefacetextobject.h"
 
 #include "platform/fontstyle.h"
-#include "views/glyphtext.h"
+#include "fontmodel/glyphtext.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "fontfiles/infopage.h"
 
-#include "app/fontcontext.h"
-#include "app/toolbands.h"
+#include "context/fontcontext.h"
+#include "pageframe/toolbands.h"
 #include "fontfiles/infolines.h"
 
 #include <QLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/page.h"
+#include "pageframe/page.h"
 
 class FontContext;
 class QTextEdit;

@@ -1,15 +1,15 @@
 // The Browser page's installing of font files and uninstalling of a family.
 #include "fontfiles/browserpage.h"
 
-#include "app/fontcontext.h"
+#include "context/fontcontext.h"
 
-#include "export/tprogressform.h"
+#include "pageframe/tprogressform.h"
 #include "fontfiles/browserlistmodel.h"
-#include "fontfiles/fontfilecopy.h"
-#include "fontfiles/installplan.h"
+#include "fontmodel/fontfilecopy.h"
+#include "fontmodel/installplan.h"
 #include "fontfiles/tconfform.h"
-#include "fontfiles/tfontcorrespondencecol.h"
-#include "lists/tfontselectedcol.h"
+#include "fontmodel/tfontcorrespondencecol.h"
+#include "fontmodel/tfontselectedcol.h"
 #include "platform/checkedsave.h"
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"

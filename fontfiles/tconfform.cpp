@@ -1,6 +1,6 @@
 #include "fontfiles/tconfform.h"
 
-#include "app/fontcontext.h"
+#include "context/fontcontext.h"
 
 #include <QCheckBox>
 #include <QIcon>

@@ -1,8 +1,8 @@
 // libFuzzer target: a face's design (axes, named instances, layout features) read from arbitrary
 // file contents, and a line drawn in it at the axes' ends with a few features. HarfBuzz and
 // FreeType parse the tables; this checks what the program makes of their answers.
-#include "views/facedesign.h"
-#include "views/lineshaper.h"
+#include "fontmodel/facedesign.h"
+#include "fontmodel/lineshaper.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // libFuzzer target: the naming-table reader on arbitrary file contents, with every caller's
 // choice of name IDs and largest string, plus an odd tiny limit.
-#include "fontfiles/readnametable.h"
+#include "fontmodel/readnametable.h"
 
 #include <cstdint>
 #include <cstdlib>

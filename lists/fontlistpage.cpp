@@ -1,11 +1,11 @@
 #include "lists/fontlistpage.h"
 
-#include "app/fontcontext.h"
+#include "context/fontcontext.h"
 #include "lists/fontlistview.h"
 #include "lists/samplecelldelegate.h"
 #include "platform/colorvalue.h"
 #include "platform/fonttable.h"
-#include "widgets/statusbar.h"
+#include "pageframe/statusbar.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -1,9 +1,9 @@
 #include "lists/installedfilter.h"
 
-#include "app/fontcontext.h"
-#include "app/toolbands.h"
-#include "app/toolicons.h"
-#include "lists/familytraits.h"
+#include "context/fontcontext.h"
+#include "pageframe/toolbands.h"
+#include "pageframe/toolicons.h"
+#include "fontmodel/familytraits.h"
 
 #include <QAction>
 #include <QActionGroup>

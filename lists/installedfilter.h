@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/familyfilter.h"
+#include "fontmodel/familyfilter.h"
 
 #include <QObject>
 

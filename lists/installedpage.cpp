@@ -1,14 +1,14 @@
 #include "lists/installedpage.h"
 
-#include "app/fontcontext.h"
-#include "app/toolbands.h"
-#include "app/toolicons.h"
-#include "export/htmlexport.h"
+#include "context/fontcontext.h"
+#include "pageframe/toolbands.h"
+#include "pageframe/toolicons.h"
+#include "lists/htmlexport.h"
 #include "lists/fontlistview.h"
 #include "lists/installedfilter.h"
 #include "lists/quicksearch.h"
 #include "platform/fonttable.h"
-#include "widgets/statusbar.h"
+#include "pageframe/statusbar.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,8 +1,8 @@
 #include "lists/quicksearch.h"
 
-#include "app/fontcontext.h"
+#include "context/fontcontext.h"
 #include "lists/fontlistview.h"
-#include "lists/prefixsearch.h"
+#include "fontmodel/prefixsearch.h"
 #include "platform/fonttable.h"
 
 #include <QFocusEvent>

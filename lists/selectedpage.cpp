@@ -1,11 +1,11 @@
 #include "lists/selectedpage.h"
 
-#include "app/fontcontext.h"
-#include "app/toolbands.h"
+#include "context/fontcontext.h"
+#include "pageframe/toolbands.h"
 #include "lists/fontlistview.h"
-#include "lists/tfontselectedcol.h"
+#include "fontmodel/tfontselectedcol.h"
 #include "platform/fonttable.h"
-#include "widgets/statusbar.h"
+#include "pageframe/statusbar.h"
 
 #include <QAction>
 #include <QMenu>

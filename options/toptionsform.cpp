@@ -1,7 +1,7 @@
 #include "options/toptionsform.h"
 
-#include "app/fontcontext.h"
-#include "app/statefiles.h"
+#include "context/fontcontext.h"
+#include "context/statefiles.h"
 #include "platform/colorvalue.h"
 
 #include <QCheckBox>

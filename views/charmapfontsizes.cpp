@@ -1,7 +1,7 @@
 #include "views/charmapfontsizes.h"
 
 #include "platform/codepage1252.h"
-#include "views/glyphtext.h"
+#include "fontmodel/glyphtext.h"
 
 #include <QPaintDevice>
 #include <QStringList>

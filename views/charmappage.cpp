@@ -1,12 +1,12 @@
 #include "views/charmappage.h"
 
-#include "app/fontcontext.h"
-#include "app/toolbands.h"
+#include "context/fontcontext.h"
+#include "pageframe/toolbands.h"
 #include "platform/codepage1252.h"
 #include "platform/fonttable.h"
 #include "views/charmapbox.h"
 #include "views/charmaptexts.h"
-#include "widgets/statusbar.h"
+#include "pageframe/statusbar.h"
 
 #include <QAccessible>
 #include <QAction>

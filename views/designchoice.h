@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/facedesign.h"
+#include "fontmodel/facedesign.h"
 
 #include <QByteArray>
 #include <QList>

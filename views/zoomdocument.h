@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/lineshaper.h"
+#include "fontmodel/lineshaper.h"
 
 #include <QList>
 #include <QString>

@@ -1,12 +1,12 @@
 #include "views/zoompage.h"
 
-#include "app/fontcontext.h"
-#include "app/toolbands.h"
+#include "context/fontcontext.h"
+#include "pageframe/toolbands.h"
 #include "platform/colorvalue.h"
 #include "platform/fonttable.h"
 #include "views/designpanel.h"
 #include "views/zoomdocument.h"
-#include "widgets/statusbar.h"
+#include "pageframe/statusbar.h"
 
 #include <QHBoxLayout>
 #include <QLayout>

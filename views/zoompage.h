@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/page.h"
+#include "pageframe/page.h"
 #include "views/designchoice.h"
-#include "views/lineshaper.h"
+#include "fontmodel/lineshaper.h"
 
 #include <QSet>
 

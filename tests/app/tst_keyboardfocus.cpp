@@ -1,7 +1,7 @@
 #include "formfixture.h"
-#include "lists/tfontselectedcol.h"
+#include "fontmodel/tfontselectedcol.h"
 #include "views/charmapbox.h"
-#include "widgets/pagecontrol.h"
+#include "pageframe/pagecontrol.h"
 
 #include <QAction>
 #include <QApplication>

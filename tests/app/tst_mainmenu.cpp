@@ -1,6 +1,6 @@
 #include "app/mainmenu.h"
 #include "formfixture.h"
-#include "widgets/pagecontrol.h"
+#include "pageframe/pagecontrol.h"
 
 #include <QMenu>
 #include <QTableView>

@@ -1,13 +1,13 @@
 #include "app/singleinstance.h"
-#include "app/statefiles.h"
-#include "export/tprogressform.h"
-#include "fontfiles/tfontcorrespondencecol.h"
+#include "context/statefiles.h"
+#include "pageframe/tprogressform.h"
+#include "fontmodel/tfontcorrespondencecol.h"
 #include "formfixture.h"
-#include "lists/tfontselectedcol.h"
+#include "fontmodel/tfontselectedcol.h"
 #include "platform/familynamecache.h"
 #include "platform/fonttable.h"
-#include "widgets/pagecontrol.h"
-#include "widgets/statusbar.h"
+#include "pageframe/pagecontrol.h"
+#include "pageframe/statusbar.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "formfixture.h"
 #include "options/toptionsform.h"
-#include "widgets/pagecontrol.h"
+#include "pageframe/pagecontrol.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "export/htmltablewriter.h"
+#include "fontmodel/htmltablewriter.h"
 #include "fontfiles/tconfform.h"
 #include "formfixture.h"
-#include "widgets/pagecontrol.h"
-#include "widgets/statusbar.h"
+#include "pageframe/pagecontrol.h"
+#include "pageframe/statusbar.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "formfixture.h"
 #include "platform/fonttable.h"
-#include "widgets/pagecontrol.h"
+#include "pageframe/pagecontrol.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "app/tsplashform.h"
 #include "formfixture.h"
 #include "options/toptionsform.h"
-#include "widgets/pagecontrol.h"
+#include "pageframe/pagecontrol.h"
 
 #include <QSystemTrayIcon>
 #include <QWindow>

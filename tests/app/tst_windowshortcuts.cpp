@@ -1,7 +1,7 @@
 #include "formfixture.h"
 #include "options/toptionsform.h"
 #include "views/zoompage.h"
-#include "widgets/pagecontrol.h"
+#include "pageframe/pagecontrol.h"
 
 #include <QComboBox>
 #include <QTableView>

@@ -1,14 +1,14 @@
 #include "formfixture.h"
 
-#include "app/programsettings.h"
+#include "context/programsettings.h"
 #include "characters/charactergrid.h"
 #include "characters/characterlistmodel.h"
-#include "characters/characternameindex.h"
+#include "fontmodel/characternameindex.h"
 #include "characters/characterspage.h"
 #include "characters/charactersview.h"
-#include "characters/unicodecharacter.h"
+#include "fontmodel/unicodecharacter.h"
 #include "platform/fonttable.h"
-#include "widgets/pagecontrol.h"
+#include "pageframe/pagecontrol.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "app/mainwindow.h"
 #include "fontfiles/browserlistmodel.h"
 #include "formfixture.h"
-#include "widgets/pagecontrol.h"
+#include "pageframe/pagecontrol.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "platform/familylist.h"
 #include "platform/fonttable.h"
 #include "sfntbuilder.h"
-#include "widgets/statusbar.h"
+#include "pageframe/statusbar.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,6 +1,6 @@
-#include "fontfiles/fontfolderscanner.h"
+#include "fontmodel/fontfolderscanner.h"
 #include "fontfiles/infolines.h"
-#include "fontfiles/tfontcorrespondencecol.h"
+#include "fontmodel/tfontcorrespondencecol.h"
 #include "sfntbuilder.h"
 
 #include <QDir>

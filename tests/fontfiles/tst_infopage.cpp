@@ -1,7 +1,7 @@
-#include "fontfiles/tfontcorrespondencecol.h"
+#include "fontmodel/tfontcorrespondencecol.h"
 #include "formfixture.h"
 #include "sfntbuilder.h"
-#include "widgets/pagecontrol.h"
+#include "pageframe/pagecontrol.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "app/mainmenu.h"
 #include "formfixture.h"
-#include "lists/familytraits.h"
+#include "fontmodel/familytraits.h"
 #include "lists/installedfilter.h"
 #include "lists/quicksearch.h"
 #include "platform/fonttable.h"
-#include "widgets/statusbar.h"
+#include "pageframe/statusbar.h"
 
 #include <QLineEdit>
 #include <QMenu>

@@ -1,9 +1,9 @@
-#include "app/programsettings.h"
+#include "context/programsettings.h"
 #include "formfixture.h"
 #include "lists/fontlistmodel.h"
-#include "lists/tfontselectedcol.h"
+#include "fontmodel/tfontselectedcol.h"
 #include "platform/fonttable.h"
-#include "widgets/statusbar.h"
+#include "pageframe/statusbar.h"
 
 #include <QGlyphRun>
 #include <QHeaderView>

@@ -1,12 +1,12 @@
-#include "export/htmlexport.h"
+#include "lists/htmlexport.h"
 #include "formfixture.h"
 #include "lists/samplecelldelegate.h"
 #include "options/toptionsform.h"
 #include "platform/fonttable.h"
 #include "platform/scriptsamples.h"
 #include "testfiles.h"
-#include "views/lineshaper.h"
-#include "widgets/pagecontrol.h"
+#include "fontmodel/lineshaper.h"
+#include "pageframe/pagecontrol.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>

@@ -1,6 +1,6 @@
 #include "formfixture.h"
-#include "lists/tfontselectedcol.h"
-#include "widgets/statusbar.h"
+#include "fontmodel/tfontselectedcol.h"
+#include "pageframe/statusbar.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "formfixture.h"
-#include "lists/tfontselectedcol.h"
+#include "fontmodel/tfontselectedcol.h"
 #include "platform/fonttable.h"
-#include "widgets/pagecontrol.h"
-#include "widgets/statusbar.h"
+#include "pageframe/pagecontrol.h"
+#include "pageframe/statusbar.h"
 
 #include <QAction>
 #include <QMenu>

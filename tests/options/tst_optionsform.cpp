@@ -1,8 +1,8 @@
-#include "app/statefiles.h"
+#include "context/statefiles.h"
 #include "formfixture.h"
 #include "options/toptionsform.h"
 #include "platform/colorvalue.h"
-#include "widgets/pagecontrol.h"
+#include "pageframe/pagecontrol.h"
 
 #include <QAction>
 #include <QCheckBox>

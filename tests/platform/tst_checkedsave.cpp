@@ -1,9 +1,9 @@
 // Every file the program writes goes through the checked save: it follows a symbolic link to a
 // regular file, and never puts a file in the place of a device, FIFO, socket or folder.
-#include "app/settings.h"
-#include "app/statefiles.h"
-#include "export/htmltablewriter.h"
-#include "fontfiles/fontfilecopy.h"
+#include "context/settings.h"
+#include "context/statefiles.h"
+#include "fontmodel/htmltablewriter.h"
+#include "fontmodel/fontfilecopy.h"
 #include "nonregularfiles.h"
 #include "platform/checkedsave.h"
 #include "platform/familynamecache.h"

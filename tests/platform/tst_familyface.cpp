@@ -1,5 +1,5 @@
 #include "facefixtures.h"
-#include "fontfiles/readnametable.h"
+#include "fontmodel/readnametable.h"
 #include "platform/familyface.h"
 #include "platform/fontstyle.h"
 #include "platform/fonttable.h"

@@ -1,4 +1,4 @@
-#include "fontfiles/readnametable.h"
+#include "fontmodel/readnametable.h"
 #include "platform/familynamecache.h"
 #include "platform/fonttable.h"
 #include "testenvironment.h"

@@ -1,5 +1,5 @@
-#include "fontfiles/installplan.h"
-#include "fontfiles/readnametable.h"
+#include "fontmodel/installplan.h"
+#include "fontmodel/readnametable.h"
 #include "nonregularfiles.h"
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"

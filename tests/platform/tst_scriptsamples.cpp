@@ -1,5 +1,5 @@
 #include "platform/scriptsamples.h"
-#include "views/lineshaper.h"
+#include "fontmodel/lineshaper.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/fontcontext.h"
+#include "context/fontcontext.h"
 #include "app/mainwindow.h"
 #include "fontfiles/browserpage.h"
 #include "fontfiles/infopage.h"

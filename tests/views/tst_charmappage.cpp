@@ -5,8 +5,8 @@
 #include "views/charmapbox.h"
 #include "views/charmapgeometry.h"
 #include "views/charmaptexts.h"
-#include "widgets/pagecontrol.h"
-#include "widgets/statusbar.h"
+#include "pageframe/pagecontrol.h"
+#include "pageframe/statusbar.h"
 
 #include <QAction>
 #include <QClipboard>

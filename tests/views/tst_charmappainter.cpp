@@ -6,7 +6,7 @@
 #include "views/charmapfontsizes.h"
 #include "views/charmapgeometry.h"
 #include "views/charmappainter.h"
-#include "views/glyphtext.h"
+#include "fontmodel/glyphtext.h"
 
 #include <QGuiApplication>
 #include <QImage>

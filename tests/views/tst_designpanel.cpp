@@ -3,9 +3,9 @@
 #include "platform/fonttable.h"
 #include "testfiles.h"
 #include "views/designpanel.h"
-#include "views/facedesign.h"
+#include "fontmodel/facedesign.h"
 #include "views/shapedlineobject.h"
-#include "widgets/pagecontrol.h"
+#include "pageframe/pagecontrol.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "lists/samplecelldelegate.h"
 #include "platform/fonttable.h"
 #include "views/charmapbox.h"
-#include "widgets/pagecontrol.h"
+#include "pageframe/pagecontrol.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 #include "platform/colorvalue.h"
 #include "platform/fonttable.h"
 #include "views/charmapbox.h"
-#include "widgets/pagecontrol.h"
-#include "widgets/statusbar.h"
+#include "pageframe/pagecontrol.h"
+#include "pageframe/statusbar.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "fontmodel/familyfilter.h"
+#include "platform/fonttable.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+// What the filters ask of each installed family, read from fontconfig's description of its
+// faces: spacing, variable and colour faces, bold and italic faces, the languages and
+// characters of its regular face and the characters of all its faces. Collected once for a
+// list of families, on any thread; read-only afterwards, so the interface may share it.
+class FamilyTraits
+{
+public:
+    struct Language
+    {
+        QString code; // fontconfig's language tag
+        int families = 0;
+    };
+
+    // Reads the traits of every family of the snapshot. Safe on another thread.
+    static std::shared_ptr<const FamilyTraits> collect(const FontTable::FaceSnapshot &snapshot);
+
+    ~FamilyTraits();
+    FamilyTraits(const FamilyTraits &) = delete;
+    FamilyTraits &operator=(const FamilyTraits &) = delete;
+
+    // The families the traits were read for, in the list's order.
+    const QStringList &families() const { return m_families; }
+    // The languages of the families' regular faces, most common first.
+    const std::vector<Language> &languages() const { return m_languages; }
+
+    // The rows of `families` (the list as it is now; a family the traits do not know fails
+    // every filter) that `filter` keeps, in order; `sampleText` is the text of "covers the
+    // sample". The pseudo-family "Default" is never kept.
+    QList<int> rowsMatching(const QStringList &families, const FamilyFilter &filter,
+                            const QString &sampleText) const;
+
+private:
+    enum Flag : quint8 {
+        Monospaced = 1,
+        Variable = 2,
+        Colour = 4,
+        Bold = 8,
+        Italic = 16,
+    };
+    struct Family
+    {
+        quint8 flags = 0;
+        struct _FcCharSet *regular = nullptr; // the regular face's characters
+        struct _FcCharSet *all = nullptr;     // every face's characters
+        std::vector<quint16> languages;       // sorted indexes into m_languages' order of reading
+    };
+
+    FamilyTraits() = default;
+    bool keeps(const Family &family, const FamilyFilter &filter, int language,
+               const std::vector<uint> &sample, const std::vector<uint> &contains) const;
+
+    QStringList m_families;
+    QHash<QString, int> m_rows;
+    std::vector<Family> m_traits;
+    std::vector<Language> m_languages;
+    QHash<QString, quint16> m_languageIds; // code -> the id the families store
+};

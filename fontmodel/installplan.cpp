@@ -1,0 +1,128 @@
+#include "fontmodel/installplan.h"
+
+#include "fontmodel/fontfilecopy.h"
+#include "platform/fontsregistry.h"
+#include "platform/fonttable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+QString folderKey(const QString &folder)
+{
+    return QDir::cleanPath(folder) + QLatin1Char('/');
+}
+} // namespace
+
+bool isFontFile(const QString &path)
+{
+    return path.endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive);
+}
+
+QString registryValueName(const QString &fullName)
+{
+    return fullName + QStringLiteral(" (True Type)");
+}
+
+QString plainFontFileName(const QString &path)
+{
+    const QString name = path.section(QLatin1Char('/'), -1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return {};
+    return name;
+}
+
+QString installedCopy(const QString &path, const QString &fullName,
+                      const QList<SystemFontFile> &installed)
+{
+    if (!fullName.isEmpty()) {
+        for (const SystemFontFile &file : installed)
+            if (file.fullNames.contains(fullName))
+                return file.file;
+    }
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
+    // Only a file of the same size can hold the same bytes; most are never opened.
+    for (const SystemFontFile &file : installed)
+        if (QFileInfo(file.file).size() == info.size() && sameFileContent(path, file.file))
+            return file.file;
+    return {};
+}
+
+bool isInstalledFont(const QString &path, const QString &fullName, const FontsRegistry &key,
+                     const FontTable &table, const QString &fontsFolder)
+{
+    return key.contains(registryValueName(fullName)) || table.isSystemFontFile(path) ||
+           !installedCopy(path, fullName, table.systemFontFilesIn(fontsFolder)).isEmpty();
+}
+
+QString unusableFontReason(const QString &path, const FontFileNames &names)
+{
+    if (!names.anyName) {
+        const QFileInfo info(path);
+        // A pipe or a device is never opened: it could block.
+        if (info.exists() && !info.isFile())
+            return QCoreApplication::translate("InstallPlan", "Not a regular file");
+        if (QFile file(path); !file.open(QIODevice::ReadOnly))
+            return file.errorString();
+        return QCoreApplication::translate("InstallPlan", "Not a font file that can be read");
+    }
+    if (names.family.isEmpty())
+        return QCoreApplication::translate("InstallPlan", "The font has no family name");
+    return {};
+}
+
+InstallPlan planInstall(const QList<BrowserItem> &items,
+                        const std::function<FontFileNames(const QString &)> &readNames,
+                        const std::function<bool(const QString &, const QString &)> &installed)
+{
+    InstallPlan plan;
+    QSet<QString> planned;
+    for (int i = 0; i < items.size(); ++i) {
+        const BrowserItem &item = items.at(i);
+        if (!item.selected || !isFontFile(item.path))
+            continue;
+        const QString fileName = plainFontFileName(item.path);
+        if (fileName.isEmpty())
+            continue;
+        const FontFileNames names = readNames(item.path);
+        if (const QString reason = unusableFontReason(item.path, names); !reason.isEmpty()) {
+            plan.skipped.append({i, item.path, reason});
+            continue;
+        }
+        const QString valueName = registryValueName(names.fullName);
+        if (planned.contains(valueName) || installed(item.path, names.fullName))
+            continue;
+        planned.insert(valueName);
+        plan.steps.append({i, item.path, fileName, valueName});
+    }
+    return plan;
+}
+
+UninstallPlan planUninstall(const QString &family, const QList<IndexedFontFile> &index,
+                            const QString &fontsFolder, const QString &uninstallFolder)
+{
+    UninstallPlan plan;
+    const QString fonts = folderKey(fontsFolder);
+    const QString target = folderKey(uninstallFolder);
+    for (const IndexedFontFile &file : index) {
+        if (file.family != family)
+            continue;
+        const QString folder = folderKey(file.folder);
+        if (folder != fonts) {
+            if (!plan.otherFolders.contains(folder))
+                plan.otherFolders.append(folder);
+            continue;
+        }
+        // Only a plain name inside the user's own folder is ever moved.
+        if (plainFontFileName(file.fileName) != file.fileName)
+            continue;
+        plan.moves.append(
+            {fonts + file.fileName, target + file.fileName, registryValueName(file.fullName)});
+    }
+    return plan;
+}
