@@ -1,4 +1,5 @@
 #include "app/singleinstance.h"
+#include "platform/privatefolder.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -8,11 +9,11 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -37,6 +38,16 @@ QByteArray encode(const QStringList &arguments, const QString &currentFolder)
     return message + payload;
 }
 
+// Only a lock file that is a regular file, or none yet, is opened: a FIFO or a device there
+// would block the start in open().
+bool lockFileUsable(const QString &path)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return true;
+    return S_ISREG(status.st_mode);
+}
+
 QString keyFolder(const QString &programFolder)
 {
     const QString canonical = QFileInfo(programFolder).canonicalFilePath();
@@ -47,16 +58,21 @@ QString keyFolder(const QString &programFolder)
 
 SingleInstance::SingleInstance(const QString &programFolder, QObject *parent) : QObject(parent)
 {
-    // The user's runtime folder is the user's alone, so no other user can take the name or
-    // listen in; the hash keeps the path short enough for a socket address.
+    // The socket lives in a folder that is the user's alone, so no other user can take the
+    // name or listen in; the hash keeps the path short enough for a socket address.
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArray::number(::getuid()) + '\n');
     hash.addData(keyFolder(programFolder).toUtf8());
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
+    QString error;
+    const QString folder = privateRuntimeFolder(&error);
+    if (folder.isEmpty()) {
+        qWarning("No private folder for the program's socket (%s): it runs without handing over",
+                 qPrintable(error));
+        return;
+    }
     m_serverName =
         folder + QStringLiteral("/quillory-") + QString::fromLatin1(hash.result().toHex().left(16));
+    m_peerCheck = [](qintptr descriptor) { return peerUser(descriptor) == ::getuid(); };
 }
 
 SingleInstance::~SingleInstance()
@@ -72,11 +88,19 @@ bool SingleInstance::isListening() const
 SingleInstance::Role SingleInstance::start(const QStringList &arguments,
                                            const QString &currentFolder)
 {
+    if (m_serverName.isEmpty())
+        return Role::First;
     // Two starts at once must not both find nobody and both listen; the lock of a process
-    // that died is taken over, a live one is waited for.
-    QLockFile lock(m_serverName + QStringLiteral(".lock"));
-    lock.setStaleLockTime(0);
-    lock.tryLock(ConnectTimeout + m_answerTimeout);
+    // that died is taken over, a live one is waited for, at most as long as an answer.
+    const QString lockPath = m_serverName + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    if (lockFileUsable(lockPath)) {
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(ConnectTimeout + m_answerTimeout))
+            qWarning("%s: held by another start; going on without it", qPrintable(lockPath));
+    } else {
+        qWarning("%s: not a regular file; going on without the lock", qPrintable(lockPath));
+    }
 
     for (int attempt = 0; attempt <= ClosingRetries; ++attempt) {
         switch (deliver(arguments, currentFolder)) {
@@ -88,7 +112,9 @@ SingleInstance::Role SingleInstance::start(const QStringList &arguments,
             QThread::msleep(ClosingPause);
             continue;
         case Delivery::NoServer:
-            // Nobody listens: the socket, if there is one, is what a crashed run left.
+        case Delivery::Foreign:
+            // Nobody listens, or somebody who is not this user: the socket, if there is one,
+            // is what a crashed run left, or not the user's to keep.
             QLocalServer::removeServer(m_serverName);
             listen();
             return Role::First;
@@ -114,6 +140,12 @@ SingleInstance::Delivery SingleInstance::deliver(const QStringList &arguments,
             return Delivery::Failed;
         }
     }
+    // Not a word to a program of another user: it would learn the working folder and the
+    // files this start opens.
+    if (!m_peerCheck || !m_peerCheck(socket.socketDescriptor())) {
+        socket.abort();
+        return Delivery::Foreign;
+    }
     const QByteArray message = encode(arguments, currentFolder);
     if (socket.write(message) != message.size())
         return Delivery::Closed;
@@ -134,6 +166,8 @@ SingleInstance::Delivery SingleInstance::deliver(const QStringList &arguments,
 void SingleInstance::listen()
 {
     stop();
+    if (m_serverName.isEmpty())
+        return;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnection);

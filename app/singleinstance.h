@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 class QLocalServer;
@@ -36,19 +37,24 @@ public:
     // them may not exist yet. Then it emits those kept, and each later one as it comes.
     void releaseArguments();
 
-    // The socket's path for this user and program folder.
+    // The socket's path for this user and program folder, in a folder only the user can
+    // enter; empty when there is no such folder (the program then runs without handing over).
     QString serverName() const { return m_serverName; }
     bool isListening() const;
 
     // How long a later start waits for the running program to take its arguments.
     void setAnswerTimeout(int milliseconds) { m_answerTimeout = milliseconds; }
+    // Whether the program at the other end of a connection (its socket descriptor) is this
+    // user's; nothing is sent to one that is not. Tests replace the system's answer.
+    using PeerCheck = std::function<bool(qintptr socketDescriptor)>;
+    void setPeerCheck(PeerCheck check) { m_peerCheck = std::move(check); }
 
 signals:
     // A later start's arguments (without the program's name) and its working folder.
     void argumentsReceived(const QStringList &arguments, const QString &currentFolder);
 
 private:
-    enum class Delivery { Taken, Closed, NoAnswer, NoServer, Failed };
+    enum class Delivery { Taken, Closed, NoAnswer, NoServer, Foreign, Failed };
     Delivery deliver(const QStringList &arguments, const QString &currentFolder) const;
     void listen();
     void acceptConnection();
@@ -57,6 +63,7 @@ private:
     QString m_serverName;
     QLocalServer *m_server = nullptr;
     int m_answerTimeout = 10000;
+    PeerCheck m_peerCheck;
     bool m_released = false;
     QList<std::pair<QStringList, QString>> m_kept;
 };

@@ -1,13 +1,17 @@
 #include "app/singleinstance.h"
+#include "nonregularfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <QThread>
 
+#include <csignal>
 #include <cstring>
 #include <memory>
 
@@ -45,6 +49,11 @@ private slots:
     void socketLeftByACrashDoesNotStopTheNextStart();
     void stoppedProgramLetsTheNextStartRun();
     void programThatDoesNotAnswerKeepsItsSocket();
+    void socketFolderIsTheUsersAlone_data();
+    void socketFolderIsTheUsersAlone();
+    void programOfAnotherUserHearsNothing();
+    void lockThatIsNoFileDoesNotHoldTheStart_data();
+    void lockThatIsNoFileDoesNotHoldTheStart();
 };
 
 namespace {
@@ -206,3 +215,120 @@ void TstSingleInstance::programThatDoesNotAnswerKeepsItsSocket()
 
 QTEST_GUILESS_MAIN(TstSingleInstance)
 #include "tst_singleinstance.moc"
+
+void TstSingleInstance::socketFolderIsTheUsersAlone_data()
+{
+    QTest::addColumn<QString>("runtime"); // what XDG_RUNTIME_DIR names, made by the case
+    QTest::addColumn<bool>("used");
+    QTest::newRow("private") << QStringLiteral("private") << true;
+    QTest::newRow("open to others") << QStringLiteral("open") << false;
+    QTest::newRow("link to a private folder") << QStringLiteral("link") << false;
+    QTest::newRow("unset") << QString() << false;
+    if (::getuid() == 0)
+        QTest::newRow("another user's") << QStringLiteral("foreign") << false;
+}
+
+void TstSingleInstance::socketFolderIsTheUsersAlone()
+{
+    QFETCH(QString, runtime);
+    QFETCH(bool, used);
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("runtime"));
+    const QString cache = dir.filePath(QStringLiteral("cache"));
+    const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    if (runtime == QStringLiteral("link")) {
+        QVERIFY(QDir().mkdir(folder + QStringLiteral(".real")));
+        QVERIFY(QFile::setPermissions(folder + QStringLiteral(".real"), owner));
+        QVERIFY(QFile::link(folder + QStringLiteral(".real"), folder));
+    } else if (!runtime.isEmpty()) {
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QFile::setPermissions(folder, runtime == QStringLiteral("open")
+                                                  ? owner | QFile::ReadOther | QFile::ExeOther
+                                                  : owner));
+        if (runtime == QStringLiteral("foreign"))
+            QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+    }
+    if (runtime.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+
+    SingleInstance instance(newProgramFolder());
+    const QString name = instance.serverName();
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    qputenv("XDG_CACHE_HOME", savedCache);
+
+    const QString own = cache + QStringLiteral("/quillory/run");
+    QCOMPARE(QFileInfo(name).path(), used ? folder : own);
+    if (!used) {
+        // The program's own folder, made for the case, is the user's alone.
+        QCOMPARE(QFileInfo(own).permissions() & ~(QFile::ReadUser | QFile::WriteUser |
+                                                   QFile::ExeUser),
+                 owner);
+        QCOMPARE(QFileInfo(own).ownerId(), ::getuid());
+    }
+    QCOMPARE(instance.start({}, QString()), SingleInstance::Role::First);
+    QVERIFY(instance.isListening());
+}
+
+void TstSingleInstance::programOfAnotherUserHearsNothing()
+{
+    // A server in the socket's place, as if another user had put it there: the later start
+    // sends it nothing and runs the program itself.
+    const QString folder = newProgramFolder();
+    SingleInstance later(folder);
+    QLocalServer stranger;
+    QVERIFY(stranger.listen(later.serverName()));
+    QByteArray heard;
+    QList<QLocalSocket *> connections;
+    connect(&stranger, &QLocalServer::newConnection, this, [&] {
+        while (QLocalSocket *socket = stranger.nextPendingConnection()) {
+            connections.append(socket);
+            connect(socket, &QLocalSocket::readyRead, this, [&heard, socket] {
+                heard += socket->readAll();
+            });
+        }
+    });
+    qintptr checked = -1;
+    later.setPeerCheck([&checked](qintptr descriptor) {
+        checked = descriptor;
+        return false;
+    });
+    QCOMPARE(later.start({QStringLiteral("/home/me/secret.ttf")}, QStringLiteral("/home/me")),
+             SingleInstance::Role::First);
+    QVERIFY(checked >= 0);
+    QVERIFY(later.isListening());
+    QTest::qWait(50);
+    QCOMPARE(heard, QByteArray());
+    // (secondStartHandsItsArgumentsToTheFirst shows that the system's check knows this user.)
+
+}
+
+void TstSingleInstance::lockThatIsNoFileDoesNotHoldTheStart_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << QStringLiteral("fifo");
+    QTest::newRow("folder") << QStringLiteral("folder");
+}
+
+void TstSingleInstance::lockThatIsNoFileDoesNotHoldTheStart()
+{
+    QFETCH(QString, kind);
+    const QString folder = newProgramFolder();
+    SingleInstance start(folder);
+    const QString lock = start.serverName() + QStringLiteral(".lock");
+    if (kind == QStringLiteral("fifo"))
+        QVERIFY(SpecialFiles::makeFifo(lock));
+    else
+        QVERIFY(QDir().mkdir(lock));
+    // Opening a FIFO blocks for good: the watchdog ends the test program instead of ctest
+    // waiting for its time-out.
+    ::alarm(20);
+    QCOMPARE(start.start({}, QString()), SingleInstance::Role::First);
+    ::alarm(0);
+    QVERIFY(start.isListening());
+    QCOMPARE(QFileInfo(lock).isDir(), kind == QStringLiteral("folder"));
+}
