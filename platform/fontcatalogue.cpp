@@ -55,6 +55,10 @@ QList<FontCatalogue::Face> FontCatalogue::facesOf(const QString &family)
 
 void FontCatalogue::invalidate()
 {
+    // Two things outlive it, neither an answer from the catalogue: the installed faces, which are
+    // fontconfig's own for the configuration they were read from, read again by build() from
+    // any other one (each file the Browser previews would otherwise read every installed face
+    // again); and the family names, each kept with its file's stamp.
     m_valid = false;
     // Every answer derived from the catalogue goes with it, at once: a face's pattern may be
     // about to be freed with the file it was added from.
