@@ -10,6 +10,7 @@
 #include "fontmodel/familytraits.h"
 #include "lists/installedfilter.h"
 #include "lists/installedpage.h"
+#include "platform/applicationfont.h"
 #include "platform/fontdatabasewarmup.h"
 #include "platform/fonttable.h"
 

@@ -11,6 +11,7 @@
 #include "fontmodel/htmltablewriter.h"
 #include "pageframe/tprogressform.h"
 #include "lists/installedpage.h"
+#include "platform/applicationfont.h"
 #include "platform/fonttable.h"
 
 #include <QApplication>

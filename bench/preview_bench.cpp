@@ -18,6 +18,7 @@
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/browserpage.h"
 #include "lists/installedpage.h"
+#include "platform/applicationfont.h"
 #include "platform/fontdatabasewarmup.h"
 #include "platform/fonttable.h"
 #include "pageframe/pagecontrol.h"

@@ -10,6 +10,7 @@
 #include "fontmodel/tfontcorrespondencecol.h"
 #include "lists/installedpage.h"
 #include "lists/quicksearch.h"
+#include "platform/applicationfont.h"
 #include "platform/directfontmatch.h"
 #include "platform/fontdatabasewarmup.h"
 #include "platform/fonttable.h"

@@ -115,7 +115,9 @@ void BrowserPage::UnloadPreviewFont()
 {
     if (!PreviewLoaded)
         return;
-    m_context.fontTable().removeFontResource(PreviewFile);
+    // The preview was loaded, so the table has the file.
+    if (!m_context.fontTable().removeFontResource(PreviewFile))
+        qWarning("The preview font %s was not loaded", qPrintable(PreviewFile));
     m_context.fontTable().broadcastFontChange();
     PreviewLoaded = false;
     PreviewFile.clear();
@@ -213,10 +215,11 @@ void BrowserPage::ShellListView1Click()
         return;
     }
     const bool installed = isBrowserFileInstalled();
-    if (!installed && !PreviewLoaded) {
+    // A file without a face fontconfig reads has nothing to unload; its samples are drawn in
+    // whatever stands in for its family.
+    if (!installed && !PreviewLoaded && m_context.fontTable().addFontResource(BrowserPath)) {
         PreviewLoaded = true;
         PreviewFile = BrowserPath;
-        m_context.fontTable().addFontResource(BrowserPath);
         m_context.fontTable().broadcastFontChange();
     }
     writeBrowserPreview(installed);

@@ -109,8 +109,10 @@ void BrowserPage::ToolButtonInstallClick()
             keyWriteError = error;
             break;
         }
-        m_context.fontTable().addFontResource(placed.path);
-        m_context.fontTable().broadcastFontChange();
+        // A file fontconfig reads no face from gets no family now; the folder refresh below
+        // lists whatever fontconfig makes of it.
+        if (m_context.fontTable().addFontResource(placed.path))
+            m_context.fontTable().broadcastFontChange();
         installedAny = true;
     }
     if (!items.isEmpty())
@@ -200,8 +202,10 @@ void BrowserPage::UninstallExecute()
                 tr("Cannot remove \"%1\": %2").arg(move.source, file.errorString()));
             continue;
         }
-        m_context.fontTable().removeFontResource(move.source);
-        m_context.fontTable().broadcastFontChange();
+        // A file added in this run leaves the list now; one installed before leaves it with the
+        // folder refresh below.
+        if (m_context.fontTable().removeFontResource(move.source))
+            m_context.fontTable().broadcastFontChange();
         if (const QString error = key.deleteValue(move.valueName); !error.isEmpty())
             m_context.reportError(error);
     }
