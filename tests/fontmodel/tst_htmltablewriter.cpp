@@ -317,9 +317,9 @@ void TestHtmlTableWriter::cancelledSaveKeepsTheEarlierTable()
     for (int i = 0; i < 2000; ++i)
         many << QStringLiteral("Family %1").arg(i);
     int reached = -1;
-    const QString error = HtmlTableWriter(HtmlTableLook())
-                              .save(path, many, [&](int i) { reached = i; },
-                                    [&] { return reached >= 1500; });
+    const auto progress = [&](int i) { reached = i; };
+    const auto cancelled = [&] { return reached >= 1500; };
+    const QString error = HtmlTableWriter(HtmlTableLook()).save(path, many, progress, cancelled);
     QVERIFY(!error.isEmpty());
     QCOMPARE(reached, 1500);
     QCOMPARE(readFile(path), earlier);
