@@ -138,7 +138,7 @@ bool HtmlExport::startExport(FollowUp then)
                 },
                 [&control] { return control.isCancelled(); });
         },
-        [this, then](const QString &error) { exportEnded(error, then); },
+        [this, path, then](const QString &error) { exportEnded(path, error, then); },
         [this](int position, int last) { emit progressed(position, last); });
     if (!started) {
         m_context.setBusy(false);
@@ -147,16 +147,15 @@ bool HtmlExport::startExport(FollowUp then)
     return started;
 }
 
-void HtmlExport::exportEnded(const QString &error, FollowUp then)
+void HtmlExport::exportEnded(const QString &file, const QString &error, FollowUp then)
 {
     m_context.setBusy(false);
     emit progressEnded();
     if (!error.isEmpty()) {
-        m_context.reportError(tr("Cannot write \"%1\": %2").arg(tablePath(), error));
+        m_context.reportError(tr("Cannot write \"%1\": %2").arg(file, error));
         emit finished(false);
         return;
     }
-    const QString file = tablePath();
     if (then == FollowUp::Open) {
         m_context.execute(QStringLiteral("Open"), file);
     } else if (then == FollowUp::Edit && !m_context.execute(QStringLiteral("Edit"), file)) {

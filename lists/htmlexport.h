@@ -57,7 +57,7 @@ private:
     // What the export does once the file is written.
     enum class FollowUp { None, Open, Edit };
     bool startExport(FollowUp then);
-    void exportEnded(const QString &error, FollowUp then);
+    void exportEnded(const QString &file, const QString &error, FollowUp then);
     QString tablePath() const;
 
     FontContext &m_context;
