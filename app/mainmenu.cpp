@@ -31,6 +31,7 @@ QToolButton *MainMenu::newButton(QWidget *parent)
     button->setFocusPolicy(Qt::NoFocus);
     button->setPopupMode(QToolButton::InstantPopup);
     button->setMenu(this);
+    m_buttons << button;
     return button;
 }
 
@@ -38,8 +39,8 @@ void MainMenu::popUpFromTheKeyboard()
 {
     const QToolBar *band = m_activePage()->toolBar();
     QWidget *anchor = nullptr;
-    for (QToolButton *button : parentWidget()->findChildren<QToolButton *>())
-        if (button->menu() == this && button->isVisible())
+    for (const QPointer<QToolButton> &button : std::as_const(m_buttons))
+        if (button && button->isVisible())
             anchor = button;
     const QPoint at =
         anchor ? anchor->mapToGlobal(QPoint(anchor->width() - sizeHint().width(), anchor->height()))

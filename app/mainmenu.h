@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QMenu>
+#include <QPointer>
+#include <QToolButton>
 
 #include <functional>
 
 class Page;
 class QToolBar;
-class QToolButton;
 
 // The window's main menu (F10, and the menu button that ends every band): every command of the
 // active page's band and menus, then the page menu, the help menu and the window's own
@@ -32,4 +33,6 @@ private:
     QMenu *m_pages;
     QMenu *m_help;
     QList<QAction *> m_windowCommands;
+    // The buttons newButton() made, one on each band.
+    QList<QPointer<QToolButton>> m_buttons;
 };

@@ -121,16 +121,18 @@ void TForm1::buildActions()
     PopupMenuPages = ToolBands::newMenu(this, QStringLiteral("PopupMenuPages"));
     PopupMenuMain = ToolBands::newMenu(this, QStringLiteral("PopupMenuMain"));
     PopupMenuMain->addAction(Help);
-    ToolBands::addMenuItem(PopupMenuMain, QStringLiteral("Sendemail1"), tr("Send E-mail"))
-        ->setIcon(themeIcon(QStringLiteral("mail-send")));
-    ToolBands::addMenuItem(PopupMenuMain, QStringLiteral("Visithomepage1"),
-                           tr("Visit QLV Web Site"))
-        ->setIcon(themeIcon(QStringLiteral("go-home")));
+    Sendemail1 =
+        ToolBands::addMenuItem(PopupMenuMain, QStringLiteral("Sendemail1"), tr("Send E-mail"));
+    Sendemail1->setIcon(themeIcon(QStringLiteral("mail-send")));
+    Visithomepage1 = ToolBands::addMenuItem(PopupMenuMain, QStringLiteral("Visithomepage1"),
+                                            tr("Visit QLV Web Site"));
+    Visithomepage1->setIcon(themeIcon(QStringLiteral("go-home")));
     PopupMenuMain->addAction(About);
     PopupMenuTray = ToolBands::newMenu(this, QStringLiteral("PopupMenuTray"));
     PopupMenuTray->addAction(About);
     PopupMenuTray->addSeparator()->setObjectName(QStringLiteral("N1"));
-    PopupMenuTray->addAction(tr("Exit"))->setObjectName(QStringLiteral("Exit1"));
+    Exit1 = PopupMenuTray->addAction(tr("Exit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
 }
 
 void TForm1::orderTabAsTheWindowReads()
@@ -161,6 +163,7 @@ void TForm1::addPage(Page *page)
             ToolBands::addMenuItem(PopupMenuPages, page->menuItemName(), page->menuItemCaption());
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, page] { togglePageFlag(page); });
+        m_pageMenuItems.insert(page, item);
     }
     connect(page, &Page::openRequested, this, &TForm1::openPage);
     connect(page, &Page::showRequested, this, [this, page] {

@@ -3,6 +3,7 @@
 #include "context/formenvironment.h"
 #include "pageframe/page.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <memory>
@@ -105,6 +106,8 @@ public:
     QObject *ActionList1 = nullptr; // parent of the window's actions
     QAction *Help = nullptr, *About = nullptr, *Refresh = nullptr, *OptionsDialog = nullptr,
             *Quit = nullptr, *ShowMainMenu = nullptr;
+    // The items of the help menu and the notification-area menu that are not actions above.
+    QAction *Sendemail1 = nullptr, *Visithomepage1 = nullptr, *Exit1 = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -132,6 +135,8 @@ private:
     FormEnvironment m_env;
     std::unique_ptr<FontContext> m_context;
     QList<Page *> m_pages;
+    // The page menu's item of each page that can be hidden.
+    QHash<const Page *, QAction *> m_pageMenuItems;
     ToolBands *m_bands = nullptr;
     // The arguments of a later start, while they wait for a running command to end.
     QStringList m_anotherStartArguments;

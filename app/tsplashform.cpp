@@ -3,13 +3,13 @@
 #include "app/aboutpicture.h"
 #include "quilloryversion.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TSplashForm::TSplashForm(QWidget *parent)
@@ -26,6 +26,10 @@ TSplashForm::TSplashForm(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Image1);
     setFixedSize(300, 188);
+
+    m_fadeTimer = new QTimer(this);
+    m_fadeTimer->setInterval(0);
+    connect(m_fadeTimer, &QTimer::timeout, this, &TSplashForm::fadeStep);
 }
 
 void TSplashForm::Image1Click()
@@ -56,11 +60,20 @@ void TSplashForm::fadeOut()
         m_alphaBlendValue = 255;
         m_alphaBlend = true;
     }
-    for (int alpha = m_alphaBlendValue; alpha >= 0; --alpha) {
-        m_alphaBlendValue = alpha;
-        setWindowOpacity(alpha / 255.0);
-        QCoreApplication::processEvents();
+    setWindowOpacity(m_alphaBlendValue / 255.0);
+    // One step down each time the event loop has handled what is pending, without a delay of
+    // its own: the window keeps redrawing and reacting between the steps.
+    m_fadeTimer->start();
+}
+
+void TSplashForm::fadeStep()
+{
+    if (m_alphaBlendValue > 0) {
+        --m_alphaBlendValue;
+        setWindowOpacity(m_alphaBlendValue / 255.0);
+        return;
     }
+    m_fadeTimer->stop();
     hide();
     m_alphaBlend = false;
     setWindowOpacity(1.0);

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class QTimer;
 
 // The about box: the program's picture without a frame, on top of other windows. Created
 // hidden at start-up, after the main window, and kept for the whole run; its picture is read
@@ -24,11 +25,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Fades the box out to fully transparent, letting events run between the steps, and
-    // hides it; the next showing is opaque again.
+    // Fades the box out to fully transparent, one step of the alpha value at a time with the
+    // events handled between the steps, and hides it; the next showing is opaque again.
     void fadeOut();
+    void fadeStep();
 
     bool m_alphaBlend = false;
     int m_alphaBlendValue = 255;
     bool m_fading = false;
+    QTimer *m_fadeTimer = nullptr;
 };

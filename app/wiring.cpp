@@ -34,14 +34,11 @@ void TForm1::connectHandlers()
 
     connect(Help, &QAction::triggered, this, &TForm1::HelpExecute);
     connect(About, &QAction::triggered, this, &TForm1::AboutExecute);
-    connect(PopupMenuMain->findChild<QAction *>(QStringLiteral("Sendemail1")), &QAction::triggered,
-            this, &TForm1::Sendemail1Click);
-    connect(PopupMenuMain->findChild<QAction *>(QStringLiteral("Visithomepage1")),
-            &QAction::triggered, this, &TForm1::Visithomepage1Click);
+    connect(Sendemail1, &QAction::triggered, this, &TForm1::Sendemail1Click);
+    connect(Visithomepage1, &QAction::triggered, this, &TForm1::Visithomepage1Click);
     connect(OptionsDialog, &QAction::triggered, this, &TForm1::OptionsDialogExecute);
     connect(Quit, &QAction::triggered, this, &TForm1::Exit1Click);
-    connect(PopupMenuTray->findChild<QAction *>(QStringLiteral("Exit1")), &QAction::triggered, this,
-            &TForm1::Exit1Click);
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     if (m_env.tray) {
         connect(m_env.tray, &TrayIcon::leftButtonPressed, this, &TForm1::RestoreMainForm);
         // A window hidden in a notification area that went away would have no way back.
@@ -83,9 +80,9 @@ void TForm1::FormKeyDown(int key)
 void TForm1::PopupMenuPagesPopup()
 {
     for (const Page *page : std::as_const(m_pages)) {
-        if (!page->isHideable())
-            continue;
-        auto *item = PopupMenuPages->findChild<QAction *>(page->menuItemName());
+        QAction *item = m_pageMenuItems.value(page);
+        if (!item)
+            continue; // a page that cannot be hidden
         const bool shown = isTabFlagSet(page);
         item->setChecked(shown);
         item->setIcon(pageStateIcon(shown));

@@ -1,6 +1,7 @@
 // The HTML font table over the installed families: the writer alone, and the whole command as
 // the "</>" button runs it (inputs collected, the progress window shown, moved and hidden, the
-// checked save). For comparison, the cost of moving the bar to every position in turn.
+// checked save), from the click to the end of the export, and the time the interface thread
+// spends in the click. For comparison, the cost of moving the bar to every position in turn.
 
 #include "paintclock.h"
 #include "printedmessages.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QScreen>
@@ -108,15 +110,26 @@ int main(int argc, char *argv[])
 
     QProgressBar *bar = form.ProgressForm->ProgressBar1;
     PaintClock::PaintCounter counter(bar);
+    HtmlExport &exporter = *form.page<InstalledPage>().htmlExport;
     Figures whole;
+    Figures click;
     std::vector<double> paints;
     for (int i = 0; i < runs; ++i) {
         counter.paints = 0;
-        whole.add(timed([&] { form.page<InstalledPage>().htmlExport->SaveHTMLfileExecute(); }));
+        QEventLoop loop;
+        QObject::connect(&exporter, &HtmlExport::finished, &loop, &QEventLoop::quit);
+        whole.add(timed([&] {
+            click.add(timed([&] {
+                if (!exporter.SaveHTMLfileExecute())
+                    std::printf("# the export did not start\n");
+            }));
+            loop.exec();
+        }));
         paints.push_back(counter.paints);
         settle();
     }
     whole.print("export");
+    click.print("export_click");
     PaintClock::printFigure("export_bar_paints", PaintClock::median(paints), 0);
 
     // The bar moved to every position in turn, as a loop without the frame limit would move it.

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QLayout>
 #include <QShortcut>
-#include <QThread>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -68,13 +67,6 @@ CharactersPage::CharactersPage(FontContext &context, ToolBands &bands, QObject *
     });
 }
 
-CharactersPage::~CharactersPage()
-{
-    // The thread writes into this page: it ends first.
-    if (m_indexThread)
-        m_indexThread->wait();
-}
-
 QWidget *CharactersPage::mainControl() const
 {
     return View->Grid;
@@ -106,15 +98,17 @@ void CharactersPage::showFamily()
 
 void CharactersPage::buildNameIndex()
 {
-    if (m_indexThread)
+    if (m_index || m_indexJob.isRunning())
         return;
-    m_indexThread = QThread::create([this] { m_builtIndex = CharacterNameIndex::build(); });
-    m_indexThread->setParent(this);
-    connect(m_indexThread, &QThread::finished, this, [this] {
-        m_index = m_builtIndex;
-        View->setNameIndex(m_index);
-    });
-    m_indexThread->start(QThread::LowPriority);
+    m_indexJob.start(
+        [](const JobControl &control) {
+            return CharacterNameIndex::build([&control] { return control.isCancelled(); });
+        },
+        [this](std::shared_ptr<const CharacterNameIndex> index) {
+            m_index = std::move(index);
+            View->setNameIndex(m_index);
+            emit nameIndexRead();
+        });
 }
 
 void CharactersPage::ToolButtonCopyCharacterClick()

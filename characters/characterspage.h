@@ -1,13 +1,13 @@
 #pragma once
 
 #include "pageframe/page.h"
+#include "platform/backgroundjob.h"
 
 #include <memory>
 
 class CharacterNameIndex;
 class CharactersView;
 class FontContext;
-class QThread;
 class QToolBar;
 class ToolBands;
 
@@ -19,7 +19,6 @@ class CharactersPage : public Page
     Q_OBJECT
 public:
     CharactersPage(FontContext &context, ToolBands &bands, QObject *parent = nullptr);
-    ~CharactersPage() override;
 
     QWidget *sheet() const override { return TabSheetCharacters; }
     QString caption() const override { return tr("Characters"); }
@@ -36,20 +35,26 @@ public:
     void ToolButtonPreviousFont6Click();
     void ToolButtonNextFont6Click();
 
-    // Whether the names of the characters are there to search.
+    // Whether the names of the characters are there to search, and whether they are being read.
     bool hasNameIndex() const { return m_index != nullptr; }
+    bool isReadingNames() const { return m_indexJob.isRunning(); }
 
     QWidget *TabSheetCharacters = nullptr;
     QToolBar *ToolBar6 = nullptr;
     CharactersView *View = nullptr;
 
+signals:
+    // The names have been read and the search finds characters by them now.
+    void nameIndexRead();
+
 private:
     void showFamily();
-    // The names are read once, off the interface thread, when the page first shows.
+    // The names are read once, off the interface thread, when the page first shows; the page
+    // that goes meanwhile stops the reading.
     void buildNameIndex();
 
     FontContext &m_context;
-    QThread *m_indexThread = nullptr;
-    std::shared_ptr<const CharacterNameIndex> m_builtIndex; // written by the thread
     std::shared_ptr<const CharacterNameIndex> m_index;
+    // Last: it ends its thread before the rest of the page goes.
+    BackgroundJob<std::shared_ptr<const CharacterNameIndex>> m_indexJob{this};
 };

@@ -5,20 +5,16 @@
 #include "characters/characterlistmodel.h"
 #include "fontmodel/characternameindex.h"
 #include "fontmodel/unicodecharacter.h"
+#include "pageframe/charactercopy.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -297,16 +293,7 @@ void CharactersView::copyChosen()
 {
     if (!m_chosen)
         return;
-    const QString text = UnicodeCharacter::text(*m_chosen);
     // Formatted as the character map copies: the family at 14 points, in black.
-    QTextDocument document;
-    QTextCharFormat format;
-    format.setFontFamilies(QStringList{m_family});
-    format.setFontPointSize(14);
-    format.setForeground(QColor(Qt::black));
-    QTextCursor(&document).insertText(text, format);
-    auto *copied = new QMimeData;
-    copied->setText(text);
-    copied->setHtml(document.toHtml());
-    QGuiApplication::clipboard()->setMimeData(copied);
+    copyCharacterToClipboard(UnicodeCharacter::text(*m_chosen), m_family,
+                             CharacterCopyKind::Document);
 }

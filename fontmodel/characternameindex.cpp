@@ -12,6 +12,10 @@
 
 namespace {
 
+// How many code points the build reads between two looks at its cancel check: a few
+// milliseconds' work.
+constexpr char32_t CancelCheckStep = 4096;
+
 bool isWordStart(const char *text, qsizetype at)
 {
     const char before = text[at - 1];
@@ -57,13 +61,16 @@ std::optional<char32_t> parseHex(QStringView digits)
 
 } // namespace
 
-std::shared_ptr<const CharacterNameIndex> CharacterNameIndex::build()
+std::shared_ptr<const CharacterNameIndex>
+CharacterNameIndex::build(const std::function<bool()> &cancelled)
 {
     auto index = std::make_shared<CharacterNameIndex>();
     index->m_text.reserve(4 * 1024 * 1024);
     index->m_text.append('\n');
     char buffer[128];
     for (char32_t code = 0; code <= UnicodeCharacter::LastCodePoint; ++code) {
+        if (code % CancelCheckStep == 0 && cancelled && cancelled())
+            return nullptr;
         if (!UnicodeCharacter::isOffered(code))
             continue;
         UErrorCode error = U_ZERO_ERROR;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,7 +14,10 @@
 class CharacterNameIndex
 {
 public:
-    static std::shared_ptr<const CharacterNameIndex> build();
+    // Reads every name. `cancelled`, when given, is asked every few thousand code points; once
+    // it says true the build stops and gives nothing.
+    static std::shared_ptr<const CharacterNameIndex>
+    build(const std::function<bool()> &cancelled = {});
 
     qsizetype size() const { return qsizetype(m_codes.size()); }
     // Code points whose name holds each word of `query` at the start of one of its words

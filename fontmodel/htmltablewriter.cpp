@@ -233,7 +233,8 @@ QByteArray HtmlTableWriter::tail() const
 }
 
 QString HtmlTableWriter::save(const QString &path, const QStringList &families,
-                              const std::function<void(int)> &progress) const
+                              const std::function<void(int)> &progress,
+                              const std::function<bool()> &cancelled) const
 {
     CheckedSave file(path);
     if (!file.open())
@@ -241,6 +242,10 @@ QString HtmlTableWriter::save(const QString &path, const QStringList &families,
     QByteArray buffer = head();
     buffer.reserve(BufferSize + 4096);
     for (int i = 0; i < families.size(); ++i) {
+        if (cancelled && cancelled()) {
+            file.cancel();
+            return QStringLiteral("Cancelled");
+        }
         if (progress)
             progress(i);
         appendFamilyBlock(buffer, families.at(i));

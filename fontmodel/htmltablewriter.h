@@ -41,9 +41,11 @@ public:
 
     // Replaces the file at `path` with the document of `families`. `progress(i)` runs before
     // family i is written. Returns an empty string on success, else the system's text; a failed
-    // export leaves an earlier file as it was.
-    QString save(const QString &path, const QStringList &families,
-                 const std::function<void(int)> &progress = {}) const;
+    // export leaves an earlier file as it was. Once `cancelled()` says true (it is asked before
+    // each family) the writing stops, the earlier file stays, and the text says so.
+    [[nodiscard]] QString save(const QString &path, const QStringList &families,
+                               const std::function<void(int)> &progress = {},
+                               const std::function<bool()> &cancelled = {}) const;
 
     // `&`, `<`, `>`, `"` and `'` as character references.
     static QString escaped(const QString &text);

@@ -7,30 +7,45 @@
 #include "pageframe/tprogressform.h"
 
 #include <QAction>
+#include <QHash>
 #include <QMenu>
-#include <QProgressBar>
-#include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace {
 const char HtmlTableFile[] = "TableOfFonts.html";
+// The bar is 401 pixels wide: more steps than this could not move it further.
+constexpr int ProgressSteps = 400;
 } // namespace
 
 HtmlExport::HtmlExport(FontContext &context, QObject *parent) : QObject(parent), m_context(context)
 {
     SaveHTMLfile = new QAction(QStringLiteral("SaveHTMLfile"), this);
     SaveHTMLfile->setObjectName(QStringLiteral("SaveHTMLfile"));
-    connect(SaveHTMLfile, &QAction::triggered, this, [this] { SaveHTMLfileExecute(); });
+    connect(SaveHTMLfile, &QAction::triggered, this, [this] { startExport(FollowUp::None); });
+}
+
+HtmlExport::~HtmlExport()
+{
+    // The job ends with the object and its result is dropped: the long command is over.
+    if (m_job.isRunning())
+        m_context.setBusy(false);
+}
+
+void HtmlExport::setProgressForm(TProgressForm *form)
+{
+    connect(this, &HtmlExport::progressStarted, form, &TProgressForm::begin);
+    connect(this, &HtmlExport::progressed, form, &TProgressForm::setProgress);
+    connect(this, &HtmlExport::progressEnded, form, &TProgressForm::end);
 }
 
 QToolButton *HtmlExport::addHtmlTableButton(QToolBar *bar, const QString &name)
 {
     if (!PopupMenuHTML) {
         PopupMenuHTML = ToolBands::newMenu(bar, QStringLiteral("PopupMenuHTML"));
-        connect(ToolBands::addMenuItem(PopupMenuHTML, QStringLiteral("GenerateOpen1"),
-                                       tr("Open HTML Fonts List")),
-                &QAction::triggered, this, &HtmlExport::GenerateOpen1Click);
+        m_generateOpen = ToolBands::addMenuItem(PopupMenuHTML, QStringLiteral("GenerateOpen1"),
+                                                tr("Open HTML Fonts List"));
+        connect(m_generateOpen, &QAction::triggered, this, &HtmlExport::GenerateOpen1Click);
         connect(ToolBands::addMenuItem(PopupMenuHTML, QStringLiteral("GenerateEdit1"),
                                        tr("Edit HTML Fonts List")),
                 &QAction::triggered, this, &HtmlExport::GenerateEdit1Click);
@@ -38,7 +53,7 @@ QToolButton *HtmlExport::addHtmlTableButton(QToolBar *bar, const QString &name)
         QAction *save = ToolBands::addMenuItem(PopupMenuHTML, QStringLiteral("Generate1"),
                                                tr("Save HTML file"));
         save->setVisible(false);
-        connect(save, &QAction::triggered, this, [this] { SaveHTMLfileExecute(); });
+        connect(save, &QAction::triggered, this, [this] { startExport(FollowUp::None); });
     }
     auto *button = new QToolButton(bar);
     button->setObjectName(name);
@@ -58,48 +73,13 @@ QToolButton *HtmlExport::addHtmlTableButton(QToolBar *bar, const QString &name)
 
 bool HtmlExport::SaveHTMLfileExecute()
 {
-    // The progress window lets the event loop run: a second export waits for the first.
-    if (m_context.isBusy())
-        return false;
-    m_context.setBusy(true);
-    const auto done = qScopeGuard([this] { m_context.setBusy(false); });
-
-    const ::Settings &settings = m_context.settings();
-    HtmlTableLook look;
-    look.fontSize = settings.FontSize;
-    look.textColor = settings.TextColor;
-    look.backgroundColor = settings.BackgroundColor;
-    look.fontStyle = settings.FontStyle;
-    look.textAlignment = settings.TextAlignment;
-    look.sampleText = m_context.testText();
-    look.familySample = [this](const QString &family) { return m_context.sampleFor(family); };
-    const QStringList families = m_context.currentListFamilies();
-
-    if (m_progress) {
-        // An empty list leaves the bar at 0 of 0.
-        m_progress->ProgressBar1->setRange(0, qMax(0, int(families.size()) - 1));
-        m_progress->ProgressBar1->setValue(0);
-        m_progress->show();
-    }
-    const QString path = m_context.programFolder() + QLatin1String(HtmlTableFile);
-    const QString error = HtmlTableWriter(look).save(path, families, [this](int i) {
-        if (m_progress)
-            m_progress->setPosition(i);
-    });
-    if (m_progress)
-        m_progress->hide();
-    if (!error.isEmpty()) {
-        m_context.reportError(tr("Cannot write \"%1\": %2").arg(path, error));
-        return false;
-    }
-    return true;
+    return startExport(FollowUp::None);
 }
 
 void HtmlExport::ToolButtonHTMLTable1Click()
 {
-    if (SaveHTMLfileExecute())
-        m_context.execute(QStringLiteral("Open"),
-                          m_context.programFolder() + QLatin1String(HtmlTableFile));
+    // Refused while an export runs: that one opens its own page.
+    startExport(FollowUp::Open);
 }
 
 void HtmlExport::GenerateOpen1Click()
@@ -109,12 +89,80 @@ void HtmlExport::GenerateOpen1Click()
 
 void HtmlExport::GenerateEdit1Click()
 {
-    if (!SaveHTMLfileExecute())
+    startExport(FollowUp::Edit);
+}
+
+QString HtmlExport::tablePath() const
+{
+    return m_context.programFolder() + QLatin1String(HtmlTableFile);
+}
+
+bool HtmlExport::startExport(FollowUp then)
+{
+    // One long command at a time: a second export, or one during an install, is refused.
+    if (m_context.isBusy() || m_job.isRunning())
+        return false;
+
+    // Everything the table shows, read here: the work sees only its own copies.
+    const ::Settings &settings = m_context.settings();
+    HtmlTableLook look;
+    look.fontSize = settings.FontSize;
+    look.textColor = settings.TextColor;
+    look.backgroundColor = settings.BackgroundColor;
+    look.fontStyle = settings.FontStyle;
+    look.textAlignment = settings.TextAlignment;
+    look.sampleText = m_context.testText();
+    const QStringList families = m_context.currentListFamilies();
+    // The samples of the families that show another than the text (their own script's).
+    QHash<QString, QString> ownSamples;
+    for (const QString &family : families)
+        if (QString sample = m_context.sampleFor(family); sample != look.sampleText)
+            ownSamples.insert(family, std::move(sample));
+    if (!ownSamples.isEmpty())
+        look.familySample = [ownSamples, text = look.sampleText](const QString &family) {
+            return ownSamples.value(family, text);
+        };
+    const QString path = tablePath();
+    const int maximum = int(families.size()) - 1;
+
+    m_context.setBusy(true);
+    emit progressStarted(maximum);
+    const bool started = m_job.start(
+        [writer = HtmlTableWriter(look), path, families, maximum](const JobControl &control) {
+            const int step = qMax(1, int(families.size()) / ProgressSteps);
+            return writer.save(
+                path, families,
+                [&control, step, maximum](int i) {
+                    if (i % step == 0 || i == maximum)
+                        control.report(i, maximum);
+                },
+                [&control] { return control.isCancelled(); });
+        },
+        [this, path, then](const QString &error) { exportEnded(path, error, then); },
+        [this](int position, int last) { emit progressed(position, last); });
+    if (!started) {
+        m_context.setBusy(false);
+        emit progressEnded();
+    }
+    return started;
+}
+
+void HtmlExport::exportEnded(const QString &file, const QString &error, FollowUp then)
+{
+    m_context.setBusy(false);
+    emit progressEnded();
+    if (!error.isEmpty()) {
+        m_context.reportError(tr("Cannot write \"%1\": %2").arg(file, error));
+        emit finished(false);
         return;
-    const QString file = m_context.programFolder() + QLatin1String(HtmlTableFile);
-    if (!m_context.execute(QStringLiteral("Edit"), file))
+    }
+    if (then == FollowUp::Open) {
+        m_context.execute(QStringLiteral("Open"), file);
+    } else if (then == FollowUp::Edit && !m_context.execute(QStringLiteral("Edit"), file)) {
         m_context.reportInformation(
             tr("No application for editing text is set up on this desktop. The list was saved "
                "as \"%1\".")
                 .arg(file));
+    }
+    emit finished(true);
 }

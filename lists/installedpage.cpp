@@ -45,8 +45,7 @@ InstalledPage::InstalledPage(FontContext &context, ToolBands &bands, QObject *pa
     htmlExport->addHtmlTableButton(ToolBar1, QStringLiteral("ToolButtonHTMLTable1"));
     connect(HTMLTable, &QAction::triggered, htmlExport, &HtmlExport::ToolButtonHTMLTable1Click);
     // The menu's Open item is what the key does: it shows the key.
-    QAction *open =
-        htmlExport->PopupMenuHTML->findChild<QAction *>(QStringLiteral("GenerateOpen1"));
+    QAction *open = htmlExport->generateOpenItem();
     open->setShortcut(HTMLTable->shortcut());
     open->setShortcutContext(Qt::WidgetShortcut);
     installedFilter = new InstalledFilter(m_context, bands, ToolBar1, this);

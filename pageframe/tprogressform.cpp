@@ -1,6 +1,5 @@
 #include "pageframe/tprogressform.h"
 
-#include <QCoreApplication>
 #include <QProgressBar>
 #include <QScreen>
 
@@ -32,14 +31,25 @@ void TProgressForm::showEvent(QShowEvent *event)
     m_sinceDrawn.invalidate();
 }
 
+void TProgressForm::begin(int maximum)
+{
+    ProgressBar1->setRange(0, qMax(0, maximum));
+    ProgressBar1->setValue(0);
+    show();
+}
+
+void TProgressForm::setProgress(int position, int maximum)
+{
+    if (ProgressBar1->maximum() != qMax(0, maximum))
+        ProgressBar1->setRange(0, qMax(0, maximum));
+    setPosition(position);
+}
+
 void TProgressForm::setPosition(int position)
 {
     const bool last = position >= ProgressBar1->maximum();
     if (!last && m_sinceDrawn.isValid() && m_sinceDrawn.nsecsElapsed() < m_frameNs)
         return;
     ProgressBar1->setValue(position);
-    // The window system shows and exposes the window only through the event loop. User input
-    // waits until the command is done.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_sinceDrawn.start();
 }

@@ -1,6 +1,7 @@
 #include "views/charmappage.h"
 
 #include "context/fontcontext.h"
+#include "pageframe/charactercopy.h"
 #include "pageframe/toolbands.h"
 #include "platform/codepage1252.h"
 #include "platform/fonttable.h"
@@ -14,8 +15,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QShortcut>
-#include <QTextCursor>
-#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -61,11 +60,6 @@ CharMapPage::CharMapPage(FontContext &context, ToolBands &bands, QObject *parent
 
     PaintBox1 = new CharMapBox;
     PaintBox1->setAccessibleName(tr("Character map"));
-    RichEdit1 = new QTextEdit(TabSheetCharMap);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setGeometry(24, 24, 1, 1);
-    RichEdit1->lower();
-    RichEdit1->setFocusPolicy(Qt::NoFocus); // only the copy goes through it
     // The key panel holds the longest key text in the window's own font.
     const int keyWidth = qMax(
         80,
@@ -196,26 +190,9 @@ void CharMapPage::ToolButtonCopyCharClick()
                                        "Press the left mouse button on the character you need."));
         return;
     }
-    // The page's hidden text box copies the character as formatted text in the family and as
-    // plain text.
-    QTextCharFormat format;
-    format.setFontFamilies(QStringList{m_context.currentFontName()});
-    format.setFontPointSize(14);
-    format.setForeground(QColor(Qt::black));
-    const bool mapHadFocus = PaintBox1->hasFocus();
-    RichEdit1->clear();
-    RichEdit1->setFocus();
-    QTextCursor cursor = RichEdit1->textCursor();
-    const int start = cursor.position();
-    cursor.insertText(stringFromCodePage1252(quint8(chosen & 0xFF)), format);
-    cursor.setPosition(start, QTextCursor::KeepAnchor);
-    RichEdit1->setTextCursor(cursor);
-    RichEdit1->copy();
-    cursor.clearSelection();
-    RichEdit1->setTextCursor(cursor);
-    // The copy takes the hidden box's focus for a moment; the keyboard stays with the map.
-    if (mapHadFocus)
-        PaintBox1->setFocus();
+    // As formatted text in the family and as plain text, as a rich-text box copies it.
+    copyCharacterToClipboard(stringFromCodePage1252(quint8(chosen & 0xFF)),
+                             m_context.currentFontName(), CharacterCopyKind::Selection);
 }
 
 void CharMapPage::ToolButtonPreviousFont2Click()

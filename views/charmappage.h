@@ -8,7 +8,6 @@ class CharMapBox;
 class FontContext;
 class QAction;
 class QMenu;
-class QTextEdit;
 class StatusBar;
 class ToolBands;
 
@@ -44,7 +43,6 @@ public:
     QToolBar *ToolBar2 = nullptr;
     QMenu *PopupMenuNum = nullptr;
     CharMapBox *PaintBox1 = nullptr;
-    QTextEdit *RichEdit1 = nullptr; // hidden; the copy goes through it
     StatusBar *StatusBarCharMap = nullptr;
 
 private:

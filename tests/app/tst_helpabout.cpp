@@ -175,15 +175,19 @@ void TestHelpAbout::clickFadesTheBoxOutAndTheNextShowingIsOpaque()
     QTimer watcher;
     watcher.setInterval(0);
     connect(&watcher, &QTimer::timeout, about, [&] {
+        if (!about->isVisible())
+            return;
         if (seen.isEmpty())
             QTest::mouseClick(about->Image1, Qt::LeftButton);
         seen << about->windowOpacity();
     });
     watcher.start();
     QTest::mouseClick(about->Image1, Qt::LeftButton);
+    // The fade runs in the event loop: the click returns at once.
+    QVERIFY(about->isVisible());
+    QTRY_VERIFY(!about->isVisible());
     watcher.stop();
 
-    QVERIFY(!about->isVisible());
     QVERIFY(seen.size() > 200);
     QCOMPARE(seen.last(), 0.0);
     QVERIFY(std::is_sorted(seen.rbegin(), seen.rend()));
@@ -202,7 +206,7 @@ void TestHelpAbout::escFadesTheBoxOut()
     QTest::keyClick(about, Qt::Key_A);
     QVERIFY(about->isVisible());
     QTest::keyClick(about, Qt::Key_Escape);
-    QVERIFY(!about->isVisible());
+    QTRY_VERIFY(!about->isVisible());
     QCOMPARE(about->windowOpacity(), 1.0);
 }
 

@@ -1,4 +1,5 @@
 #include "formfixture.h"
+#include "lists/htmlexport.h"
 #include "options/toptionsform.h"
 #include "views/zoompage.h"
 #include "pageframe/pagecontrol.h"
@@ -60,6 +61,8 @@ void TstWindowShortcuts::keysDoWhatTheirCommandsDo()
     focusControl(target);
     QTRY_VERIFY(target->hasFocus() || target->isAncestorOf(QApplication::focusWidget()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    // The HTML table is written off the interface thread.
+    QTRY_VERIFY(!form.page<InstalledPage>().htmlExport->isRunning());
 
     if (effect == u"size +2")
         QCOMPARE(int(form.context().settings().FontSize), size + 2);

@@ -68,7 +68,25 @@ private slots:
     void blocksScrollTheGridAndFollowIt();
     void charactersTheFamilyLacksAreGreyedOnRequest();
     void aFamilyWithoutAFileShowsANote();
+    void closingWhileTheNamesAreReadDeliversNothing();
 };
+
+void TstCharactersPage::closingWhileTheNamesAreReadDeliversNothing()
+{
+    TForm1 &form = f.start(FormFixture::defaultSettings());
+    CharactersPage &page = form.page<CharactersPage>();
+    bool read = false;
+    connect(&page, &CharactersPage::nameIndexRead, this, [&read] { read = true; });
+    form.page<InstalledPage>().PopupMenuAll->findChild<QAction *>("CharactersAll")->trigger();
+    QVERIFY(page.isReadingNames());
+    QVERIFY(!page.hasNameIndex());
+    // The window goes while the names are read: the reading stops, and its thread ends with the
+    // page.
+    f.finish();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!read);
+}
 
 void TstCharactersPage::thePageAfterTheCharacterMap()
 {

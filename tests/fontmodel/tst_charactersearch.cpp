@@ -19,7 +19,26 @@ private slots:
     void everyWordMustStartAWordOfTheName();
     void textsOfACharacter_data();
     void textsOfACharacter();
+    void theBuildLooksAtItsCancelCheckAndStops();
 };
+
+void TstCharacterSearch::theBuildLooksAtItsCancelCheckAndStops()
+{
+    // Asked many times through the build, which then reads every name as without a check.
+    int asked = 0;
+    const auto full = CharacterNameIndex::build([&asked] {
+        ++asked;
+        return false;
+    });
+    QVERIFY(full);
+    QCOMPARE(full->size(), m_index->size());
+    QVERIFY2(asked > 100, qPrintable(QStringLiteral("asked %1 times").arg(asked)));
+
+    // A yes at the third look: the build stops there and gives nothing.
+    asked = 0;
+    QVERIFY(!CharacterNameIndex::build([&asked] { return ++asked == 3; }));
+    QCOMPARE(asked, 3);
+}
 
 void TstCharacterSearch::firstResults_data()
 {

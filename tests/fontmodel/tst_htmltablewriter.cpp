@@ -56,6 +56,7 @@ private slots:
     void secondSaveReplacesTheFirst();
     void readOnlyTableIsKept();
     void failedWriteKeepsTheEarlierTable();
+    void cancelledSaveKeepsTheEarlierTable();
 };
 
 void TestHtmlTableWriter::workedExample()
@@ -302,6 +303,26 @@ void TestHtmlTableWriter::failedWriteKeepsTheEarlierTable()
     QCOMPARE(error, QString::fromLocal8Bit(strerror(EFBIG)));
     QCOMPARE(readFile(path), earlier);
     QVERIFY2(reached < many.size() - 1, "the export goes on after a failed write");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"TableOfFonts.html"});
+}
+
+void TestHtmlTableWriter::cancelledSaveKeepsTheEarlierTable()
+{
+    // Cancelled after the first buffer went to the temporary file.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("TableOfFonts.html");
+    QCOMPARE(HtmlTableWriter(HtmlTableLook()).save(path, {"Earlier"}), QString());
+    const QByteArray earlier = readFile(path);
+    QStringList many;
+    for (int i = 0; i < 2000; ++i)
+        many << QStringLiteral("Family %1").arg(i);
+    int reached = -1;
+    const auto progress = [&](int i) { reached = i; };
+    const auto cancelled = [&] { return reached >= 1500; };
+    const QString error = HtmlTableWriter(HtmlTableLook()).save(path, many, progress, cancelled);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(reached, 1500);
+    QCOMPARE(readFile(path), earlier);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"TableOfFonts.html"});
 }
 

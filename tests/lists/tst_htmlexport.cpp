@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -103,6 +104,14 @@ class TestHtmlExport : public QObject
 
     QString tablePath() const { return f.programFile("TableOfFonts.html"); }
     QByteArray table() const { return f.readProgramFile("TableOfFonts.html"); }
+    static HtmlExport &exporter(TForm1 &form) { return *form.page<InstalledPage>().htmlExport; }
+    // Runs `start` and waits until the export it started has ended; false when none ended.
+    template <typename F> static bool exported(TForm1 &form, F start)
+    {
+        QSignalSpy finished(&exporter(form), &HtmlExport::finished);
+        start();
+        return finished.wait(30000) && finished.size() == 1;
+    }
     QAction *menuItem(TForm1 &form, const char *name)
     {
         return form.page<InstalledPage>().htmlExport->PopupMenuHTML->findChild<QAction *>(
@@ -145,6 +154,7 @@ private slots:
     void failedExportKeepsTheEarlierTable();
     void progressBarMovesAtMostOncePerFrame();
     void noSecondExportWhileOneRuns();
+    void closingTheWindowDuringAnExport();
 };
 
 void TestHtmlExport::buttonExportsInstalledFamiliesAndOpensThePage()
@@ -155,7 +165,7 @@ void TestHtmlExport::buttonExportsInstalledFamiliesAndOpensThePage()
     form.context().setTestText(sample);
     Visibility progress(form.ProgressForm);
 
-    clickButton(form);
+    QVERIFY(exported(form, [&] { clickButton(form); }));
     QCOMPARE(f.messages.errors, QStringList());
     QCOMPARE(progress.events, QStringList({"show", "hide"}));
     QCOMPARE(f.shell.calls, (QList<QPair<QString, QString>>{{"Open", tablePath()}}));
@@ -204,7 +214,7 @@ void TestHtmlExport::menuItems()
     QAction *action = menuItem(form, item.toLatin1().constData());
     QVERIFY(action);
     QCOMPARE(action->isVisible(), !verb.isEmpty());
-    action->trigger();
+    QVERIFY(exported(form, [&] { action->trigger(); }));
     QCOMPARE(readTable(table()).families, form.context().fontTable().families());
     if (verb.isEmpty())
         QCOMPARE(f.shell.calls.size(), 0);
@@ -222,13 +232,13 @@ void TestHtmlExport::selectedListAfterSelectedPage()
 {
     TForm1 &form = startWithSelected("Liberation Sans\r\nA<b>&\"'\r\nDejaVu Serif\r\n");
     clickTab(form, TForm1::PageSel);
-    clickButton(form);
+    QVERIFY(exported(form, [&] { clickButton(form); }));
     QCOMPARE(readTable(table()).families,
              QStringList({"Liberation Sans", OddFamily, "DejaVu Serif"}));
 
     form.FormKeyDown(Qt::Key_Escape);
     QVERIFY(form.context().currentListIsAll());
-    clickButton(form);
+    QVERIFY(exported(form, [&] { clickButton(form); }));
     QCOMPARE(readTable(table()).families, form.context().fontTable().families());
 }
 
@@ -236,7 +246,7 @@ void TestHtmlExport::emptySelectedList()
 {
     TForm1 &form = startWithSelected("");
     clickTab(form, TForm1::PageSel);
-    clickButton(form);
+    QVERIFY(exported(form, [&] { clickButton(form); }));
     QCOMPARE(f.messages.errors, QStringList());
     const QByteArray html = table();
     QVERIFY(html.endsWith("cellpadding=\"0\" style='width:100.0%; "
@@ -252,7 +262,7 @@ void TestHtmlExport::emptySelectedList()
 void TestHtmlExport::failedExportKeepsTheEarlierTable()
 {
     TForm1 &form = f.start();
-    clickButton(form);
+    QVERIFY(exported(form, [&] { clickButton(form); }));
     const QByteArray earlier = table();
     QVERIFY(!earlier.isEmpty());
     f.shell.calls.clear();
@@ -261,7 +271,7 @@ void TestHtmlExport::failedExportKeepsTheEarlierTable()
     QFile::setPermissions(tablePath(), QFileDevice::ReadOwner);
     form.context().settings().FontSize = 30;
     Visibility progress(form.ProgressForm);
-    menuItem(form, "GenerateEdit1")->trigger();
+    QVERIFY(exported(form, [&] { menuItem(form, "GenerateEdit1")->trigger(); }));
     QFile::setPermissions(tablePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     QCOMPARE(f.messages.errors,
@@ -302,17 +312,44 @@ void TestHtmlExport::progressBarMovesAtMostOncePerFrame()
 void TestHtmlExport::noSecondExportWhileOneRuns()
 {
     TForm1 &form = f.start();
-    HtmlExport &exporter = *form.page<InstalledPage>().htmlExport;
+    HtmlExport &html = exporter(form);
     Visibility progress(form.ProgressForm);
-    // Runs in the event loop that the progress window lets run during the export.
-    QList<bool> secondExports;
-    QTimer::singleShot(0, &form, [&] { secondExports << exporter.SaveHTMLfileExecute(); });
+    QSignalSpy finished(&html, &HtmlExport::finished);
     clickButton(form);
-    QCOMPARE(secondExports, QList<bool>{false});
+    QVERIFY(html.isRunning());
+    QVERIFY(form.ProgressForm->isVisible());
+    // The window stays usable meanwhile; the button, the menu and the command do nothing.
+    clickButton(form);
+    menuItem(form, "GenerateEdit1")->trigger();
+    QVERIFY(!html.SaveHTMLfileExecute());
+    // Neither does the refresh, nor an install (the context is busy).
+    QVERIFY(form.context().isBusy());
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QVERIFY(!form.context().isBusy());
     QCOMPARE(progress.events, QStringList({"show", "hide"}));
-    QCOMPARE(f.shell.calls.size(), 1);
+    QCOMPARE(f.shell.calls, (QList<QPair<QString, QString>>{{"Open", tablePath()}}));
     // Once the first is done, the next runs.
-    QVERIFY(exporter.SaveHTMLfileExecute());
+    QVERIFY(exported(form, [&] { QVERIFY(html.SaveHTMLfileExecute()); }));
+    QCOMPARE(f.shell.calls.size(), 1);
+}
+
+void TestHtmlExport::closingTheWindowDuringAnExport()
+{
+    TForm1 &form = f.start();
+    bool ended = false;
+    connect(&exporter(form), &HtmlExport::finished, this, [&ended] { ended = true; });
+    clickButton(form);
+    QVERIFY(exporter(form).isRunning());
+    f.finish();
+    // Nothing of the export comes back to the window that is gone: no page is opened. (The
+    // job's thread has ended with the window.)
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!ended);
+    QCOMPARE(f.shell.calls.size(), 0);
+    QCOMPARE(f.messages.errors, QStringList());
 }
 
 int main(int argc, char **argv)

@@ -1,5 +1,6 @@
 #include "app/mainmenu.h"
 #include "formfixture.h"
+#include "lists/htmlexport.h"
 #include "fontmodel/familytraits.h"
 #include "lists/installedfilter.h"
 #include "lists/quicksearch.h"
@@ -330,6 +331,7 @@ void TstInstalledFilter::exportAndQuickSearchGoThroughTheRowsShown()
     auto *button = form.findChild<QToolButton *>(QStringLiteral("ToolButtonHTMLTable1"));
     QVERIFY(button);
     button->click();
+    QTRY_VERIFY(!installed(form).htmlExport->isRunning());
     const QByteArray table = f.readProgramFile("TableOfFonts.html");
     for (const QString &family : shown)
         QVERIFY2(table.contains(family.toUtf8()), qPrintable(family));

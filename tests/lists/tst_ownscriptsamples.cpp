@@ -330,7 +330,9 @@ void TstOwnScriptSamples::exportWritesTheSampleEachRowShows()
     TForm1 &form = f.start();
     if (!ownScript)
         setOption(form, false);
-    QVERIFY(form.page<InstalledPage>().htmlExport->SaveHTMLfileExecute());
+    HtmlExport &exporter = *form.page<InstalledPage>().htmlExport;
+    QVERIFY(exporter.SaveHTMLfileExecute());
+    QTRY_VERIFY(!exporter.isRunning()); // the file is written off the interface thread
     const QByteArray html = f.readProgramFile("TableOfFonts.html");
     const QByteArray text = form.context().testText().toUtf8();
     QCOMPARE(exportedSample(html, QStringLiteral("DejaVu Sans")), text);
