@@ -8,6 +8,7 @@
 #include <memory>
 
 class FontContext;
+class InstallCommands;
 class MainMenu;
 class PageControl;
 class QAction;
@@ -131,6 +132,9 @@ private:
 
     FormEnvironment m_env;
     std::unique_ptr<FontContext> m_context;
+    // Installing and uninstalling, which the Browser and the lists share; it goes before the
+    // context, its job with it.
+    std::unique_ptr<InstallCommands> m_installCommands;
     QList<Page *> m_pages;
     ToolBands *m_bands = nullptr;
     // The arguments of a later start, while they wait for a running command to end.
