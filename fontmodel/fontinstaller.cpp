@@ -3,11 +3,25 @@
 #include "fontmodel/fontfilecopy.h"
 #include "platform/checkedsave.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
 
+#include <fontconfig/fontconfig.h>
+
 namespace {
+// Brings fontconfig's cache of a font folder up to date after its files changed, as fc-cache
+// would: the folder's files are read here, on the job, and the interface thread's reload of
+// fontconfig's view then finds a cache that matches the folder.
+void updateFolderCache(const QString &folder)
+{
+    const QByteArray encoded = QFile::encodeName(QDir::cleanPath(folder));
+    if (FcCache *cache = FcDirCacheRead(reinterpret_cast<const FcChar8 *>(encoded.constData()),
+                                        FcFalse, nullptr))
+        FcDirCacheUnload(cache);
+}
+
 QString notInstalledLine(const QString &path, const QString &reason)
 {
     return QStringLiteral("\"%1\": %2").arg(path, reason);
@@ -59,6 +73,8 @@ InstallResult runInstall(const InstallRequest &request, const QString &registryP
         }
         result.installedFiles.append(placed.path);
     }
+    if (result.folderChanged())
+        updateFolderCache(request.fontsFolder);
     return result;
 }
 
@@ -102,6 +118,8 @@ UninstallResult runUninstall(const UninstallRequest &request, const QString &reg
         if (const QString error = key.deleteValue(move.valueName); !error.isEmpty())
             result.errors.append(error);
     }
+    if (!result.removedFiles.isEmpty())
+        updateFolderCache(request.fontsFolder);
     return result;
 }
 } // namespace
