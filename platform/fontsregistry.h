@@ -46,7 +46,8 @@ public:
 
     // Change the key in its file and save it; an empty string on success, else the error text.
     // A failed change leaves the file as it was, and the key in memory as it was before the
-    // call.
+    // call. A change waits up to ten seconds for another instance's change to end: it belongs
+    // on a job, never on the interface thread.
     [[nodiscard]] QString setValue(const QString &valueName, const QString &fileName);
     [[nodiscard]] QString deleteValue(const QString &valueName);
 
