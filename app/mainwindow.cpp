@@ -13,6 +13,7 @@
 #include "views/charmappage.h"
 #include "views/zoompage.h"
 #include "pageframe/accessiblenames.h"
+#include "pageframe/installcommands.h"
 #include "pageframe/pagecontrol.h"
 
 #include <QAction>
@@ -27,7 +28,9 @@
 #include <QVBoxLayout>
 
 TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
-    : QMainWindow(parent), m_env(environment), m_context(std::make_unique<FontContext>(environment))
+    : QMainWindow(parent), m_env(environment),
+      m_context(std::make_unique<FontContext>(environment)),
+      m_installCommands(std::make_unique<InstallCommands>(*m_context))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quillory " QUILLORY_VERSION));
@@ -48,14 +51,14 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
 
     // The page table, in tab order.
-    auto *installed = new InstalledPage(*m_context, *m_bands);
+    auto *installed = new InstalledPage(*m_context, *m_bands, *m_installCommands);
     addPage(installed);
-    addPage(new SelectedPage(*m_context, installed->toolBar()));
+    addPage(new SelectedPage(*m_context, installed->toolBar(), *m_installCommands));
     addPage(new ZoomPage(*m_context, *m_bands));
     addPage(new CharMapPage(*m_context, *m_bands));
     addPage(new CharactersPage(*m_context, *m_bands));
     addPage(new InfoPage(*m_context, *m_bands));
-    addPage(new BrowserPage(*m_context, *m_bands));
+    addPage(new BrowserPage(*m_context, *m_bands, *m_installCommands));
     connect(PageControl1, &PageControl::pageShown, this, &TForm1::pageShown);
 
     // The main menu ends every band and opens with F10.

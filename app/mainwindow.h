@@ -9,6 +9,7 @@
 #include <memory>
 
 class FontContext;
+class InstallCommands;
 class MainMenu;
 class PageControl;
 class QAction;
@@ -134,6 +135,9 @@ private:
 
     FormEnvironment m_env;
     std::unique_ptr<FontContext> m_context;
+    // Installing and uninstalling, which the Browser and the lists share; it goes before the
+    // context, its job with it.
+    std::unique_ptr<InstallCommands> m_installCommands;
     QList<Page *> m_pages;
     // The page menu's item of each page that can be hidden.
     QHash<const Page *, QAction *> m_pageMenuItems;

@@ -14,6 +14,7 @@
 #include "fontmodel/tfontselectedcol.h"
 #include "options/toptionsform.h"
 #include "platform/fonttable.h"
+#include "pageframe/installcommands.h"
 #include "pageframe/pagecontrol.h"
 #include "pageframe/statusbar.h"
 
@@ -43,7 +44,13 @@ void TForm1::createSecondaryWindows()
     ProgressForm = new TProgressForm(this);
     page<InstalledPage>().setProgressForm(ProgressForm);
     ConfForm = new TConfForm(*m_context, this);
-    page<BrowserPage>().setDialogs(ProgressForm, ConfForm);
+    m_installCommands->setDialogs(ProgressForm, [this](const QString &family) {
+        // One question at a time.
+        if (ConfForm->isVisible())
+            return false;
+        ConfForm->setFamily(family);
+        return ConfForm->exec() == QDialog::Accepted;
+    });
     for (QWidget *window :
          std::initializer_list<QWidget *>{SplashForm, OptionsForm, ProgressForm, ConfForm})
         nameControlsForScreenReaders(window);

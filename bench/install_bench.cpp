@@ -1,5 +1,6 @@
 // Installing a folder of font files at once from the Browser page: the time from Install to
-// the installed list showing every new family, and how the progress bar moved meanwhile.
+// the installed list showing every new family, how the progress bar moved meanwhile, and the
+// longest time the interface thread handled no event.
 //
 //     python3 bench/make_font_farm.py /tmp/farm500 500
 //     QT_QPA_PLATFORM=offscreen build/bench/install_bench /tmp/farm500/fonts
@@ -24,7 +25,9 @@
 #include <QFileSystemModel>
 #include <QProgressBar>
 #include <QTableView>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -40,18 +43,55 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-// Runs the event loop until `done` holds or the time is up; false on time-out.
+// Runs the event loop until `done` holds or the time is up; false on time-out. The loop sleeps
+// between its looks, so that the processor time is the program's own.
 template <typename Done> bool spinUntil(Done done, int milliseconds)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done() || timer.elapsed() > milliseconds)
+            loop.quit();
+    });
+    look.start(5);
+    if (!done())
+        loop.exec();
+    return done();
 }
+
+// The longest time the interface thread handled no event while it was meant to: a timer
+// that should fire every millisecond notes the longest gap between its firings.
+class StallClock
+{
+public:
+    StallClock()
+    {
+        QObject::connect(&m_tick, &QTimer::timeout, &m_tick, [this] {
+            if (m_since.isValid())
+                m_longest = std::max(m_longest, m_since.nsecsElapsed());
+            m_since.start();
+        });
+        m_tick.setTimerType(Qt::PreciseTimer);
+    }
+    void start()
+    {
+        m_since.start();
+        m_tick.start(1);
+    }
+    qint64 stop()
+    {
+        m_tick.stop();
+        // The time since the last firing counts too: the interface may not have come back.
+        return std::max(m_longest, m_since.nsecsElapsed());
+    }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_since;
+    qint64 m_longest = 0;
+};
 } // namespace
 
 int main(int argc, char **argv)
@@ -118,13 +158,19 @@ int main(int argc, char **argv)
 
     struct rusage startUsage;
     getrusage(RUSAGE_SELF, &startUsage);
+    StallClock stalls;
+    stalls.start();
     clock.start();
     form.page<BrowserPage>().ToolButtonInstallClick();
     const qint64 installReturned = clock.nsecsElapsed();
     const bool listed = spinUntil(
-        [&] { return form.page<InstalledPage>().ListView1->model()->rowCount() >= before + files; },
+        [&] {
+            return !form.context().isBusy() &&
+                   form.page<InstalledPage>().ListView1->model()->rowCount() >= before + files;
+        },
         60000);
     const qint64 allListed = clock.nsecsElapsed();
+    const qint64 longestStall = stalls.stop();
 
     struct rusage endUsage;
     getrusage(RUSAGE_SELF, &endUsage);
@@ -146,5 +192,6 @@ int main(int argc, char **argv)
     std::printf("progress window shown     %s\n", barShown ? "yes" : "no");
     std::printf("progress bar moves        %zu\n", moves.size());
     std::printf("longest time bar still    %.3f s\n", longestStill / 1e9);
+    std::printf("longest interface stall   %.3f s\n", longestStall / 1e9);
     return listed ? 0 : 1;
 }

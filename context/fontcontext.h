@@ -149,9 +149,6 @@ public:
     bool isBusy() const { return m_busy; }
     void setBusy(bool busy) { m_busy = busy; }
 
-    // A list asks for its family to be uninstalled (the current family).
-    void requestUninstall() { emit uninstallRequested(); }
-
 signals:
     void settingsChanged();
     void fontSizeChanged();
@@ -164,7 +161,6 @@ signals:
     void selectedFontsChanged();
     void currentFamilyChanged();
     void currentListChanged();
-    void uninstallRequested();
     // New traits of the installed families are in familyTraits().
     void familyTraitsChanged();
     // The traits of the families, from the collecting thread.

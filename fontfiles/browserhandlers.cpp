@@ -97,9 +97,9 @@ void BrowserPage::FileParserExecute()
 bool BrowserPage::isBrowserFileInstalled() const
 {
     // A key that cannot be read makes the file count as not installed, unless fontconfig
-    // lists the file itself or has the font from the user's font folder.
+    // lists the file itself or has the font from the user's font folder; an install tells why.
     FontsRegistry key;
-    key.open();
+    static_cast<void>(key.open());
     return isInstalledFont(BrowserPath, BrowserFullName, key, m_context.fontTable(),
                            m_context.fontsFolder());
 }

@@ -5,6 +5,7 @@
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/keyreleasefilter.h"
 #include "fontfiles/previewedit.h"
+#include "pageframe/installcommands.h"
 #include "pageframe/statusbar.h"
 
 #include <QAction>
@@ -22,8 +23,9 @@
 #include <QToolButton>
 #include <QTreeView>
 
-BrowserPage::BrowserPage(FontContext &context, ToolBands &bands, QObject *parent)
-    : Page(parent), m_context(context)
+BrowserPage::BrowserPage(FontContext &context, ToolBands &bands, InstallCommands &installCommands,
+                         QObject *parent)
+    : Page(parent), m_context(context), m_installCommands(installCommands)
 {
     ToolBar5 = bands.addToolBand(5);
     bands.addStyleButtons(ToolBar5, QStringLiteral("5"));
@@ -181,17 +183,14 @@ BrowserPage::BrowserPage(FontContext &context, ToolBands &bands, QObject *parent
     Uninstall = ToolBands::newAction(this, QStringLiteral("Uninstall"), tr("Uninstall"), QString(),
                                      QKeySequence(Qt::Key_Delete));
     connect(Uninstall, &QAction::triggered, this, &BrowserPage::UninstallExecute);
-    // The lists ask for the uninstall of their chosen family.
-    connect(&m_context, &FontContext::uninstallRequested, this, &BrowserPage::UninstallExecute);
+    // Whichever page installed or uninstalled, the preview tells the file's state of now.
+    connect(&m_installCommands, &InstallCommands::fontFilesChanged, this, [this] {
+        UnloadPreviewFont();
+        ShellListView1Click();
+    });
 }
 
 QWidget *BrowserPage::mainControl() const
 {
     return ShellListView1;
-}
-
-void BrowserPage::setDialogs(TProgressForm *progress, TConfForm *confirmation)
-{
-    m_progress = progress;
-    m_confirmation = confirmation;
 }

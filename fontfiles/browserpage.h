@@ -4,6 +4,7 @@
 #include "fontfiles/folderhistory.h"
 
 class FontContext;
+class InstallCommands;
 class QAction;
 class QComboBox;
 class QFileSystemModel;
@@ -12,8 +13,6 @@ class QMenu;
 class QTextEdit;
 class QTreeView;
 class StatusBar;
-class TConfForm;
-class TProgressForm;
 class ToolBands;
 struct FontFileNames;
 
@@ -23,7 +22,9 @@ class BrowserPage : public Page
 {
     Q_OBJECT
 public:
-    BrowserPage(FontContext &context, ToolBands &bands, QObject *parent = nullptr);
+    // Installing and uninstalling go through `installCommands`.
+    BrowserPage(FontContext &context, ToolBands &bands, InstallCommands &installCommands,
+                QObject *parent = nullptr);
 
     QWidget *sheet() const override { return TabSheetInstaller; }
     QString caption() const override { return tr("Browser"); }
@@ -41,8 +42,6 @@ public:
     bool escapePressed(QWidget *focus) override;
     QList<QMenu *> menus() const override { return {PopupMenuInstall, PopupMenuGo}; }
 
-    // The window of an install's progress, and the question before an uninstall.
-    void setDialogs(TProgressForm *progress, TConfForm *confirmation);
     // Shows the page on a path given to the program, relative to `currentFolder`: a folder, or
     // a file's folder with the file chosen. A path that cannot be opened is reported and
     // nothing changes.
@@ -57,6 +56,7 @@ public:
     void FileParserExecute();
     void PopupMenuInstallPopup();
     void SelectAllClick();
+    // Installs the chosen font files; nothing happens while an install or an uninstall runs.
     void ToolButtonInstallClick();
     void InstallClick();
     // Uninstalls the current family.
@@ -110,8 +110,7 @@ private:
     void updateGoActions();
 
     FontContext &m_context;
-    TProgressForm *m_progress = nullptr;
-    TConfForm *m_confirmation = nullptr;
+    InstallCommands &m_installCommands;
     bool m_browserOpened = false;  // the page was shown before
     QString m_browserFileToChoose; // chosen in the list once its folder has been read
     FolderHistory m_history;

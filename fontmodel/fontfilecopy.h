@@ -5,7 +5,7 @@
 // Copies a font file. The target is replaced only after every byte was written and flushed, and
 // the copy is checked to have the source's size; otherwise the target stays as it was. Returns an
 // empty string on success, else the reason in the system's words.
-QString copyFontFile(const QString &source, const QString &target);
+[[nodiscard]] QString copyFontFile(const QString &source, const QString &target);
 
 // True when both paths name regular files with the same bytes. Anything else (a folder, a pipe, a
 // device) is never opened and counts as different, as does a file that cannot be read.
@@ -27,4 +27,4 @@ struct FontFilePlacement
 // with the same bytes already is the copy, and one with other bytes (or a folder, a link,
 // anything else) keeps its place while the copy takes the first name of "Name-2.ttf",
 // "Name-3.ttf", ... in the same folder that is free or holds the same bytes.
-FontFilePlacement placeFontFile(const QString &source, const QString &target);
+[[nodiscard]] FontFilePlacement placeFontFile(const QString &source, const QString &target);

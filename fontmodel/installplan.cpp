@@ -1,6 +1,7 @@
 #include "fontmodel/installplan.h"
 
 #include "fontmodel/fontfilecopy.h"
+#include "fontmodel/readnametable.h"
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"
 
@@ -58,6 +59,66 @@ bool isInstalledFont(const QString &path, const QString &fullName, const FontsRe
 {
     return key.contains(registryValueName(fullName)) || table.isSystemFontFile(path) ||
            !installedCopy(path, fullName, table.systemFontFilesIn(fontsFolder)).isEmpty();
+}
+
+ListedFontFiles listedFontFiles(const FontTable &table, const QStringList &paths,
+                                const QString &fontsFolder)
+{
+    // A file fontconfig lists under its own path or under the path its links lead to: the
+    // folders of both, each read once.
+    QStringList folders;
+    for (const QString &path : paths) {
+        for (const QString &file : {path, QFileInfo(path).canonicalFilePath()}) {
+            const QString folder = QFileInfo(file).absolutePath();
+            if (!file.isEmpty() && !folders.contains(folder))
+                folders.append(folder);
+        }
+    }
+    ListedFontFiles listed;
+    for (const QString &folder : std::as_const(folders))
+        listed.nearby += table.systemFontFilesIn(folder);
+    listed.userFiles = table.systemFontFilesIn(fontsFolder);
+    return listed;
+}
+
+bool isInstalledFont(const QString &path, const QString &fullName, const FontsRegistry &key,
+                     const ListedFontFiles &listed)
+{
+    if (key.contains(registryValueName(fullName)))
+        return true;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    for (const SystemFontFile &file : listed.nearby)
+        if (file.file == path || (!canonical.isEmpty() && file.file == canonical))
+            return true;
+    return !installedCopy(path, fullName, listed.userFiles).isEmpty();
+}
+
+FontFileNames readFontFileNames(const QString &path)
+{
+    const NameTableStrings names =
+        ReadNameTable(path, NameTable::browserIds(), NameTable::BrowserLargestString);
+    // A later record with the same ID wins, as in the Browser's preview.
+    QString copyright, version;
+    FontFileNames read;
+    for (const NameTableString &name : names) {
+        switch (name.nameId) {
+        case 0:
+            copyright = name.text;
+            break;
+        case 1:
+            read.family = name.text;
+            break;
+        case 4:
+            read.fullName = name.text;
+            break;
+        case 5:
+            version = name.text;
+            break;
+        }
+    }
+    read.anyName = !(copyright.isEmpty() && read.family.isEmpty() && read.fullName.isEmpty() &&
+                     version.isEmpty());
+    return read;
 }
 
 QString unusableFontReason(const QString &path, const FontFileNames &names)

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "platform/fonttable.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-class FontTable;
 class FontsRegistry;
-struct SystemFontFile;
 
 // Font files are recognised by the extension ".ttf" alone, in any case.
 bool isFontFile(const QString &path);
@@ -32,6 +32,19 @@ QString installedCopy(const QString &path, const QString &fullName,
 bool isInstalledFont(const QString &path, const QString &fullName, const FontsRegistry &key,
                      const FontTable &table, const QString &fontsFolder);
 
+// What the installed test reads of fontconfig for a number of files, taken at once on the
+// thread that owns the font table, so that the test itself can run on another.
+struct ListedFontFiles
+{
+    QList<SystemFontFile> nearby;    // the files fontconfig lists from the tested files' folders
+    QList<SystemFontFile> userFiles; // the files fontconfig lists from the user's font folder
+};
+ListedFontFiles listedFontFiles(const FontTable &table, const QStringList &paths,
+                                const QString &fontsFolder);
+// The installed test of isInstalledFont() above, over what `listed` took of fontconfig.
+bool isInstalledFont(const QString &path, const QString &fullName, const FontsRegistry &key,
+                     const ListedFontFiles &listed);
+
 // What installing reads of a font file's naming table.
 struct FontFileNames
 {
@@ -40,10 +53,13 @@ struct FontFileNames
     bool anyName = false; // the reader found any of the names it looks for
 };
 
+// The names the Browser page reads of a font file, as installing judges them.
+FontFileNames readFontFileNames(const QString &path);
+
 // Why the file at `path`, whose names are `names`, is no font to install: the system's reason
 // when it cannot be opened, or that the naming-table reader finds nothing in it, or that it has
 // no family name. Empty for a usable font.
-QString unusableFontReason(const QString &path, const FontFileNames &names);
+[[nodiscard]] QString unusableFontReason(const QString &path, const FontFileNames &names);
 
 // One entry of the browser's list, as installing sees it.
 struct BrowserItem

@@ -3,6 +3,7 @@
 #include "context/fontcontext.h"
 #include "lists/fontlistview.h"
 #include "lists/samplecelldelegate.h"
+#include "pageframe/installcommands.h"
 #include "platform/colorvalue.h"
 #include "platform/fonttable.h"
 #include "pageframe/statusbar.h"
@@ -14,8 +15,9 @@
 #include <QShortcut>
 
 FontListPage::FontListPage(FontContext &context, const QString &sheetName, QToolBar *toolBar,
-                           QObject *parent)
-    : Page(parent), m_context(context), m_sheet(newSheet(sheetName)), m_toolBar(toolBar)
+                           InstallCommands &installCommands, QObject *parent)
+    : Page(parent), m_context(context), m_installCommands(installCommands),
+      m_sheet(newSheet(sheetName)), m_toolBar(toolBar)
 {
 }
 
@@ -87,7 +89,7 @@ void FontListPage::connectUninstall(QAction *menuItem)
             return;
         m_context.setCurrentFontName(
             m_model->index(rows.first().row(), 0).data(FontListModel::FamilyRole).toString());
-        m_context.requestUninstall();
+        m_installCommands.uninstallCurrentFamily();
     };
     connect(menuItem, &QAction::triggered, this, uninstall);
     addListKey(QKeySequence(Qt::Key_Delete), uninstall);

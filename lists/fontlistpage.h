@@ -6,6 +6,7 @@
 #include <functional>
 
 class FontContext;
+class InstallCommands;
 class QAction;
 class QMenu;
 class QTableView;
@@ -29,9 +30,9 @@ public:
     void InfoAllClick() { emit openRequested(PageInfo); }
 
 protected:
-    // The page's sheet is `sheetName`.
+    // The page's sheet is `sheetName`; uninstalling goes through `installCommands`.
     FontListPage(FontContext &context, const QString &sheetName, QToolBar *toolBar,
-                 QObject *parent);
+                 InstallCommands &installCommands, QObject *parent);
 
     // The list `listName` over the status bar `statusName`; each row shows the family `caption`
     // gives it.
@@ -54,6 +55,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     FontContext &m_context;
+    InstallCommands &m_installCommands;
     QWidget *m_sheet = nullptr;
     QToolBar *m_toolBar = nullptr;
     QTableView *m_list = nullptr;

@@ -16,8 +16,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
-InstalledPage::InstalledPage(FontContext &context, ToolBands &bands, QObject *parent)
-    : FontListPage(context, QStringLiteral("TabSheetAll"), bands.addToolBand(1), parent)
+InstalledPage::InstalledPage(FontContext &context, ToolBands &bands,
+                             InstallCommands &installCommands, QObject *parent)
+    : FontListPage(context, QStringLiteral("TabSheetAll"), bands.addToolBand(1), installCommands,
+                   parent)
 {
     TabSheetAll = m_sheet;
     ToolBar1 = m_toolBar;

@@ -19,7 +19,8 @@ class InstalledPage : public FontListPage
 {
     Q_OBJECT
 public:
-    InstalledPage(FontContext &context, ToolBands &bands, QObject *parent = nullptr);
+    InstalledPage(FontContext &context, ToolBands &bands, InstallCommands &installCommands,
+                  QObject *parent = nullptr);
 
     QString caption() const override { return tr("Installed"); }
     void chosen() override;

@@ -11,8 +11,9 @@
 #include <QMenu>
 #include <QTableView>
 
-SelectedPage::SelectedPage(FontContext &context, QToolBar *toolBar, QObject *parent)
-    : FontListPage(context, QStringLiteral("TabSheetSel"), toolBar, parent)
+SelectedPage::SelectedPage(FontContext &context, QToolBar *toolBar,
+                           InstallCommands &installCommands, QObject *parent)
+    : FontListPage(context, QStringLiteral("TabSheetSel"), toolBar, installCommands, parent)
 {
     PopupMenuSel = ToolBands::newMenu(m_sheet, QStringLiteral("PopupMenuSel"));
     PopupMenuSel->setTitle(tr("Font"));

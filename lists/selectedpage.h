@@ -12,7 +12,8 @@ class SelectedPage : public FontListPage
     Q_OBJECT
 public:
     // The page shows the installed list's band.
-    SelectedPage(FontContext &context, QToolBar *toolBar, QObject *parent = nullptr);
+    SelectedPage(FontContext &context, QToolBar *toolBar, InstallCommands &installCommands,
+                 QObject *parent = nullptr);
 
     QString caption() const override { return tr("Selected"); }
     quint8 Settings::*flag() const override { return &Settings::ShowSelectedTab; }

@@ -35,7 +35,7 @@ public:
 
     // Reads the key from its file; a missing file is an empty key. Returns an empty string on
     // success, otherwise the reason the key cannot be used (also kept in error()).
-    QString open();
+    [[nodiscard]] QString open();
     bool isOpen() const { return m_open; }
     QString error() const { return m_error; }
 
@@ -46,14 +46,15 @@ public:
 
     // Change the key in its file and save it; an empty string on success, else the error text.
     // A failed change leaves the file as it was, and the key in memory as it was before the
-    // call.
-    QString setValue(const QString &valueName, const QString &fileName);
-    QString deleteValue(const QString &valueName);
+    // call. A change waits up to ten seconds for another instance's change to end: it belongs
+    // on a job, never on the interface thread.
+    [[nodiscard]] QString setValue(const QString &valueName, const QString &fileName);
+    [[nodiscard]] QString deleteValue(const QString &valueName);
 
 private:
     using Values = QMap<QString, QString>;
-    QString read(Values &values) const;
-    QString change(const std::function<void(Values &)> &edit);
+    [[nodiscard]] QString read(Values &values) const;
+    [[nodiscard]] QString change(const std::function<void(Values &)> &edit);
     bool isInFontFolder(const QString &fileName) const;
 
     QString m_path;

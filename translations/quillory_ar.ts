@@ -133,30 +133,6 @@
         <source>Browser</source>
         <translation>المتصفح</translation>
     </message>
-    <message>
-        <source>These files were not installed:</source>
-        <translation>لم تُثبَّت هذه الملفات:</translation>
-    </message>
-    <message>
-        <source>You can uninstall only TrueType &amp; OpenType files.</source>
-        <translation>يمكنك إزالة تثبيت ملفات TrueType وOpenType فقط.</translation>
-    </message>
-    <message>
-        <source>The font &quot;%1&quot; is installed for all users in %2. Only fonts in your own font folder, %3, can be uninstalled.</source>
-        <translation>الخط &quot;%1&quot; مثبّت لكل المستخدمين في %2. لا يمكن إزالة إلا الخطوط الموجودة في مجلد خطوطك الخاص، %3.</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder &quot;%1&quot;: %2</source>
-        <translation>تعذّر إنشاء المجلد &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>Cannot move &quot;%1&quot; to &quot;%2&quot;: %3</source>
-        <translation>تعذّر نقل &quot;%1&quot; إلى &quot;%2&quot;: %3</translation>
-    </message>
-    <message>
-        <source>Cannot remove &quot;%1&quot;: %2</source>
-        <translation>تعذّر حذف &quot;%1&quot;: %2</translation>
-    </message>
 </context>
 <context>
     <name>BrowserTarget</name>
@@ -903,6 +879,33 @@
     <message>
         <source>The copy is incomplete</source>
         <translation>النسخة غير مكتملة</translation>
+    </message>
+</context>
+<context>
+    <name>FontInstaller</name>
+    <message>
+        <source>Cannot remove &quot;%1&quot;: %2</source>
+        <translation>تعذّر حذف &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>تعذّر إنشاء المجلد &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>تعذّر نقل &quot;%1&quot; إلى &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>These files were not installed:</source>
+        <translation>لم تُثبَّت هذه الملفات:</translation>
+    </message>
+    <message>
+        <source>The font &quot;%1&quot; is installed for all users in %2. Only fonts in your own font folder, %3, can be uninstalled.</source>
+        <translation>الخط &quot;%1&quot; مثبّت لكل المستخدمين في %2. لا يمكن إزالة إلا الخطوط الموجودة في مجلد خطوطك الخاص، %3.</translation>
+    </message>
+    <message>
+        <source>You can uninstall only TrueType &amp; OpenType files.</source>
+        <translation>يمكنك إزالة تثبيت ملفات TrueType وOpenType فقط.</translation>
     </message>
 </context>
 <context>

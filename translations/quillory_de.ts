@@ -133,30 +133,6 @@
         <source>Browser</source>
         <translation>Browser</translation>
     </message>
-    <message>
-        <source>These files were not installed:</source>
-        <translation>Diese Dateien wurden nicht installiert:</translation>
-    </message>
-    <message>
-        <source>You can uninstall only TrueType &amp; OpenType files.</source>
-        <translation>Nur TrueType- und OpenType-Dateien können deinstalliert werden.</translation>
-    </message>
-    <message>
-        <source>The font &quot;%1&quot; is installed for all users in %2. Only fonts in your own font folder, %3, can be uninstalled.</source>
-        <translation>Die Schrift „%1“ ist für alle Benutzer in %2 installiert. Nur Schriften in Ihrem eigenen Schriftordner, %3, können deinstalliert werden.</translation>
-    </message>
-    <message>
-        <source>Cannot create the folder &quot;%1&quot;: %2</source>
-        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
-    </message>
-    <message>
-        <source>Cannot move &quot;%1&quot; to &quot;%2&quot;: %3</source>
-        <translation>„%1“ kann nicht nach „%2“ verschoben werden: %3</translation>
-    </message>
-    <message>
-        <source>Cannot remove &quot;%1&quot;: %2</source>
-        <translation>„%1“ kann nicht entfernt werden: %2</translation>
-    </message>
 </context>
 <context>
     <name>BrowserTarget</name>
@@ -903,6 +879,33 @@
     <message>
         <source>The copy is incomplete</source>
         <translation>Die Kopie ist unvollständig</translation>
+    </message>
+</context>
+<context>
+    <name>FontInstaller</name>
+    <message>
+        <source>Cannot remove &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>„%1“ kann nicht nach „%2“ verschoben werden: %3</translation>
+    </message>
+    <message>
+        <source>These files were not installed:</source>
+        <translation>Diese Dateien wurden nicht installiert:</translation>
+    </message>
+    <message>
+        <source>The font &quot;%1&quot; is installed for all users in %2. Only fonts in your own font folder, %3, can be uninstalled.</source>
+        <translation>Die Schrift „%1“ ist für alle Benutzer in %2 installiert. Nur Schriften in Ihrem eigenen Schriftordner, %3, können deinstalliert werden.</translation>
+    </message>
+    <message>
+        <source>You can uninstall only TrueType &amp; OpenType files.</source>
+        <translation>Nur TrueType- und OpenType-Dateien können deinstalliert werden.</translation>
     </message>
 </context>
 <context>

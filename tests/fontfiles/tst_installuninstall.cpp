@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLockFile>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -71,6 +72,17 @@ QString otherProcessFamilies()
     return QString::fromUtf8(fcList.readAllStandardOutput());
 }
 
+// Records a value in the Fonts key, as an earlier install did.
+void registerFont(const QString &valueName, const QString &fileName)
+{
+    FontsRegistry key;
+    QString error = key.open();
+    if (error.isEmpty())
+        error = key.setValue(valueName, fileName);
+    if (!error.isEmpty())
+        qFatal("cannot register %s: %s", qPrintable(valueName), qPrintable(error));
+}
+
 // The three faces of Liberation Mono, installed in the user's font folder before the window
 // starts; the regular and the bold one registered in the Fonts key.
 void installMonoFamily()
@@ -78,11 +90,16 @@ void installMonoFamily()
     copyFile(BrowserFonts::Mono, fontFolder() + "LiberationMono-Regular.ttf");
     copyFile(BrowserFonts::MonoBold, fontFolder() + "LiberationMono-Bold.ttf");
     copyFile(BrowserFonts::MonoItalic, fontFolder() + "LiberationMono-Italic.ttf");
-    FontsRegistry key;
-    key.open();
-    key.setValue("Liberation Mono (True Type)", "LiberationMono-Regular.ttf");
-    key.setValue("Liberation Mono Bold (True Type)", "LiberationMono-Bold.ttf");
+    registerFont("Liberation Mono (True Type)", "LiberationMono-Regular.ttf");
+    registerFont("Liberation Mono Bold (True Type)", "LiberationMono-Bold.ttf");
     FcInitReinitialize();
+}
+
+// An install or an uninstall runs on a job of its own: this waits until it has ended and told
+// its results.
+void waitForTheCommand(TForm1 &form)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!form.context().isBusy(), 20000);
 }
 
 // A small font file with a family and a full name; fontconfig cannot draw it, the naming-table
@@ -137,7 +154,7 @@ private slots:
     void valueOfAFileThatLeftIsNotInstalled();
     void progressWindow_data();
     void progressWindow();
-    void noSecondInstallWhileOneRuns();
+    void windowStaysLiveWhileAnInstallRuns();
     void failedCopyIsReportedAndSkipped();
     void onlyFontsAreInstalled();
     void uninstallMovesTheWholeFamily();
@@ -153,8 +170,9 @@ private slots:
 
 private:
     QString uninstallFolder() const { return f.programFile("Uninstalled Fonts/"); }
-    // Selects the family's row on the Installed page and presses Del there.
-    void pressDelOn(TForm1 &form, const QString &family);
+    // Selects the family's row on the Installed page and presses Del there; then waits for the
+    // uninstall to end, unless told not to.
+    void pressDelOn(TForm1 &form, const QString &family, bool wait = true);
 
     BrowserFixture f;
     std::unique_ptr<QTemporaryDir> m_browse;
@@ -185,13 +203,15 @@ void TstInstallUninstall::cleanup()
     m_browse.reset();
 }
 
-void TstInstallUninstall::pressDelOn(TForm1 &form, const QString &family)
+void TstInstallUninstall::pressDelOn(TForm1 &form, const QString &family, bool wait)
 {
     const int row = form.context().fontTable().families().indexOf(family);
     QVERIFY(row >= 0);
     selectRow(form.page<InstalledPage>().ListView1, row);
     focusControl(form.page<InstalledPage>().ListView1);
     QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_Delete);
+    if (wait)
+        waitForTheCommand(form);
 }
 
 void TstInstallUninstall::installCopiesRegistersAndLists()
@@ -202,6 +222,7 @@ void TstInstallUninstall::installCopiesRegistersAndLists()
     f.select({"sub", "FONT.TTF"});
     auto *install = form.findChild<QToolButton *>("ToolButtonInstall");
     QTest::mouseClick(install, Qt::LeftButton);
+    waitForTheCommand(form);
 
     QVERIFY2(f.messages.errors.isEmpty(), qPrintable(f.messages.errors.join('\n')));
     QCOMPARE(readFile(fontFolder() + "FONT.TTF"), readFile(BrowserFonts::Mono));
@@ -217,6 +238,7 @@ void TstInstallUninstall::installCopiesRegistersAndLists()
     const QDateTime written = QFileInfo(keyFile()).lastModified();
     QTest::qWait(20);
     QTest::mouseClick(install, Qt::LeftButton);
+    waitForTheCommand(form);
     QCOMPARE(QFileInfo(fontFolder() + "FONT.TTF").lastModified(), copied);
     QCOMPARE(QFileInfo(keyFile()).lastModified(), written);
     QVERIFY(f.messages.errors.isEmpty());
@@ -228,6 +250,7 @@ void TstInstallUninstall::installWithNothingSelected()
     const QStringList before = QDir(fontFolder()).entryList(QDir::Files);
     form.context().fontIndex().Clear();
     form.page<BrowserPage>().ToolButtonInstallClick();
+    waitForTheCommand(form);
     QCOMPARE(QDir(fontFolder()).entryList(QDir::Files), before);
     QVERIFY(!QFile::exists(keyFile()));
     QCOMPARE(form.context().fontIndex().Count(), before.size()); // the folder was indexed again
@@ -248,17 +271,15 @@ void TstInstallUninstall::installKeepsAnotherFontOfTheSameName()
     // The user's folder holds a file of the chosen file's name: another font that was installed
     // (and registered), or this very font, copied by hand.
     writeFile(fontFolder() + "Name.ttf", sameFont ? beta : alpha);
-    if (!sameFont) {
-        FontsRegistry key;
-        key.open();
-        key.setValue("Alpha Regular (True Type)", "Name.ttf");
-    }
+    if (!sameFont)
+        registerFont("Alpha Regular (True Type)", "Name.ttf");
     const QDateTime before = QFileInfo(fontFolder() + "Name.ttf").lastModified();
     writeFile(m_browse->filePath("Name.ttf"), beta);
     TForm1 &form = f.openBrowser(m_browse->path());
     f.select({"Name.ttf"});
     QTest::qWait(20);
     QTest::mouseClick(form.findChild<QToolButton *>("ToolButtonInstall"), Qt::LeftButton);
+    waitForTheCommand(form);
 
     QVERIFY2(f.messages.errors.isEmpty(), qPrintable(f.messages.errors.join('\n')));
     QCOMPARE(readFile(fontFolder() + "Name.ttf"), sameFont ? beta : alpha);
@@ -299,6 +320,7 @@ void TstInstallUninstall::fontInTheUserFolderCountsAsInstalled()
     QVERIFY(!form.page<BrowserPage>().PreviewLoaded);
     focusControl(f.list());
     QTest::keyClick(f.list(), Qt::Key_Insert);
+    waitForTheCommand(form);
     QVERIFY(f.messages.errors.isEmpty());
     QCOMPARE(QDir(fontFolder()).entryList(QDir::Files), before);
     QVERIFY(!QFile::exists(keyFile()));
@@ -306,6 +328,7 @@ void TstInstallUninstall::fontInTheUserFolderCountsAsInstalled()
     // Among several chosen files it is left out too.
     f.select({"FONT.TTF", "serif.ttf"});
     QTest::keyClick(f.list(), Qt::Key_Insert);
+    waitForTheCommand(form);
     QVERIFY(f.messages.errors.isEmpty());
     QStringList expected = QStringList(before) << "serif.ttf";
     QStringList after = QDir(fontFolder()).entryList(QDir::Files);
@@ -329,6 +352,7 @@ void TstInstallUninstall::valueOfAFileThatLeftIsNotInstalled()
     QCOMPARE(form.page<BrowserPage>().RichEdit2->document()->findBlockByNumber(1).text(),
              QStringLiteral("Status: Not installed"));
     form.page<BrowserPage>().ToolButtonInstallClick();
+    waitForTheCommand(form);
     QVERIFY2(f.messages.errors.isEmpty(), qPrintable(f.messages.errors.join('\n')));
     QCOMPARE(readFile(fontFolder() + "FONT.TTF"), readFile(BrowserFonts::Mono));
     QCOMPARE(keyValues(), QJsonObject({{"Liberation Mono (True Type)", "FONT.TTF"}}));
@@ -360,6 +384,7 @@ void TstInstallUninstall::progressWindow()
     QObject::connect(bar, &QProgressBar::valueChanged, bar,
                      [&] { seen = seen || form.ProgressForm->isVisible(); });
     form.page<BrowserPage>().ToolButtonInstallClick();
+    waitForTheCommand(form);
     QCOMPARE(seen, shown);
     if (shown)
         QCOMPARE(bar->maximum(), items - 1);
@@ -367,28 +392,49 @@ void TstInstallUninstall::progressWindow()
     QVERIFY(QFile::exists(fontFolder() + "FONT.TTF"));
 }
 
-void TstInstallUninstall::noSecondInstallWhileOneRuns()
+void TstInstallUninstall::windowStaysLiveWhileAnInstallRuns()
 {
-    // Enough items for the progress window, which lets the event loop run during the install.
+    // Enough items for the progress window.
     for (int i = 0; i < 24; ++i)
         QDir(m_browse->path()).mkdir(QStringLiteral("folder%1").arg(i));
     QFile::remove(m_browse->filePath("notes.txt"));
     TForm1 &form = f.openBrowser(m_browse->path());
     f.select({"FONT.TTF", "serif.ttf"});
+    int ticks = 0;
+    QObject::connect(form.Timer2, &QTimer::timeout, &form, [&] { ++ticks; });
 
-    // A second click while the first install shows its progress leaves that install alone.
-    bool duringTheFirst = false;
-    bool firstKeptItsWindow = false;
-    QTimer::singleShot(0, &form, [&] {
-        duringTheFirst = form.ProgressForm->isVisible();
-        form.page<BrowserPage>().ToolButtonInstallClick();
-        firstKeptItsWindow = form.ProgressForm->isVisible();
-    });
+    // Another instance is changing the Fonts key: the install's first value waits for it.
+    QVERIFY(QDir().mkpath(QFileInfo(keyFile()).absolutePath()));
+    QLockFile otherInstance(keyFile() + ".lock");
+    QVERIFY(otherInstance.tryLock(0));
     form.page<BrowserPage>().ToolButtonInstallClick();
-    QVERIFY(duringTheFirst);
-    QVERIFY(firstKeptItsWindow);
-    QVERIFY(!form.context().isBusy());
-    QVERIFY(QFile::exists(fontFolder() + "FONT.TTF"));
+    QVERIFY(form.context().isBusy());
+    QVERIFY(form.ProgressForm->isVisible());
+    QTRY_VERIFY(QFile::exists(fontFolder() + "FONT.TTF"));
+
+    // Meanwhile the window takes what comes: the refresh timer's ticks, a search of the font
+    // folders that reports the folders as they were, a refresh of the list, a second install
+    // and an uninstall, both refused while the progress window stays.
+    emit form.context().backgroundIndexFound({});
+    QTRY_VERIFY(ticks >= 1);
+    form.context().RefreshExecute();
+    form.page<BrowserPage>().ToolButtonInstallClick();
+    QVERIFY(form.ProgressForm->isVisible());
+    NoToTheQuestion question(form.ConfForm);
+    form.PageControl1->setActivePage(TForm1::PageAll);
+    pressDelOn(form, "DejaVu Sans", false);
+    QCOMPARE(question.asked, 0);
+    QVERIFY(form.context().isBusy());
+    QVERIFY(!keyValues().contains("Liberation Mono (True Type)"));
+
+    otherInstance.unlock();
+    waitForTheCommand(form);
+    QVERIFY(!form.ProgressForm->isVisible());
+    QVERIFY2(f.messages.errors.isEmpty(), qPrintable(f.messages.errors.join('\n')));
+    QCOMPARE(keyValues(), QJsonObject({{"Liberation Mono (True Type)", "FONT.TTF"},
+                                       {"DejaVu Serif Condensed (True Type)", "serif.ttf"}}));
+    QCOMPARE(indexedFamilyFiles(form, Mono), QStringList{"FONT.TTF"});
+    QVERIFY(installedRows(form).contains(Mono));
     QVERIFY(QFile::exists(fontFolder() + "serif.ttf"));
 }
 
@@ -399,6 +445,7 @@ void TstInstallUninstall::failedCopyIsReportedAndSkipped()
     TForm1 &form = f.openBrowser(m_browse->path());
     f.select({"broken.ttf", "FONT.TTF"});
     form.page<BrowserPage>().ToolButtonInstallClick();
+    waitForTheCommand(form);
     QCOMPARE(f.messages.errors.size(), 1);
     QVERIFY2(f.messages.errors.first().contains("broken.ttf") &&
                  f.messages.errors.first().contains("No such file or directory"),
@@ -419,6 +466,7 @@ void TstInstallUninstall::onlyFontsAreInstalled()
     TForm1 &form = f.openBrowser(m_browse->path());
     f.select({".ttf", "FONT.TTF", "nameless.ttf", "nameless-too.ttf", "tables.ttf"});
     QTest::mouseClick(form.findChild<QToolButton *>("ToolButtonInstall"), Qt::LeftButton);
+    waitForTheCommand(form);
 
     // One message names every file that was left out, and why; the font among them went in.
     QCOMPARE(f.messages.errors.size(), 1);
@@ -491,6 +539,7 @@ void TstInstallUninstall::confirmation()
         QTest::mouseClick(yes ? dialog->BitBtnYes : dialog->BitBtnNo, Qt::LeftButton);
     });
     QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_Delete);
+    waitForTheCommand(form);
     QVERIFY(asked);
     QCOMPARE(QFile::exists(fontFolder() + "LiberationMono-Regular.ttf"), !yes);
     QCOMPARE(bool(form.context().settings().ConfirmUninstall), !tick);
@@ -518,11 +567,7 @@ void TstInstallUninstall::failedMoveKeepsTheFontInstalled()
     // earlier font has that name in the uninstall folder, and a numbered name is too long.
     const QString longName = QString(251, 'M') + ".ttf";
     QVERIFY(QFile::rename(fontFolder() + "LiberationMono-Regular.ttf", fontFolder() + longName));
-    {
-        FontsRegistry key;
-        key.open();
-        key.setValue("Liberation Mono (True Type)", longName);
-    }
+    registerFont("Liberation Mono (True Type)", longName);
     FcInitReinitialize();
     QVERIFY(QDir().mkpath(uninstallFolder()));
     writeFile(uninstallFolder() + longName, namedFont("Alpha", "Alpha"));
@@ -605,6 +650,7 @@ void TstInstallUninstall::unreadableKeyIsReportedAndKept()
     // Nothing is installed that the key could not record...
     f.select({"serif.ttf"});
     form.page<BrowserPage>().ToolButtonInstallClick();
+    waitForTheCommand(form);
     QCOMPARE(f.messages.errors.size(), 1);
     QVERIFY2(f.messages.errors.first().contains("is not a fonts registry file"),
              qPrintable(f.messages.errors.first()));

@@ -1,5 +1,8 @@
 #include "context/programsettings.h"
 #include "formfixture.h"
+#include "testfiles.h"
+#include "pageframe/installcommands.h"
+#include "pageframe/toolbands.h"
 #include "lists/fontlistmodel.h"
 #include "fontmodel/tfontselectedcol.h"
 #include "platform/fonttable.h"
@@ -8,11 +11,15 @@
 #include <QGlyphRun>
 #include <QHeaderView>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QRawFont>
 #include <QTableView>
 #include <QTextLayout>
+#include <QVBoxLayout>
 #include <QtTest>
+
+#include <fontconfig/fontconfig.h>
 
 namespace {
 const QString dejavu = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
@@ -78,6 +85,7 @@ private slots:
     void makeItAString_data();
     void makeItAString();
     void fontColumnKeepsItsWidthAndShowsCutNamesWhole();
+    void delUninstallsWithoutTheBrowserPage();
 };
 
 void TstInstalledList::rowsAreTheInstalledFamiliesInTheirOwnFaces()
@@ -214,6 +222,52 @@ void TstInstalledList::refreshDropsMissingSelectedFamiliesOnePerTick()
              QStringLiteral(" No selected fonts"));
     QVERIFY(QFile::remove(TestEnvironment::instance()->fontFolder() + "mono3.ttf"));
     QVERIFY(QFile::remove(one));
+}
+
+void TstInstalledList::delUninstallsWithoutTheBrowserPage()
+{
+    const QString mono = TestEnvironment::instance()->installFont(
+        liberation + "LiberationMono-Regular.ttf", "uninstall-me.ttf");
+    FcInitReinitialize();
+    // The Installed page with what it is built on, and no other page: no Browser page, no
+    // window of the program.
+    RecordingMessageBoxes messages;
+    FontContext context(FormEnvironment{TestEnvironment::instance()->programFolder(), &messages});
+    context.startFontIndex();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *coolBar = new QWidget;
+    new QVBoxLayout(coolBar); // the bands' rows
+    layout->addWidget(coolBar);
+    QAction help, options;
+    QMenu helpMenu;
+    QObject actions;
+    ToolBands bands(context, &window, coolBar, &help, &helpMenu, &options, &actions);
+    InstallCommands commands(context);
+    QStringList asked;
+    commands.setDialogs(nullptr, [&](const QString &family) {
+        asked << family;
+        return true;
+    });
+    InstalledPage page(context, bands, commands);
+    layout->addWidget(page.sheet());
+    window.show();
+    emit context.fontsChanged();
+    const QString family = QStringLiteral("Liberation Mono");
+    const int row = int(context.fontTable().families().indexOf(family));
+    QVERIFY(row >= 0);
+    selectRow(page.ListView1, row);
+    focusControl(page.ListView1);
+    QTest::keyClick(page.ListView1, Qt::Key_Delete);
+    QTRY_VERIFY_WITH_TIMEOUT(!context.isBusy(), 20000);
+
+    QCOMPARE(asked, QStringList{family});
+    QVERIFY2(messages.errors.isEmpty(), qPrintable(messages.errors.join('\n')));
+    QVERIFY(!QFile::exists(mono));
+    const QString moved = context.settings().uninstallFolder() + "uninstall-me.ttf";
+    QCOMPARE(readFile(moved), readFile(liberation + "LiberationMono-Regular.ttf"));
+    QVERIFY(!context.fontTable().families().contains(family));
+    QVERIFY(QDir(context.settings().uninstallFolder()).removeRecursively());
 }
 
 void TstInstalledList::makeItAString_data()
