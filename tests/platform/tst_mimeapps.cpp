@@ -4,7 +4,7 @@
 #include <QtTest>
 
 // Association lists and desktop entries in a private set of XDG folders.
-class TestMimeApps : public QObject
+class TstMimeApps : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_root;
@@ -33,7 +33,7 @@ private slots:
     void choice();
 };
 
-void TestMimeApps::initTestCase()
+void TstMimeApps::initTestCase()
 {
     QVERIFY(m_root.isValid());
     qputenv("XDG_CONFIG_HOME", dir("config").toUtf8());
@@ -43,13 +43,13 @@ void TestMimeApps::initTestCase()
     qputenv("XDG_CURRENT_DESKTOP", "Test:Other");
 }
 
-void TestMimeApps::init()
+void TstMimeApps::init()
 {
     for (const char *sub : {"config", "etc", "data", "share1", "share2"})
         QDir(dir(sub)).removeRecursively();
 }
 
-void TestMimeApps::expandExec_data()
+void TstMimeApps::expandExec_data()
 {
     const QString file = QStringLiteral("/p/a b/$(rm x);'q\".html");
     const QString url = QStringLiteral("file:///p/a%20b/$(rm%20x);'q%22.html");
@@ -75,7 +75,7 @@ void TestMimeApps::expandExec_data()
     QTest::newRow("runs of spaces") << "  ed   %f  " << file << QStringList{"ed", file};
 }
 
-void TestMimeApps::expandExec()
+void TstMimeApps::expandExec()
 {
     QFETCH(QString, exec);
     QFETCH(QString, file);
@@ -85,7 +85,7 @@ void TestMimeApps::expandExec()
         arguments);
 }
 
-void TestMimeApps::desktopEntry()
+void TstMimeApps::desktopEntry()
 {
     // The value's own escapes come first, then the quoting of Exec.
     entry("data/applications/ed.desktop", R"(ed\s-q "x\\\\y" %f)");
@@ -98,7 +98,7 @@ void TestMimeApps::desktopEntry()
              QStringList());
 }
 
-void TestMimeApps::choice_data()
+void TstMimeApps::choice_data()
 {
     QTest::addColumn<QByteArrayList>("files");
     QTest::addColumn<QString>("program");
@@ -144,7 +144,7 @@ void TestMimeApps::choice_data()
         << "first";
 }
 
-void TestMimeApps::choice()
+void TstMimeApps::choice()
 {
     QFETCH(QByteArrayList, files);
     QFETCH(QString, program);
@@ -160,5 +160,5 @@ void TestMimeApps::choice()
         QCOMPARE(command.size(), 2);
 }
 
-QTEST_GUILESS_MAIN(TestMimeApps)
+QTEST_GUILESS_MAIN(TstMimeApps)
 #include "tst_mimeapps.moc"
