@@ -43,7 +43,7 @@ std::vector<AppInfo> applicationsFor(const char *contentType)
 
 // Starts the first of the applications that can be started with the file: one that needs a
 // terminal runs in one, and is passed over when the desktop has none.
-bool launchWithFirstThatStarts(const char *contentType, const QString &path)
+[[nodiscard]] bool launchWithFirstThatStarts(const char *contentType, const QString &path)
 {
     const std::unique_ptr<GFile, GObjectUnref> file(
         g_file_new_for_path(QFile::encodeName(path).constData()));

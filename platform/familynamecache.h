@@ -40,7 +40,7 @@ public:
     void insert(const QString &file, const FileStamp &stamp, const QString &name);
     // Writes the cache when the pass changed it; an empty string on success or when there was
     // nothing to write, otherwise the system's text.
-    QString save();
+    [[nodiscard]] QString save();
 
 private:
     struct Entry
