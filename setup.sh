@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing need, when missing.
 set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
-          libicu-dev libharfbuzz-dev libfreetype-dev
+          libicu-dev libharfbuzz-dev libfreetype-dev libglib2.0-dev
           libqt6svg6 qt6-l10n-tools qt6-tools-dev fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fonts-noto-cjk fonts-inter-variable fonts-noto-color-emoji xvfb xauth weston qt6-wayland fp-utils fonttools python3
           qt6-translations-l10n)
 missing=()

@@ -15,6 +15,20 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include <tuple>
+
+namespace {
+
+// The help, a mail and the home page go to the desktop's handler, and what it makes of them is
+// its own: whether one answers is not acted on, as on Windows.
+void openOnTheDesktop(Shell *shell, const QString &target)
+{
+    if (shell)
+        std::ignore = shell->execute(QStringLiteral("Open"), target);
+}
+
+} // namespace
+
 QString TForm1::helpFile()
 {
     // Found from the executable's folder, wherever the program was started from: beside it in
@@ -35,23 +49,20 @@ void TForm1::HelpExecute()
             tr("The help pages are not installed: \"%1\" was not found.").arg(file));
         return;
     }
-    if (m_env.shell)
-        m_env.shell->execute(QStringLiteral("Open"), file);
+    openOnTheDesktop(m_env.shell, file);
 }
 
 void TForm1::Sendemail1Click()
 {
-    if (m_env.shell)
-        m_env.shell->execute(QStringLiteral("Open"),
-                             QStringLiteral("mailto:") + QLatin1String(ProductLinks::SupportMail) +
-                                 QStringLiteral("?subject=Quillory_") +
-                                 QString::fromLatin1(QUILLORY_VERSION).remove(QLatin1Char('.')));
+    openOnTheDesktop(m_env.shell,
+                     QStringLiteral("mailto:") + QLatin1String(ProductLinks::SupportMail) +
+                         QStringLiteral("?subject=Quillory_") +
+                         QString::fromLatin1(QUILLORY_VERSION).remove(QLatin1Char('.')));
 }
 
 void TForm1::Visithomepage1Click()
 {
-    if (m_env.shell)
-        m_env.shell->execute(QStringLiteral("Open"), QLatin1String(ProductLinks::HomePage));
+    openOnTheDesktop(m_env.shell, QLatin1String(ProductLinks::HomePage));
 }
 
 void TForm1::AboutExecute()

@@ -43,8 +43,8 @@ int main(int argc, char *argv[])
         "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
     // A program that already runs for this user and folder takes the arguments, and its
     // window comes to the front; this start ends before it has read any font.
-    const QString programFolder = programFolderOfThisProcess();
-    SingleInstance instance(programFolder);
+    const ProgramFolder programFolder = programFolderOfThisProcess();
+    SingleInstance instance(programFolder.path);
     switch (instance.start(QApplication::arguments().mid(1), QDir::currentPath())) {
     case SingleInstance::Role::HandedOver:
         return 0;
@@ -67,18 +67,20 @@ int main(int argc, char *argv[])
     // search all installed fonts for it.
     QApplication::setFont(resolvedApplicationFont());
     QApplication::setWindowIcon(applicationIcon());
-    const QStringList moveErrors = moveEarlierStateFilesOfThisProcess(programFolder);
+    QStringList startErrors = moveEarlierStateFilesOfThisProcess(programFolder.path);
+    if (!programFolder.error.isEmpty())
+        startErrors.prepend(programFolder.error);
     QtMessageBoxes messages;
     DesktopShell shell;
     SystemTrayIcon tray;
-    FormEnvironment environment{programFolder, &messages, &shell, &tray};
+    FormEnvironment environment{programFolder.path, &messages, &shell, &tray};
     TForm1 form(environment);
     messages.setParentWidget(&form);
     form.show();
     // What went wrong while the window started is shown over it once the window manager has
     // placed and maximised it: a box is centred on its window as the window stands then.
     QTimer::singleShot(250, &form, [&messages] { messages.showHeld(); });
-    for (const QString &error : moveErrors)
+    for (const QString &error : std::as_const(startErrors))
         form.reportError(error);
     form.createSecondaryWindows();
     // "Open With" in a file manager passes one path: a font file or a folder.

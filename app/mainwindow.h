@@ -49,7 +49,7 @@ public:
     // Start-up and shutdown.
     void FormCreate();
     // Saves the state; false when a save failed and the window must stay open.
-    bool FormClose();
+    [[nodiscard]] bool FormClose();
     // Creates the about box, the options dialog, the progress window and the uninstall
     // confirmation, in that order, hidden; called once after the window is shown.
     void createSecondaryWindows();

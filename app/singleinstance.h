@@ -30,7 +30,7 @@ public:
     // Hands `arguments` and the folder relative paths among them are meant in to the running
     // program, or, when none runs, becomes it. A socket left behind by a run that crashed does
     // not count as a running program.
-    Role start(const QStringList &arguments, const QString &currentFolder);
+    [[nodiscard]] Role start(const QStringList &arguments, const QString &currentFolder);
     // Stops listening: a later start runs the program itself.
     void stop();
     // Until this is called, arguments that arrive are answered and kept: the window that opens
@@ -55,7 +55,8 @@ signals:
 
 private:
     enum class Delivery { Taken, Closed, NoAnswer, NoServer, Foreign, Failed };
-    Delivery deliver(const QStringList &arguments, const QString &currentFolder) const;
+    [[nodiscard]] Delivery deliver(const QStringList &arguments,
+                                   const QString &currentFolder) const;
     void listen();
     void acceptConnection();
     void readMessage(QLocalSocket *socket);

@@ -14,6 +14,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <tuple>
+
 namespace {
 const QString ShowTabKey = QStringLiteral("characters/showTab");
 }
@@ -98,9 +100,10 @@ void CharactersPage::showFamily()
 
 void CharactersPage::buildNameIndex()
 {
-    if (m_index || m_indexJob.isRunning())
+    if (m_index)
         return;
-    m_indexJob.start(
+    // Refused while a build runs, which delivers here as well.
+    std::ignore = m_indexJob.start(
         [](const JobControl &control) {
             return CharacterNameIndex::build([&control] { return control.isCancelled(); });
         },

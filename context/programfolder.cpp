@@ -2,6 +2,7 @@
 
 #include "context/settings.h"
 #include "context/statefiles.h"
+#include "platform/checkedsave.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,46 +40,53 @@ bool isPresent(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
-QString cannotMove(const QString &name, const QString &folder, const QString &reason)
+[[nodiscard]] QString cannotMove(const QString &name, const QString &folder, const QString &reason)
 {
     return QCoreApplication::translate("ProgramFolder", "Cannot move \"%1\" to \"%2\": %3")
         .arg(name, folder, reason);
 }
 
 // The moved settings still name the uninstall folder beside the old executable when that was
-// their default; they follow the folder to its new place.
-void followMovedUninstallFolder(const QString &oldFolder, const QString &newFolder)
+// their default; they follow the folder to its new place. The error text when the file cannot
+// be read or written again; a record too damaged to read is left for the start to report.
+[[nodiscard]] QString followMovedUninstallFolder(const QString &oldFolder, const QString &newFolder)
 {
     const QString path = newFolder + QLatin1String(StateFiles::SettingsFile);
+    if (!QFileInfo(path).isFile())
+        return {};
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return;
+    if (!file.open(QIODevice::ReadOnly))
+        return QCoreApplication::translate("ProgramFolder", "Cannot read \"%1\": %2")
+            .arg(path, file.errorString());
     ::Settings settings;
     if (!::Settings::fromRecord(file.read(::Settings::RecordSize), settings))
-        return;
+        return {};
     file.close();
     const QString oldDefault = oldFolder + QLatin1String(UninstallFolderName) + QLatin1Char('/');
     if (settings.uninstallFolder() != oldDefault || isPresent(oldDefault))
-        return;
+        return {};
     settings.setUninstallFolder(newFolder + QLatin1String(UninstallFolderName) + QLatin1Char('/'));
-    StateFiles::saveSettings(path, settings);
+    return StateFiles::saveSettings(path, settings);
 }
 
 } // namespace
 
-QString chooseProgramFolder(const QString &executableFolder, const QString &dataHome,
-                            const std::function<bool(const QString &)> &canWrite)
+ProgramFolder chooseProgramFolder(const QString &executableFolder, const QString &dataHome,
+                                  const std::function<bool(const QString &)> &canWrite)
 {
     // An installed program's folder is shared with other programs' executables and may be
     // on the search path: the state goes to the user's data folder.
     if (!isBinFolder(executableFolder) && canWrite(executableFolder))
-        return withSlash(executableFolder);
+        return {withSlash(executableFolder), {}};
     const QString folder = withSlash(dataHome) + QStringLiteral("quillory/");
-    QDir().mkpath(folder);
-    return folder;
+    if (const QString error = createFolders(folder); !error.isEmpty())
+        return {folder,
+                QCoreApplication::translate("ProgramFolder", "Cannot create the folder \"%1\": %2")
+                    .arg(folder, error)};
+    return {folder, {}};
 }
 
-QString programFolderOfThisProcess()
+ProgramFolder programFolderOfThisProcess()
 {
     return chooseProgramFolder(
         QCoreApplication::applicationDirPath(),
@@ -112,8 +120,10 @@ QStringList moveEarlierStateFiles(const QString &executableFolder, const QString
         if (QLatin1String(name) == QLatin1String(StateFiles::SettingsFile))
             settingsMoved = true;
     }
-    if (settingsMoved)
-        followMovedUninstallFolder(from, to);
+    if (settingsMoved) {
+        if (const QString error = followMovedUninstallFolder(from, to); !error.isEmpty())
+            errors << error;
+    }
     return errors;
 }
 

@@ -27,7 +27,7 @@ public:
     // The face at `index` of the font file; only a regular file is opened.
     static FamilyCharacters read(const QString &file, int index);
 
-    Status status() const { return m_status; }
+    [[nodiscard]] Status status() const { return m_status; }
     const std::vector<char32_t> &characters() const { return m_characters; }
     bool contains(char32_t code) const;
     const QList<CharacterBlock> &blocks() const { return m_blocks; }

@@ -4,6 +4,7 @@
 #include "quilloryversion.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -257,6 +258,7 @@ QString HtmlTableWriter::save(const QString &path, const QStringList &families,
         }
     }
     buffer += tail();
-    file.write(buffer);
+    // The last piece's failure, like any other, is the one commit() reports.
+    std::ignore = file.write(buffer);
     return file.commit();
 }

@@ -71,7 +71,7 @@ public:
 
 private:
     struct Shaped;
-    bool shape(const LineRequest &request, Shaped &shaped);
+    [[nodiscard]] bool shape(const LineRequest &request, Shaped &shaped);
     static QList<ShapedGlyph> glyphsOf(const Shaped &shaped);
 
     ShapingFaceCache m_cache;

@@ -115,7 +115,7 @@ QString decodeUtf16Be(const unsigned char *bytes, quint64 byteCount, bool cut)
 
 // Finds the "name" entry of the table directory: its offset and its length (0 when the length
 // cannot be read). False when the file has no such entry.
-bool findNameTable(int fd, quint64 &offset, quint64 &length)
+[[nodiscard]] bool findNameTable(int fd, quint64 &offset, quint64 &length)
 {
     FileRegion directory(fd, 0);
     directory.require(DirectoryProbe);

@@ -57,7 +57,7 @@ public:
 
     // Starts the work unless a run is under way (then false: nothing started). done, and
     // progress when given, are called on the context's thread.
-    bool start(Work work, Done done, Progress progress = {})
+    [[nodiscard]] bool start(Work work, Done done, Progress progress = {})
     {
         if (isRunning())
             return false;

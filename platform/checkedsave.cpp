@@ -10,13 +10,14 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <tuple>
 
 namespace {
 
 // The text of a failed write. Qt leaves its own text empty ("Unknown error") when a write goes
 // only part of the way, as at the edge of a full disk; errno, read right after the call, still
 // holds the system's reason.
-QString failureText(const QSaveFile &file, int savedErrno)
+[[nodiscard]] QString failureText(const QSaveFile &file, int savedErrno)
 {
     if (savedErrno != 0)
         return QString::fromLocal8Bit(strerror(savedErrno));
@@ -25,7 +26,7 @@ QString failureText(const QSaveFile &file, int savedErrno)
 
 // Only a regular file is ever replaced: the rename would put a file in the place of a device,
 // FIFO, socket or folder that a symbolic link leads to. Empty when the target may be written.
-QString refusalFor(const QString &path)
+[[nodiscard]] QString refusalFor(const QString &path)
 {
     const char *what = nullptr;
     switch (fileKind(path)) {
@@ -161,7 +162,8 @@ QString saveFileChecked(const QString &path, const QByteArray &content)
     CheckedSave save(path);
     if (!save.open())
         return save.error();
-    save.write(content);
+    // A failed write is kept by the save: commit() reports it and leaves the old file.
+    std::ignore = save.write(content);
     return save.commit();
 }
 

@@ -10,11 +10,11 @@
 // A file the user made read-only is not replaced. A symbolic link is followed to a regular file,
 // whose place it keeps; a target that exists and is not a regular file (a device, FIFO, socket or
 // folder) is refused with an error that names it.
-QString saveFileChecked(const QString &path, const QByteArray &content);
+[[nodiscard]] QString saveFileChecked(const QString &path, const QByteArray &content);
 
 // Creates `folder` and any missing parent. Returns an empty string when the folder exists
 // afterwards, otherwise the system's text for the failure.
-QString createFolders(const QString &folder);
+[[nodiscard]] QString createFolders(const QString &folder);
 
 // The same, for a writer that produces its content in pieces (a long export). Nothing reaches
 // `path` until commit() succeeds; a failed write() is remembered and reported by commit().
@@ -27,13 +27,13 @@ public:
     CheckedSave &operator=(const CheckedSave &) = delete;
 
     // Opens the temporary file; false with error() set when that fails.
-    bool open();
-    bool write(const QByteArray &bytes);
+    [[nodiscard]] bool open();
+    [[nodiscard]] bool write(const QByteArray &bytes);
     // Flushes, checks and renames; on any failure the temporary file is removed and the old
     // file stays. Returns an empty string on success, else the system's text.
-    QString commit();
+    [[nodiscard]] QString commit();
     void cancel();
-    QString error() const { return m_error; }
+    [[nodiscard]] QString error() const { return m_error; }
 
 private:
     struct Private;

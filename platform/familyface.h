@@ -58,4 +58,4 @@ qsizetype chooseFace(const QList<FaceStyle> &faces, quint8 style);
 // and "name" tables are compared. Unknown when the file is not a TrueType or OpenType font this
 // can read.
 enum class OpenedFace { Same, Other, Unknown };
-OpenedFace checkOpenedFace(const QFont &font, const QString &file, int index);
+[[nodiscard]] OpenedFace checkOpenedFace(const QFont &font, const QString &file, int index);

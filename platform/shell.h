@@ -9,12 +9,12 @@ public:
     virtual ~Shell() = default;
     // verb "Open": the desktop's default handler; "Edit": the desktop's default application for
     // plain text. False when there is no such application (what it does later is its own).
-    virtual bool execute(const QString &verb, const QString &target) = 0;
+    [[nodiscard]] virtual bool execute(const QString &verb, const QString &target) = 0;
 };
 
 // The desktop's own handlers.
 class DesktopShell : public Shell
 {
 public:
-    bool execute(const QString &verb, const QString &target) override;
+    [[nodiscard]] bool execute(const QString &verb, const QString &target) override;
 };

@@ -1329,6 +1329,14 @@ Conveniently for viewing and printing.</source>
         <source>Cannot move &quot;%1&quot; to &quot;%2&quot;: %3</source>
         <translation>تعذّر نقل &quot;%1&quot; إلى &quot;%2&quot;: %3</translation>
     </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>تعذّرت قراءة &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>تعذّر إنشاء المجلد &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -28,15 +28,15 @@ public:
     const QList<AxisValue> &axisValues() const { return m_values; }
     double axisValue(const QByteArray &tag) const;
     // Sets an axis, clamped to its range; false for an axis the face lacks or no change.
-    bool setAxisValue(const QByteArray &tag, double value);
+    [[nodiscard]] bool setAxisValue(const QByteArray &tag, double value);
     // Every axis at the named instance's values; false for an instance the face lacks.
-    bool applyInstance(int instance);
+    [[nodiscard]] bool applyInstance(int instance);
     // The named instance whose values every axis has now; -1 for none.
     int currentInstance() const;
 
     bool featureOn(const QByteArray &tag) const;
     // False for a feature the face lacks or no change.
-    bool setFeatureOn(const QByteArray &tag, bool on);
+    [[nodiscard]] bool setFeatureOn(const QByteArray &tag, bool on);
     // The features switched away from what HarfBuzz does of its own accord, for the shaper.
     QList<FeatureSetting> featureSettings() const;
 

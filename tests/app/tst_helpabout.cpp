@@ -14,7 +14,7 @@
 #include <QWindow>
 #include <QtTest>
 
-class TestHelpAbout : public QObject
+class TstHelpAbout : public QObject
 {
     Q_OBJECT
     FormFixture f;
@@ -33,7 +33,7 @@ private slots:
     void escFadesTheBoxOut();
 };
 
-void TestHelpAbout::initTestCase()
+void TstHelpAbout::initTestCase()
 {
     // The offscreen platform draws no transparency and says so at every step of a fade.
     static const QtMessageHandler previous = qInstallMessageHandler(
@@ -43,7 +43,7 @@ void TestHelpAbout::initTestCase()
         });
 }
 
-void TestHelpAbout::helpOpensThePageBesideTheProgram_data()
+void TstHelpAbout::helpOpensThePageBesideTheProgram_data()
 {
     QTest::addColumn<QString>("control");
     QTest::newRow("F1") << QStringLiteral("F1");
@@ -53,7 +53,7 @@ void TestHelpAbout::helpOpensThePageBesideTheProgram_data()
     QTest::newRow("menu") << QStringLiteral("Help1");
 }
 
-void TestHelpAbout::helpOpensThePageBesideTheProgram()
+void TstHelpAbout::helpOpensThePageBesideTheProgram()
 {
     QFETCH(QString, control);
     // Started from some other folder: the help is still found beside the executable.
@@ -88,7 +88,7 @@ void TestHelpAbout::helpOpensThePageBesideTheProgram()
              QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html"));
 }
 
-void TestHelpAbout::helpWithoutItsPagesSaysSo()
+void TstHelpAbout::helpWithoutItsPagesSaysSo()
 {
     QVERIFY(!QFileInfo::exists(TForm1::helpFile()));
     TForm1 &form = f.start();
@@ -101,7 +101,7 @@ void TestHelpAbout::helpWithoutItsPagesSaysSo()
                              .arg(TForm1::helpFile())});
 }
 
-void TestHelpAbout::helpMenuEntries()
+void TstHelpAbout::helpMenuEntries()
 {
     TForm1 &form = f.start();
     QStringList captions;
@@ -112,7 +112,7 @@ void TestHelpAbout::helpMenuEntries()
     QCOMPARE(captions, QStringList({"Help", "Send E-mail", "Visit QLV Web Site", "About"}));
 }
 
-void TestHelpAbout::mailAndHomePage()
+void TstHelpAbout::mailAndHomePage()
 {
     TForm1 &form = f.start();
     f.shell.calls.clear();
@@ -136,7 +136,7 @@ void TestHelpAbout::mailAndHomePage()
     QVERIFY(!home.host().isEmpty());
 }
 
-void TestHelpAbout::aboutShowsThePictureCentredOnTop()
+void TstHelpAbout::aboutShowsThePictureCentredOnTop()
 {
     TForm1 &form = f.start();
     TSplashForm *about = form.SplashForm;
@@ -164,7 +164,7 @@ void TestHelpAbout::aboutShowsThePictureCentredOnTop()
     QCOMPARE(about->pos(), where.topLeft() + QPoint(7, 5));
 }
 
-void TestHelpAbout::clickFadesTheBoxOutAndTheNextShowingIsOpaque()
+void TstHelpAbout::clickFadesTheBoxOutAndTheNextShowingIsOpaque()
 {
     TForm1 &form = f.start();
     TSplashForm *about = form.SplashForm;
@@ -197,7 +197,7 @@ void TestHelpAbout::clickFadesTheBoxOutAndTheNextShowingIsOpaque()
     QCOMPARE(about->windowOpacity(), 1.0);
 }
 
-void TestHelpAbout::escFadesTheBoxOut()
+void TstHelpAbout::escFadesTheBoxOut()
 {
     TForm1 &form = f.start();
     TSplashForm *about = form.SplashForm;
@@ -210,5 +210,5 @@ void TestHelpAbout::escFadesTheBoxOut()
     QCOMPARE(about->windowOpacity(), 1.0);
 }
 
-QUILLORY_TEST_MAIN(TestHelpAbout)
+QUILLORY_TEST_MAIN(TstHelpAbout)
 #include "tst_helpabout.moc"

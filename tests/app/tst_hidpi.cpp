@@ -10,7 +10,7 @@
 
 // The program's own pictures on a screen of two device pixels per logical pixel (the test runs
 // with a scale factor of 2): each is drawn at the screen's resolution, not enlarged.
-class TestHiDpi : public QObject
+class TstHiDpi : public QObject
 {
     Q_OBJECT
     FormFixture f;
@@ -24,7 +24,7 @@ private slots:
     void pageMarksAndAlignmentPicturesAreSharp();
 };
 
-void TestHiDpi::aboutPictureIsDrawnAtTheScreensScale()
+void TstHiDpi::aboutPictureIsDrawnAtTheScreensScale()
 {
     TForm1 &form = f.start();
     TSplashForm *about = form.SplashForm;
@@ -49,7 +49,7 @@ void TestHiDpi::aboutPictureIsDrawnAtTheScreensScale()
     QVERIFY2(letters > 100, qPrintable(QString::number(letters)));
 }
 
-void TestHiDpi::aboutTextsStayInThePictureClearOfTheQuill_data()
+void TstHiDpi::aboutTextsStayInThePictureClearOfTheQuill_data()
 {
     QTest::addColumn<QString>("subtitle");
     QTest::addColumn<QString>("version");
@@ -63,7 +63,7 @@ void TestHiDpi::aboutTextsStayInThePictureClearOfTheQuill_data()
         << QStringLiteral("Zum Schließen klicken oder die Escape-Taste drücken, bitte sehr");
 }
 
-void TestHiDpi::aboutTextsStayInThePictureClearOfTheQuill()
+void TstHiDpi::aboutTextsStayInThePictureClearOfTheQuill()
 {
     QFETCH(QString, subtitle);
     QFETCH(QString, version);
@@ -80,7 +80,7 @@ void TestHiDpi::aboutTextsStayInThePictureClearOfTheQuill()
         QVERIFY2(lines[i].box.top() >= lines[i - 1].box.bottom(), qPrintable(lines[i].text));
 }
 
-void TestHiDpi::pageMarksAndAlignmentPicturesAreSharp()
+void TstHiDpi::pageMarksAndAlignmentPicturesAreSharp()
 {
     TForm1 &form = f.start();
     form.PopupMenuPagesPopup();
@@ -101,5 +101,5 @@ void TestHiDpi::pageMarksAndAlignmentPicturesAreSharp()
     }
 }
 
-QUILLORY_TEST_MAIN(TestHiDpi)
+QUILLORY_TEST_MAIN(TstHiDpi)
 #include "tst_hidpi.moc"

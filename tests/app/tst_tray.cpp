@@ -11,7 +11,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-class TestTray : public QObject
+class TstTray : public QObject
 {
     Q_OBJECT
     FormFixture f;
@@ -45,14 +45,14 @@ private slots:
     void winVisibleMarksTheCurrentRowAgain();
 };
 
-void TestTray::iconAtStartFollowsTheOption_data()
+void TstTray::iconAtStartFollowsTheOption_data()
 {
     QTest::addColumn<bool>("option");
     QTest::newRow("on") << true;
     QTest::newRow("off") << false;
 }
 
-void TestTray::iconAtStartFollowsTheOption()
+void TstTray::iconAtStartFollowsTheOption()
 {
     QFETCH(bool, option);
     TForm1 &form = startWithTrayOption(option);
@@ -70,7 +70,7 @@ void TestTray::iconAtStartFollowsTheOption()
     QCOMPARE(items[2]->text(), QStringLiteral("Exit"));
 }
 
-void TestTray::minimise_data()
+void TstTray::minimise_data()
 {
     QTest::addColumn<bool>("option");
     QTest::addColumn<bool>("trayAvailable");
@@ -81,7 +81,7 @@ void TestTray::minimise_data()
     QTest::newRow("no notification area") << true << false << false;
 }
 
-void TestTray::minimise()
+void TstTray::minimise()
 {
     QFETCH(bool, option);
     QFETCH(bool, trayAvailable);
@@ -95,7 +95,7 @@ void TestTray::minimise()
     QCOMPARE(bool(form.context().settings().MinimizeToTray), option);
 }
 
-void TestTray::leftClickRestoresTheWindowAsItWas()
+void TstTray::leftClickRestoresTheWindowAsItWas()
 {
     TForm1 &form = startWithTrayOption(true);
     QVERIFY(form.windowState() & Qt::WindowMaximized);
@@ -120,7 +120,7 @@ void TestTray::leftClickRestoresTheWindowAsItWas()
     QCOMPARE(form.windowState(), Qt::WindowStates(Qt::WindowMaximized));
 }
 
-void TestTray::exitInTheMenuRunsTheShutdown()
+void TstTray::exitInTheMenuRunsTheShutdown()
 {
     TForm1 &form = startWithTrayOption(true);
     form.context().settings().FontSize = 30;
@@ -136,7 +136,7 @@ void TestTray::exitInTheMenuRunsTheShutdown()
     QVERIFY(f.messages.errors.isEmpty());
 }
 
-void TestTray::removingTheIconBringsAHiddenWindowBack()
+void TstTray::removingTheIconBringsAHiddenWindowBack()
 {
     TForm1 &form = startWithTrayOption(true);
     minimise(form);
@@ -147,7 +147,7 @@ void TestTray::removingTheIconBringsAHiddenWindowBack()
     QVERIFY(!(form.windowState() & Qt::WindowMinimized));
 }
 
-void TestTray::aNotificationAreaThatEndsBringsAHiddenWindowBack()
+void TstTray::aNotificationAreaThatEndsBringsAHiddenWindowBack()
 {
     TForm1 &form = startWithTrayOption(true);
     QVERIFY(form.windowState() & Qt::WindowMaximized);
@@ -158,7 +158,7 @@ void TestTray::aNotificationAreaThatEndsBringsAHiddenWindowBack()
     QCOMPARE(form.windowState(), Qt::WindowStates(Qt::WindowMaximized));
 }
 
-void TestTray::winVisibleMarksTheCurrentRowAgain()
+void TstTray::winVisibleMarksTheCurrentRowAgain()
 {
     TForm1 &form = f.start();
     QVERIFY(form.context().fontTable().count() > 3);
@@ -184,5 +184,5 @@ void TestTray::winVisibleMarksTheCurrentRowAgain()
     QVERIFY(!selection->hasSelection());
 }
 
-QUILLORY_TEST_MAIN(TestTray)
+QUILLORY_TEST_MAIN(TstTray)
 #include "tst_tray.moc"

@@ -7,15 +7,20 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 class TstProgramFolder : public QObject
 {
     Q_OBJECT
 private slots:
     void folderOfTheExecutable_data();
     void folderOfTheExecutable();
+    void folderThatCannotBeMadeIsReported();
     void stateBesideABinExecutableMovesOverOnce();
     void movedSettingsFollowTheUninstallFolder();
     void failedMoveIsReportedAndLeavesTheFile();
+    void failedRewriteOfMovedSettingsIsReported();
     void nothingMovesOutOfOtherFolders_data();
     void nothingMovesOutOfOtherFolders();
 };
@@ -58,8 +63,10 @@ void TstProgramFolder::folderOfTheExecutable()
     QFETCH(bool, writable);
     QFETCH(bool, inDataFolder);
     QTemporaryDir data;
-    const QString folder = chooseProgramFolder(executableFolder, data.path(),
-                                               [&](const QString &) { return writable; });
+    const ProgramFolder chosen = chooseProgramFolder(executableFolder, data.path(),
+                                                     [&](const QString &) { return writable; });
+    const QString &folder = chosen.path;
+    QCOMPARE(chosen.error, QString());
     const QString dataFolder = data.path() + QStringLiteral("/quillory/");
     if (inDataFolder) {
         QCOMPARE(folder, dataFolder);
@@ -68,6 +75,20 @@ void TstProgramFolder::folderOfTheExecutable()
         QCOMPARE(folder, QDir::cleanPath(executableFolder) + u'/');
         QVERIFY(!QDir(dataFolder).exists());
     }
+}
+
+void TstProgramFolder::folderThatCannotBeMadeIsReported()
+{
+    QTemporaryDir root;
+    // A file stands where the user's data folder should be.
+    const QString dataHome = root.filePath(QStringLiteral("data"));
+    writeFile(dataHome, "a file");
+    const ProgramFolder chosen = chooseProgramFolder(QStringLiteral("/usr/bin"), dataHome,
+                                                     [](const QString &) { return false; });
+    QCOMPARE(chosen.path, dataHome + QStringLiteral("/quillory/"));
+    QVERIFY2(chosen.error.contains(u'"' + chosen.path + u'"'), qPrintable(chosen.error));
+    QVERIFY2(chosen.error.endsWith(QString::fromLocal8Bit(strerror(ENOTDIR))),
+             qPrintable(chosen.error));
 }
 
 void TstProgramFolder::stateBesideABinExecutableMovesOverOnce()
@@ -143,6 +164,27 @@ void TstProgramFolder::failedMoveIsReportedAndLeavesTheFile()
     QVERIFY2(errors.first().contains(QStringLiteral("\"Selected.cfg\"")),
              qPrintable(errors.first()));
     QCOMPARE(readFile(bin + QStringLiteral("/Selected.cfg")), "Arial\r\n");
+}
+
+void TstProgramFolder::failedRewriteOfMovedSettingsIsReported()
+{
+    QTemporaryDir root;
+    const QString bin = root.filePath(QStringLiteral("bin/"));
+    const QString target = root.filePath(QStringLiteral("data/quillory/"));
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(QDir().mkpath(target));
+    const Settings old = Settings::defaults(bin);
+    QCOMPARE(StateFiles::saveSettings(bin + QStringLiteral("QLV.cfg"), old), QString());
+    // A settings file the user made read-only moves, but is not replaced by the rewritten one.
+    QVERIFY(QFile::setPermissions(bin + QStringLiteral("QLV.cfg"), QFile::ReadOwner));
+
+    const QStringList errors = moveEarlierStateFiles(bin, target);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QStringLiteral("\"QLV.cfg\"")), qPrintable(errors.first()));
+    QVERIFY2(errors.first().endsWith(QString::fromLocal8Bit(strerror(EACCES))),
+             qPrintable(errors.first()));
+    QCOMPARE(readFile(target + QStringLiteral("QLV.cfg")), old.toRecord());
+    QVERIFY(!QFile::exists(bin + QStringLiteral("QLV.cfg")));
 }
 
 void TstProgramFolder::nothingMovesOutOfOtherFolders_data()

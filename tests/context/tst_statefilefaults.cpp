@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -114,8 +115,9 @@ void TstStateFileFaults::pieceWiseSaveFailsWhole()
     QVERIFY(save.open());
     {
         const FileSizeLimit nearlyFull(1000);
+        // The pieces may all go into the file's buffer: what fails is the flush in commit().
         for (int i = 0; i < 100; ++i)
-            save.write(QByteArray(100, 'a'));
+            std::ignore = save.write(QByteArray(100, 'a'));
         const QString error = save.commit();
         QCOMPARE(error, QString::fromLocal8Bit(strerror(EFBIG)));
     }

@@ -37,7 +37,7 @@ QByteArray sampleLine(const HtmlTableLook &look, const QString &family = QString
 
 } // namespace
 
-class TestHtmlTableWriter : public QObject
+class TstHtmlTableWriter : public QObject
 {
     Q_OBJECT
 private slots:
@@ -59,7 +59,7 @@ private slots:
     void cancelledSaveKeepsTheEarlierTable();
 };
 
-void TestHtmlTableWriter::workedExample()
+void TstHtmlTableWriter::workedExample()
 {
     HtmlTableLook look; // default colours, size 16, no style, centred
     look.sampleText = QStringLiteral("Example");
@@ -76,7 +76,7 @@ void TestHtmlTableWriter::workedExample()
     QCOMPARE(block, expected);
 }
 
-void TestHtmlTableWriter::wholeDocument()
+void TstHtmlTableWriter::wholeDocument()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("TableOfFonts.html");
@@ -115,7 +115,7 @@ void TestHtmlTableWriter::wholeDocument()
                                           "color=\"#000C95\">Example</span></p>"));
 }
 
-void TestHtmlTableWriter::styleTags_data()
+void TstHtmlTableWriter::styleTags_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<QByteArray>("opening");
@@ -126,7 +126,7 @@ void TestHtmlTableWriter::styleTags_data()
     QTest::newRow("italic, strike-out") << 10 << QByteArray("<i><s>") << QByteArray("</s></i>");
 }
 
-void TestHtmlTableWriter::styleTags()
+void TstHtmlTableWriter::styleTags()
 {
     QFETCH(int, style);
     QFETCH(QByteArray, opening);
@@ -143,7 +143,7 @@ void TestHtmlTableWriter::styleTags()
     QCOMPARE(writer.WriteParagraphClose(), closing + "</p>\r\n");
 }
 
-void TestHtmlTableWriter::alignment_data()
+void TstHtmlTableWriter::alignment_data()
 {
     QTest::addColumn<int>("alignment");
     QTest::addColumn<QByteArray>("paragraph");
@@ -152,7 +152,7 @@ void TestHtmlTableWriter::alignment_data()
     QTest::newRow("1, not set by the program") << 1 << QByteArray("<p align=center>");
 }
 
-void TestHtmlTableWriter::alignment()
+void TstHtmlTableWriter::alignment()
 {
     QFETCH(int, alignment);
     QFETCH(QByteArray, paragraph);
@@ -161,7 +161,7 @@ void TestHtmlTableWriter::alignment()
     QCOMPARE(linesOf(HtmlTableWriter(look).familyBlock("Arial")).value(4), paragraph);
 }
 
-void TestHtmlTableWriter::textColorToHexColor_data()
+void TstHtmlTableWriter::textColorToHexColor_data()
 {
     QTest::addColumn<quint32>("color");
     QTest::addColumn<QString>("text");
@@ -180,14 +180,14 @@ void TestHtmlTableWriter::textColorToHexColor_data()
     QTest::newRow("high byte ignored") << 0x12ABCDEFu << "#EFCDAB";
 }
 
-void TestHtmlTableWriter::textColorToHexColor()
+void TstHtmlTableWriter::textColorToHexColor()
 {
     QFETCH(quint32, color);
     QFETCH(QString, text);
     QCOMPARE(TextColorToHexColor(color), text);
 }
 
-void TestHtmlTableWriter::escapesNamesAndSample()
+void TstHtmlTableWriter::escapesNamesAndSample()
 {
     HtmlTableLook look;
     look.sampleText = QStringLiteral("<script>alert('x')</script> & \"q\" \u00e9\U0001F600");
@@ -202,7 +202,7 @@ void TestHtmlTableWriter::escapesNamesAndSample()
                  QStringLiteral("\u00e9\U0001F600").toUtf8() + "</span></p>");
 }
 
-void TestHtmlTableWriter::cssFamily_data()
+void TstHtmlTableWriter::cssFamily_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("css");
@@ -228,14 +228,14 @@ void TestHtmlTableWriter::cssFamily_data()
     row("empty", "", "\"\"");
 }
 
-void TestHtmlTableWriter::cssFamily()
+void TstHtmlTableWriter::cssFamily()
 {
     QFETCH(QString, family);
     QFETCH(QString, css);
     QCOMPARE(HtmlTableWriter::cssFamily(family), css);
 }
 
-void TestHtmlTableWriter::emptyListAndEmptySample()
+void TstHtmlTableWriter::emptyListAndEmptySample()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("TableOfFonts.html");
@@ -250,7 +250,7 @@ void TestHtmlTableWriter::emptyListAndEmptySample()
                         "color=\"#000C95\"></span></p>"));
 }
 
-void TestHtmlTableWriter::secondSaveReplacesTheFirst()
+void TstHtmlTableWriter::secondSaveReplacesTheFirst()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("TableOfFonts.html");
@@ -262,7 +262,7 @@ void TestHtmlTableWriter::secondSaveReplacesTheFirst()
     QCOMPARE(readFile(path), second.head() + second.familyBlock("Only") + second.tail());
 }
 
-void TestHtmlTableWriter::readOnlyTableIsKept()
+void TstHtmlTableWriter::readOnlyTableIsKept()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("TableOfFonts.html");
@@ -277,7 +277,7 @@ void TestHtmlTableWriter::readOnlyTableIsKept()
     QCOMPARE(readFile(path), QByteArray("earlier table"));
 }
 
-void TestHtmlTableWriter::failedWriteKeepsTheEarlierTable()
+void TstHtmlTableWriter::failedWriteKeepsTheEarlierTable()
 {
     // A size limit stands in for a full disk: the write fails part way through the families.
     QTemporaryDir dir;
@@ -306,7 +306,7 @@ void TestHtmlTableWriter::failedWriteKeepsTheEarlierTable()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"TableOfFonts.html"});
 }
 
-void TestHtmlTableWriter::cancelledSaveKeepsTheEarlierTable()
+void TstHtmlTableWriter::cancelledSaveKeepsTheEarlierTable()
 {
     // Cancelled after the first buffer went to the temporary file.
     QTemporaryDir dir;
@@ -326,5 +326,5 @@ void TestHtmlTableWriter::cancelledSaveKeepsTheEarlierTable()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"TableOfFonts.html"});
 }
 
-QTEST_GUILESS_MAIN(TestHtmlTableWriter)
+QTEST_GUILESS_MAIN(TstHtmlTableWriter)
 #include "tst_htmltablewriter.moc"

@@ -97,7 +97,7 @@ Table readTable(const QByteArray &html)
 
 } // namespace
 
-class TestHtmlExport : public QObject
+class TstHtmlExport : public QObject
 {
     Q_OBJECT
     FormFixture f;
@@ -157,7 +157,7 @@ private slots:
     void closingTheWindowDuringAnExport();
 };
 
-void TestHtmlExport::buttonExportsInstalledFamiliesAndOpensThePage()
+void TstHtmlExport::buttonExportsInstalledFamiliesAndOpensThePage()
 {
     TForm1 &form = f.start();
     QVERIFY(form.context().fontTable().families().contains(OddFamily));
@@ -189,7 +189,7 @@ void TestHtmlExport::buttonExportsInstalledFamiliesAndOpensThePage()
     f.saveScreenshot(QStringLiteral("htmlexport"));
 }
 
-void TestHtmlExport::menuItems_data()
+void TstHtmlExport::menuItems_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("verb");
@@ -203,7 +203,7 @@ void TestHtmlExport::menuItems_data()
     QTest::newRow("save alone") << "Generate1" << QString() << false;
 }
 
-void TestHtmlExport::menuItems()
+void TstHtmlExport::menuItems()
 {
     QFETCH(QString, item);
     QFETCH(QString, verb);
@@ -228,7 +228,7 @@ void TestHtmlExport::menuItems()
                       : QStringList());
 }
 
-void TestHtmlExport::selectedListAfterSelectedPage()
+void TstHtmlExport::selectedListAfterSelectedPage()
 {
     TForm1 &form = startWithSelected("Liberation Sans\r\nA<b>&\"'\r\nDejaVu Serif\r\n");
     clickTab(form, TForm1::PageSel);
@@ -242,7 +242,7 @@ void TestHtmlExport::selectedListAfterSelectedPage()
     QCOMPARE(readTable(table()).families, form.context().fontTable().families());
 }
 
-void TestHtmlExport::emptySelectedList()
+void TstHtmlExport::emptySelectedList()
 {
     TForm1 &form = startWithSelected("");
     clickTab(form, TForm1::PageSel);
@@ -259,7 +259,7 @@ void TestHtmlExport::emptySelectedList()
     QCOMPARE(f.shell.calls.size(), 1);
 }
 
-void TestHtmlExport::failedExportKeepsTheEarlierTable()
+void TstHtmlExport::failedExportKeepsTheEarlierTable()
 {
     TForm1 &form = f.start();
     QVERIFY(exported(form, [&] { clickButton(form); }));
@@ -285,7 +285,7 @@ void TestHtmlExport::failedExportKeepsTheEarlierTable()
              QStringList{"TableOfFonts.html"});
 }
 
-void TestHtmlExport::progressBarMovesAtMostOncePerFrame()
+void TstHtmlExport::progressBarMovesAtMostOncePerFrame()
 {
     TForm1 &form = f.start();
     TProgressForm *progress = form.ProgressForm;
@@ -309,7 +309,7 @@ void TestHtmlExport::progressBarMovesAtMostOncePerFrame()
              qPrintable(QStringLiteral("%1 moves in %2 ms").arg(moves).arg(elapsed / 1e6)));
 }
 
-void TestHtmlExport::noSecondExportWhileOneRuns()
+void TstHtmlExport::noSecondExportWhileOneRuns()
 {
     TForm1 &form = f.start();
     HtmlExport &html = exporter(form);
@@ -335,7 +335,7 @@ void TestHtmlExport::noSecondExportWhileOneRuns()
     QCOMPARE(f.shell.calls.size(), 1);
 }
 
-void TestHtmlExport::closingTheWindowDuringAnExport()
+void TstHtmlExport::closingTheWindowDuringAnExport()
 {
     TForm1 &form = f.start();
     bool ended = false;
@@ -359,7 +359,7 @@ int main(int argc, char **argv)
         qFatal("cannot write the test font");
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestHtmlExport tc;
+    TstHtmlExport tc;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);
 }

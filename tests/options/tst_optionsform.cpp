@@ -47,7 +47,7 @@ quint32 labelColor(const QLabel *label)
 }
 } // namespace
 
-class TestOptionsForm : public QObject
+class TstOptionsForm : public QObject
 {
     Q_OBJECT
     FormFixture f;
@@ -80,7 +80,7 @@ private slots:
     void hiddenNeighbourTabsLeaveNoGap();
 };
 
-void TestOptionsForm::opensFromEachOptionsButtonOnce()
+void TstOptionsForm::opensFromEachOptionsButtonOnce()
 {
     TForm1 &form = f.start();
     TOptionsForm *options = form.OptionsForm;
@@ -119,7 +119,7 @@ void TestOptionsForm::opensFromEachOptionsButtonOnce()
     QVERIFY(options->CheckBoxSel->isChecked());
 }
 
-void TestOptionsForm::showReloadsThePageFlags()
+void TstOptionsForm::showReloadsThePageFlags()
 {
     TForm1 &form = f.start();
     TOptionsForm &options = open(form);
@@ -134,7 +134,7 @@ void TestOptionsForm::showReloadsThePageFlags()
     QVERIFY(!options.CheckBoxInfo->isChecked());
 }
 
-void TestOptionsForm::okWritesTheSampleTexts_data()
+void TstOptionsForm::okWritesTheSampleTexts_data()
 {
     QTest::addColumn<QString>("memo");
     QTest::addColumn<QByteArray>("file");
@@ -150,7 +150,7 @@ void TestOptionsForm::okWritesTheSampleTexts_data()
         << QByteArray("A\r\n\r\nB\r\n\r\n\r\n") << QStringList{"A", "B"};
 }
 
-void TestOptionsForm::okWritesTheSampleTexts()
+void TstOptionsForm::okWritesTheSampleTexts()
 {
     QFETCH(QString, memo);
     QFETCH(QByteArray, file);
@@ -170,7 +170,7 @@ void TestOptionsForm::okWritesTheSampleTexts()
     QCOMPARE(form.context().testText(), boxEntries.first());
 }
 
-void TestOptionsForm::okAppliesEverySetting()
+void TstOptionsForm::okAppliesEverySetting()
 {
     TForm1 &form = f.start();
     const QByteArray settingsFile = f.readProgramFile("QLV.cfg");
@@ -208,7 +208,7 @@ void TestOptionsForm::okAppliesEverySetting()
     QVERIFY(!options.CheckBoxConf->isChecked());
 }
 
-void TestOptionsForm::okWithTheTrayBoxCheckedTwiceKeepsOneIcon()
+void TstOptionsForm::okWithTheTrayBoxCheckedTwiceKeepsOneIcon()
 {
     TForm1 &form = f.start();
     QVERIFY(f.tray.isPresent());
@@ -229,7 +229,7 @@ void TestOptionsForm::okWithTheTrayBoxCheckedTwiceKeepsOneIcon()
     QVERIFY(f.tray.isPresent());
 }
 
-void TestOptionsForm::okRefreshesThePageOnShow()
+void TstOptionsForm::okRefreshesThePageOnShow()
 {
     TForm1 &form = f.start();
     form.PageControl1->setActivePage(TForm1::PageScal);
@@ -252,7 +252,7 @@ void TestOptionsForm::okRefreshesThePageOnShow()
         form.page<ZoomPage>().RichEditScal->toPlainText().contains(QLatin1String("Second sample")));
 }
 
-void TestOptionsForm::cancelPutsTheControlsBack()
+void TstOptionsForm::cancelPutsTheControlsBack()
 {
     TForm1 &form = f.start();
     const QByteArray texts = f.readProgramFile("TestText.txt");
@@ -288,7 +288,7 @@ void TestOptionsForm::cancelPutsTheControlsBack()
             Settings::defaults(TestEnvironment::instance()->programFolder()));
 }
 
-void TestOptionsForm::escInTheMemoAndTheCloseButtonOnlyHide()
+void TstOptionsForm::escInTheMemoAndTheCloseButtonOnlyHide()
 {
     TForm1 &form = f.start();
     TOptionsForm &options = open(form);
@@ -320,7 +320,7 @@ void TestOptionsForm::escInTheMemoAndTheCloseButtonOnlyHide()
     QVERIFY(f.messages.errors.isEmpty());
 }
 
-void TestOptionsForm::colourPanelsTakeTheKeyboard()
+void TstOptionsForm::colourPanelsTakeTheKeyboard()
 {
     // Tab reaches each colour field in turn; Return or Space opens its chooser.
     TForm1 &form = f.start();
@@ -347,7 +347,7 @@ void TestOptionsForm::colourPanelsTakeTheKeyboard()
     }
 }
 
-void TestOptionsForm::colourPanels()
+void TstOptionsForm::colourPanels()
 {
     TForm1 &form = f.start();
     TOptionsForm &options = open(form);
@@ -382,7 +382,7 @@ void TestOptionsForm::colourPanels()
     QCOMPARE(form.context().settings().BackgroundColor, valueFromColor(Qt::yellow));
 }
 
-void TestOptionsForm::folderChooser_data()
+void TstOptionsForm::folderChooser_data()
 {
     QTest::addColumn<QString>("choice"); // empty: the user cancels
     QTest::addColumn<QString>("result");
@@ -392,7 +392,7 @@ void TestOptionsForm::folderChooser_data()
     QTest::newRow("cancelled") << QString() << QStringLiteral("unchanged");
 }
 
-void TestOptionsForm::folderChooser()
+void TstOptionsForm::folderChooser()
 {
     QFETCH(QString, choice);
     QFETCH(QString, result);
@@ -420,7 +420,7 @@ void TestOptionsForm::folderChooser()
              Settings::defaults(TestEnvironment::instance()->programFolder()).uninstallFolder());
 }
 
-void TestOptionsForm::folderTooLongForTheSettingsIsRefused()
+void TstOptionsForm::folderTooLongForTheSettingsIsRefused()
 {
     TForm1 &form = f.start();
     const QByteArray texts = f.readProgramFile("TestText.txt");
@@ -444,7 +444,7 @@ void TestOptionsForm::folderTooLongForTheSettingsIsRefused()
     QCOMPARE(form.context().settings().uninstallFolder(), fits + QLatin1Char('b'));
 }
 
-void TestOptionsForm::failedWriteOfTheSampleTextsKeepsTheDialogOpen()
+void TstOptionsForm::failedWriteOfTheSampleTextsKeepsTheDialogOpen()
 {
     TForm1 &form = f.start();
     const QStringList inUse = entries(form.page<InstalledPage>().ComboBox1);
@@ -481,7 +481,7 @@ void TestOptionsForm::failedWriteOfTheSampleTextsKeepsTheDialogOpen()
     QCOMPARE(TOptionsForm::panelColor(options.Panel1), textColor);
 }
 
-void TestOptionsForm::hiddenNeighbourTabsLeaveNoGap()
+void TstOptionsForm::hiddenNeighbourTabsLeaveNoGap()
 {
     TForm1 &form = f.start();
     QTabBar *tabs = form.PageControl1->tabBar();
@@ -495,5 +495,5 @@ void TestOptionsForm::hiddenNeighbourTabsLeaveNoGap()
     QCOMPARE(tabs->tabRect(TForm1::PageInfo).left(), tabs->tabRect(TForm1::PageAll).right() + 1);
 }
 
-QUILLORY_TEST_MAIN(TestOptionsForm)
+QUILLORY_TEST_MAIN(TstOptionsForm)
 #include "tst_optionsform.moc"

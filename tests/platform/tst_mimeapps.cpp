@@ -1,164 +1,118 @@
-#include "platform/mimeapps.h"
+#include "platform/shell.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Association lists and desktop entries in a private set of XDG folders.
-class TestMimeApps : public QObject
+// The desktop's application for editing text, looked up by GIO in a private set of XDG folders
+// whose association lists name scripts that record what they are given. GIO reads the folders
+// once per process, so CTest runs this test twice: under the desktop "QuilloryTest", for which
+// the lists are written, and under another one, which has no application for text at all.
+class TstMimeApps : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_root;
+    bool m_editorKnown = false;
 
-    QString dir(const QString &relative) const { return m_root.filePath(relative); }
-    void write(const QString &relative, const QByteArray &content)
+    QString path(const QString &relative) const { return m_root.filePath(relative); }
+    bool write(const QString &relative, const QByteArray &content,
+               QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner)
     {
-        QDir().mkpath(QFileInfo(dir(relative)).path());
-        QFile file(dir(relative));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
+        QFile file(path(relative));
+        return QDir().mkpath(QFileInfo(file).path()) && file.open(QIODevice::WriteOnly) &&
+               file.write(content) == content.size() && file.setPermissions(permissions);
     }
-    void entry(const QString &relative, const QByteArray &exec, bool terminal = false)
+    // A desktop entry whose program is a script in the private folder that writes the number of
+    // its arguments, each argument and a closing "." into `output`.
+    bool entry(const QString &name, const QByteArray &more = {})
     {
-        write(relative, "[Desktop Entry]\nType=Application\nName=Editor\nExec=" + exec +
-                            (terminal ? "\nTerminal=true\n" : "\n"));
+        const QString script = path(QStringLiteral("bin/") + name);
+        const QByteArray output = QFile::encodeName(path(name + QStringLiteral(".out")));
+        return write(QStringLiteral("bin/") + name,
+                     "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" . > '" + output + "'\n",
+                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
+               write(QStringLiteral("data/applications/") + name + QStringLiteral(".desktop"),
+                     "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nExec=\"" +
+                         QFile::encodeName(script) + "\" %f\n" + more);
+    }
+    QString output(const QString &name) const
+    {
+        QFile file(path(name + QStringLiteral(".out")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
 private slots:
     void initTestCase();
-    void init();
-    void expandExec_data();
-    void expandExec();
-    void desktopEntry();
-    void choice_data();
-    void choice();
+    void edit_data();
+    void edit();
 };
 
-void TestMimeApps::initTestCase()
+void TstMimeApps::initTestCase()
 {
     QVERIFY(m_root.isValid());
-    qputenv("XDG_CONFIG_HOME", dir("config").toUtf8());
-    qputenv("XDG_CONFIG_DIRS", dir("etc").toUtf8());
-    qputenv("XDG_DATA_HOME", dir("data").toUtf8());
-    qputenv("XDG_DATA_DIRS", (dir("share1") + ':' + dir("share2")).toUtf8());
-    qputenv("XDG_CURRENT_DESKTOP", "Test:Other");
+    m_editorKnown = qEnvironmentVariable("XDG_CURRENT_DESKTOP") == u"QuilloryTest";
+    // GIO reads these the first time it looks for an application: they are set before.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(path("etc")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(path("data")));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(path("share")));
+    // No terminal on the search path, and no session bus for GIO to tell of a launch.
+    qputenv("PATH", QFile::encodeName(path("bin")));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(path("no-bus")));
+
+    QVERIFY(QDir().mkpath(path("documents/a b")));
+    if (!m_editorKnown)
+        return;
+    QVERIFY(entry("editor"));
+    QVERIFY(entry("spare"));
+    QVERIFY(entry("terminal", "Terminal=true\n"));
+    QVERIFY(write("data/applications/gone.desktop",
+                  "[Desktop Entry]\nType=Application\nName=Gone\nExec=" +
+                      QFile::encodeName(path("bin/no-such-program")) + " %f\n"));
+    // The desktop's own defaults come before the general ones. Those that are not installed
+    // or have no program are passed over, and the one that needs a terminal cannot start on
+    // this desktop: the editor, associated with text, takes the file.
+    QVERIFY(write("config/quillorytest-mimeapps.list",
+                  "[Default Applications]\n"
+                  "text/plain=missing.desktop;gone.desktop;terminal.desktop;\n"));
+    QVERIFY(write("config/mimeapps.list", "[Default Applications]\ntext/plain=spare.desktop\n"
+                                          "[Added Associations]\ntext/plain=editor.desktop;\n"));
 }
 
-void TestMimeApps::init()
+void TstMimeApps::edit_data()
 {
-    for (const char *sub : {"config", "etc", "data", "share1", "share2"})
-        QDir(dir(sub)).removeRecursively();
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("given");
+    QTest::newRow("plain name") << "documents/TableOfFonts.html" << QString();
+    QTest::newRow("shell characters") << "documents/a b/$(rm x);'q\"`.html" << QString();
+    QTest::newRow("spaces, not ASCII") << "documents/-n Schrift ü €.html" << QString();
+    // A name relative to the current folder is the file there.
+    QTest::newRow("relative") << "documents/a b/Table.html"
+                              << "a b/Table.html";
 }
 
-void TestMimeApps::expandExec_data()
+void TstMimeApps::edit()
 {
-    const QString file = QStringLiteral("/p/a b/$(rm x);'q\".html");
-    const QString url = QStringLiteral("file:///p/a%20b/$(rm%20x);'q%22.html");
-    QTest::addColumn<QString>("exec");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("%f") << "vi %f" << file << QStringList{"vi", file};
-    QTest::newRow("%F") << "gedit --new-window %F" << file
-                        << QStringList{"gedit", "--new-window", file};
-    QTest::newRow("%U") << "kwrite %U" << file << QStringList{"kwrite", url};
-    QTest::newRow("%u in an argument")
-        << "ed --open=%u" << file << QStringList{"ed", "--open=" + url};
-    QTest::newRow("no field code") << "mousepad" << file << QStringList{"mousepad", file};
-    QTest::newRow("quoted program")
-        << R"("/opt/My Editor/ed" -x "a \"b\" \\ \$c" %f)" << file
-        << QStringList{"/opt/My Editor/ed", "-x", R"(a "b" \ $c)", file};
-    QTest::newRow("other codes") << "ed %i %c %k %d 100%% %f" << file
-                                 << QStringList{
-                                        "ed",     "--icon",           "accessories-text-editor",
-                                        "Editor", "/apps/ed.desktop", "100%",
-                                        file};
-    QTest::newRow("empty quoted argument") << R"(ed "" %f)" << file << QStringList{"ed", "", file};
-    QTest::newRow("runs of spaces") << "  ed   %f  " << file << QStringList{"ed", file};
+    QFETCH(QString, target);
+    QFETCH(QString, given);
+    QVERIFY(write(target, "<html></html>"));
+    QVERIFY(QDir::setCurrent(path("documents")));
+    QFile::remove(path("editor.out"));
+    DesktopShell shell;
+    const bool started =
+        shell.execute(QStringLiteral("Edit"), given.isEmpty() ? path(target) : given);
+    if (!m_editorKnown) {
+        QVERIFY(!started);
+        QVERIFY(!QFile::exists(path("editor.out")));
+        return;
+    }
+    QVERIFY(started);
+    // The script runs on its own: its output is complete once it ends with ".".
+    QTRY_VERIFY_WITH_TIMEOUT(output("editor").endsWith(QStringLiteral("\n.\n")), 60000);
+    QCOMPARE(output("editor"), QStringLiteral("1\n") + path(target) + QStringLiteral("\n.\n"));
+    QVERIFY(!QFile::exists(path("spare.out")));
 }
 
-void TestMimeApps::expandExec()
-{
-    QFETCH(QString, exec);
-    QFETCH(QString, file);
-    QFETCH(QStringList, arguments);
-    QCOMPARE(
-        MimeApps::expandExec(exec, file, "/apps/ed.desktop", "Editor", "accessories-text-editor"),
-        arguments);
-}
-
-void TestMimeApps::desktopEntry()
-{
-    // The value's own escapes come first, then the quoting of Exec.
-    entry("data/applications/ed.desktop", R"(ed\s-q "x\\\\y" %f)");
-    QCOMPARE(MimeApps::commandLine(dir("data/applications/ed.desktop"), "/t.html"),
-             QStringList({"ed", "-q", R"(x\y)", "/t.html"}));
-    entry("data/applications/vi.desktop", "vi %F", true);
-    QCOMPARE(MimeApps::commandLine(dir("data/applications/vi.desktop"), "/t.html"), QStringList());
-    write("data/applications/none.desktop", "[Desktop Entry]\nName=None\n");
-    QCOMPARE(MimeApps::commandLine(dir("data/applications/none.desktop"), "/t.html"),
-             QStringList());
-}
-
-void TestMimeApps::choice_data()
-{
-    QTest::addColumn<QByteArrayList>("files");
-    QTest::addColumn<QString>("program");
-    QTest::newRow("nothing known") << QByteArrayList{} << QString();
-    QTest::newRow("default: first one installed and usable")
-        << QByteArrayList{"config/mimeapps.list",
-                          "[Default Applications]\ntext/plain=missing.desktop;term.desktop;"
-                          "second.desktop;first.desktop\n"}
-        << "second";
-    QTest::newRow("desktop's own list first")
-        << QByteArrayList{"config/mimeapps.list",
-                          "[Default Applications]\ntext/plain=first.desktop\n",
-                          "config/other-mimeapps.list",
-                          "[Default Applications]\ntext/plain=second.desktop\n"}
-        << "second";
-    QTest::newRow("configuration folders before data folders")
-        << QByteArrayList{"etc/mimeapps.list", "[Default Applications]\ntext/plain=first.desktop\n",
-                          "data/applications/mimeapps.list",
-                          "[Default Applications]\ntext/plain=second.desktop\n"}
-        << "first";
-    QTest::newRow("other types do not count")
-        << QByteArrayList{"config/mimeapps.list",
-                          "[Default Applications]\ntext/html=first.desktop\n"
-                          "[Added Associations]\ntext/plain=second.desktop;\n"}
-        << "second";
-    QTest::newRow("cache without a removed one")
-        << QByteArrayList{"config/mimeapps.list",
-                          "[Removed Associations]\ntext/plain=first.desktop;\n",
-                          "share2/applications/mimeinfo.cache",
-                          "[MIME Cache]\ntext/plain=first.desktop;vendor-sub.desktop;\n"}
-        << "sub";
-    // A list's removals hide what less important lists add, not what it adds itself.
-    QTest::newRow("removed here, added by a less important list")
-        << QByteArrayList{"config/mimeapps.list",
-                          "[Removed Associations]\ntext/plain=first.desktop;\n",
-                          "etc/mimeapps.list",
-                          "[Added Associations]\ntext/plain=first.desktop;second.desktop;\n"}
-        << "second";
-    QTest::newRow("added and removed by the same list")
-        << QByteArrayList{"config/mimeapps.list",
-                          "[Added Associations]\ntext/plain=first.desktop;\n"
-                          "[Removed Associations]\ntext/plain=first.desktop;\n"}
-        << "first";
-}
-
-void TestMimeApps::choice()
-{
-    QFETCH(QByteArrayList, files);
-    QFETCH(QString, program);
-    entry("share1/applications/first.desktop", "first %U");
-    entry("data/applications/second.desktop", "second %f");
-    entry("share2/applications/term.desktop", "term %f", true);
-    entry("share2/applications/vendor/sub.desktop", "sub");
-    for (qsizetype i = 0; i + 1 < files.size(); i += 2)
-        write(QString::fromUtf8(files[i]), files[i + 1]);
-    const QStringList command = MimeApps::commandFor("text/plain", "/x/T.html");
-    QCOMPARE(command.value(0), program);
-    if (!program.isEmpty())
-        QCOMPARE(command.size(), 2);
-}
-
-QTEST_GUILESS_MAIN(TestMimeApps)
+QTEST_GUILESS_MAIN(TstMimeApps)
 #include "tst_mimeapps.moc"
