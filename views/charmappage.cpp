@@ -139,7 +139,7 @@ void CharMapPage::applySettings()
 void CharMapPage::showChosenChar()
 {
     const qint16 chosen = PaintBox1->chosenChar();
-    m_context.settings().SelectedChar = chosen;
+    m_context.settingsStore().set(&Settings::SelectedChar, chosen);
     const QString keys = charMapKeyText(chosen);
     StatusBarCharMap->setPanelText(1, keys);
     StatusBarCharMap->setPanelText(3, charMapUnicodeKeyText(chosen));
@@ -156,7 +156,7 @@ void CharMapPage::showChosenChar()
 
 void CharMapPage::setCharNumbering(quint8 mode)
 {
-    m_context.settings().CharNumbering = mode;
+    m_context.settingsStore().set(&Settings::CharNumbering, mode);
     if (mode < m_numberingItems.size())
         m_numberingItems.at(mode)->setChecked(true);
     PaintBox1->setNumbering(mode);

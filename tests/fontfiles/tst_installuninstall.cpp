@@ -440,11 +440,12 @@ void TstInstallUninstall::uninstallMovesTheWholeFamily()
 {
     installMonoFamily();
     TForm1 &form = f.start();
-    form.context().settings().ConfirmUninstall = 0;
+    form.context().settingsStore().set(&Settings::ConfirmUninstall, 0);
     QCOMPARE(indexedFamilyFiles(form, Mono).size(), 3);
     QVERIFY(installedRows(form).contains(Mono));
-    form.context().selectedFonts().Add()->setFontFamily(Mono);
-    form.page<SelectedPage>().ListViewSel1Data->setRowCount(form.context().selectedFonts().Count());
+    form.context().lists().selectedFonts().Add()->setFontFamily(Mono);
+    form.page<SelectedPage>().ListViewSel1Data->setRowCount(
+        form.context().lists().selectedFonts().Count());
 
     pressDelOn(form, Mono);
     QVERIFY(f.messages.errors.isEmpty());
@@ -458,7 +459,7 @@ void TstInstallUninstall::uninstallMovesTheWholeFamily()
     QVERIFY(indexedFamilyFiles(form, Mono).isEmpty());
     QCOMPARE(keyValues(), QJsonObject());
     QVERIFY(!installedRows(form).contains(Mono));
-    QCOMPARE(form.context().selectedFonts().Count(), 0); // gone from the selected list too
+    QCOMPARE(form.context().lists().selectedFonts().Count(), 0); // gone from the selected list too
     QVERIFY(!otherProcessFamilies().contains(Mono));
 }
 
@@ -527,7 +528,7 @@ void TstInstallUninstall::failedMoveKeepsTheFontInstalled()
     QVERIFY(QDir().mkpath(uninstallFolder()));
     writeFile(uninstallFolder() + longName, namedFont("Alpha", "Alpha"));
     TForm1 &form = f.start();
-    form.context().settings().ConfirmUninstall = 0;
+    form.context().settingsStore().set(&Settings::ConfirmUninstall, 0);
     pressDelOn(form, Mono);
 
     QCOMPARE(f.messages.errors.size(), 1);
@@ -550,8 +551,9 @@ void TstInstallUninstall::uninstallFolderThatCannotBeMade()
     installMonoFamily();
     writeFile(f.programFile("blocker"), "a file where a folder should be");
     TForm1 &form = f.start();
-    form.context().settings().ConfirmUninstall = 0;
-    form.context().settings().setUninstallFolder(f.programFile("blocker/Uninstalled Fonts/"));
+    form.context().settingsStore().set(&Settings::ConfirmUninstall, 0);
+    QVERIFY(form.context().settingsStore().setUninstallFolder(
+        f.programFile("blocker/Uninstalled Fonts/")));
     pressDelOn(form, Mono);
     QCOMPARE(f.messages.errors.size(), 1);
     QVERIFY2(f.messages.errors.first().contains("Not a directory"),
@@ -579,7 +581,7 @@ void TstInstallUninstall::uninstallKeepsEarlierUninstalledFonts()
     QVERIFY(QDir().mkpath(uninstallFolder()));
     writeFile(uninstallFolder() + "LiberationMono-Regular.ttf", earlier);
     TForm1 &form = f.start();
-    form.context().settings().ConfirmUninstall = 0;
+    form.context().settingsStore().set(&Settings::ConfirmUninstall, 0);
     pressDelOn(form, Mono);
 
     QVERIFY(f.messages.errors.isEmpty());
@@ -600,7 +602,7 @@ void TstInstallUninstall::unreadableKeyIsReportedAndKept()
     const QByteArray broken = "Liberation Mono (True Type)=LiberationMono-Regular.ttf\n";
     writeFile(keyFile(), broken);
     TForm1 &form = f.openBrowser(m_browse->path());
-    form.context().settings().ConfirmUninstall = 0;
+    form.context().settingsStore().set(&Settings::ConfirmUninstall, 0);
 
     // Nothing is installed that the key could not record...
     f.select({"serif.ttf"});
