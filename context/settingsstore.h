@@ -16,6 +16,7 @@ enum class SettingsField {
     SelectedChar,
     UninstallFolder,
     ConfirmUninstall,
+    // The page flags, together and last.
     ShowSelectedTab,
     ShowZoomTab,
     ShowCharMapTab,

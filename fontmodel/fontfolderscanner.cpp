@@ -75,12 +75,12 @@ public:
 
     std::vector<FoundFontFile> take() { return std::move(m_files); }
 
+    // Asks until the answer is yes, then no more.
     bool isCancelled()
     {
-        if (!m_cancelled || !m_cancelled())
-            return false;
-        m_stopped = true;
-        return true;
+        if (!m_stopped && m_cancelled && m_cancelled())
+            m_stopped = true;
+        return m_stopped;
     }
     bool stopped() const { return m_stopped; }
 

@@ -89,6 +89,15 @@ CharMapPage::CharMapPage(FontContext &context, ToolBands &bands, QObject *parent
         connect(copyKey, &QShortcut::activated, this, &CharMapPage::ToolButtonCopyCharClick);
     }
     connect(&m_context, &FontContext::settingsChanged, this, &CharMapPage::applySettings);
+    // The map shows the numbering and the character the settings hold, whoever set them.
+    connect(&m_context.settingsStore(), &SettingsStore::changed, this, [this](SettingsField field) {
+        const ::Settings &settings = m_context.settings();
+        if (field == SettingsField::CharNumbering)
+            PaintBox1->setNumbering(settings.CharNumbering);
+        else if (field == SettingsField::SelectedChar &&
+                 PaintBox1->chosenChar() != settings.SelectedChar)
+            PaintBox1->setChosenChar(settings.SelectedChar);
+    });
     connect(&m_context, &FontContext::currentFamilyChanged, this, &CharMapPage::showFamily);
     connect(&m_context, &FontContext::fontsChanged, this, &CharMapPage::showFamily);
 }
