@@ -206,7 +206,7 @@ void TForm1::togglePageFlag(Page *page)
 {
     const bool shown = !isTabFlagSet(page);
     if (const auto flag = page->flag())
-        m_context->settings().*flag = shown;
+        m_context->settingsStore().set(flag, quint8(shown));
     else
         page->setOwnFlag(shown);
     PageControl1->setTabVisible(int(m_pages.indexOf(page)), shown);

@@ -94,30 +94,31 @@ void TForm1::FormCreate()
     // The index of the font folders: the user's now, every other one after the window's first
     // paint, whichever page it shows ("Open With" starts on the Browser, and the installed list
     // is then not drawn at all).
-    context.startFontIndex();
+    context.fontIndexService().startFontIndex();
     new AfterFirstPaint(this, [&context] {
-        context.saveFamilyNameCache();
-        context.indexEveryFolderInTheBackground();
+        context.fontIndexService().saveFamilyNameCache();
+        context.fontIndexService().indexEveryFolderInTheBackground();
         // What the installed list's filters need, read on another thread as well.
-        context.collectFamilyTraitsInTheBackground();
+        context.fontIndexService().collectFamilyTraitsInTheBackground();
     });
-    // Settings: defaults, then the file. A file that cannot be read leaves the defaults.
-    context.loadSettings();
-    if (const QString error =
-            StateFiles::createSampleTextsIfMissing(context.stateFile(StateFiles::SampleTextFile));
+    // Settings: defaults, then the file. A file that cannot be read leaves the defaults; each
+    // load has reported its own error, and the start goes on.
+    static_cast<void>(context.loadSettings());
+    if (const QString error = StateFiles::createSampleTextsIfMissing(
+            context.state().stateFile(StateFiles::SampleTextFile));
         !error.isEmpty())
         reportError(error);
-    context.loadSampleTexts();
+    static_cast<void>(context.loadSampleTexts());
     if (context.settings().MinimizeToTray)
         CreateTrayIcon();
     // Every page takes the stored sizes, alignment, colours, style and character.
     context.applySettings();
     setWindowState(windowState() | Qt::WindowMaximized);
     // The first installed family is the current one, as when the Installed tab is chosen.
-    context.setCurrentFontIndex(0);
-    context.setCurrentSelectedIndex(0);
+    context.lists().setCurrentFontIndex(0);
+    context.lists().setCurrentSelectedIndex(0);
     m_pages.at(PageAll)->chosen();
-    context.loadSelectedList();
+    static_cast<void>(context.loadSelectedList());
     applyTabVisibility();
     pageShown(PageAll);
     // The installed list takes the keys from the first moment.
@@ -128,7 +129,7 @@ bool TForm1::FormClose()
 {
     if (!m_context->saveState())
         return false;
-    m_context->saveFamilyNameCache();
+    m_context->fontIndexService().saveFamilyNameCache();
     // Nothing may read the state after this point.
     m_context->close();
     Timer2->stop();

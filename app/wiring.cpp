@@ -31,6 +31,12 @@ void TForm1::connectHandlers()
     connect(m_context.get(), &FontContext::styleChanged, this, [this] { activePage()->restyle(); });
     connect(m_context.get(), &FontContext::sampleTextChanged, this,
             [this] { activePage()->sampleTextChanged(); });
+    // A page's tab follows its flag, whoever changed it.
+    connect(
+        &m_context->settingsStore(), &SettingsStore::changed, this, [this](SettingsField field) {
+            if (field >= SettingsField::ShowSelectedTab && field <= SettingsField::ShowBrowserTab)
+                applyTabVisibility();
+        });
 
     connect(Help, &QAction::triggered, this, &TForm1::HelpExecute);
     connect(About, &QAction::triggered, this, &TForm1::AboutExecute);

@@ -65,7 +65,7 @@ void measureChange(TForm1 &form, const char *name, const std::function<void()> &
             view->viewport()->repaint();
         }));
         if (i == 0)
-            std::printf("# %s: %d rows shown\n", name, form.context().installedRowCount());
+            std::printf("# %s: %d rows shown\n", name, form.context().lists().installedRowCount());
         undo();
         view->viewport()->repaint();
     }
@@ -86,7 +86,7 @@ void measure(TForm1 &form, double traitsReadyMs)
     }
     PaintClock::printFigure("filter_data_snapshot_ms", PaintClock::median(snapshot), 2);
     PaintClock::printFigure("filter_data_build_ms", PaintClock::median(collect), 1);
-    std::printf("# %zu languages\n", context.familyTraits()->languages().size());
+    std::printf("# %zu languages\n", context.fontIndexService().familyTraits()->languages().size());
 
     InstalledFilter &filter = *form.page<InstalledPage>().installedFilter;
     const auto toggle = [](QAction *item) {

@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
 
     HtmlTableLook look;
     look.sampleText = QStringLiteral("The quick brown fox jumps over the lazy dog");
-    form.context().setTestText(look.sampleText);
+    form.context().samples().setTestText(look.sampleText);
     const QString path = folder + QStringLiteral("TableOfFonts.html");
 
     Figures writer;

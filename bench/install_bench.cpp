@@ -126,7 +126,7 @@ int main(int argc, char **argv)
     TForm1 form(FormEnvironment{root.filePath("program") + "/", &messages, nullptr});
     form.show();
     form.createSecondaryWindows();
-    form.context().settings().ConfirmUninstall = 0;
+    form.context().settingsStore().set(&Settings::ConfirmUninstall, 0);
     form.PageControl1->setActivePage(TForm1::PageInstaller);
 
     auto *folders =

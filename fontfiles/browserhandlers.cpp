@@ -151,7 +151,7 @@ void BrowserPage::openInBrowser(const QString &argument, const QString &currentF
         m_context.reportError(target.error);
         return;
     }
-    m_context.settings().ShowBrowserTab = 1;
+    m_context.settingsStore().set(&Settings::ShowBrowserTab, 1);
     m_browserOpened = true; // the folder asked for, not the home folder
     emit showRequested();
     showBrowserFolder(target.folder);

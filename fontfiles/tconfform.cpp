@@ -111,7 +111,8 @@ void TConfForm::BitBtnNoClick()
 
 void TConfForm::answer(bool confirmed)
 {
-    m_context.settings().ConfirmUninstall = CheckBoxNotShow->isChecked() ? 0 : 1;
+    m_context.settingsStore().set(&Settings::ConfirmUninstall,
+                                  CheckBoxNotShow->isChecked() ? 0 : 1);
     if (confirmed)
         accept();
     else

@@ -56,7 +56,8 @@ const FontTable::Face *regularFace(const QList<FontTable::Face> &faces)
 
 } // namespace
 
-std::shared_ptr<const FamilyTraits> FamilyTraits::collect(const FontTable::FaceSnapshot &snapshot)
+std::shared_ptr<const FamilyTraits> FamilyTraits::collect(const FontTable::FaceSnapshot &snapshot,
+                                                          const std::function<bool()> &cancelled)
 {
     std::shared_ptr<FamilyTraits> traits(new FamilyTraits);
     traits->m_families = snapshot.families;
@@ -64,6 +65,8 @@ std::shared_ptr<const FamilyTraits> FamilyTraits::collect(const FontTable::FaceS
     traits->m_rows.reserve(snapshot.families.size());
     std::vector<int> languageCounts;
     for (qsizetype row = 0; row < snapshot.families.size(); ++row) {
+        if (cancelled && cancelled())
+            return nullptr;
         const QString &name = snapshot.families.at(row);
         traits->m_rows.insert(name, int(row));
         const QList<FontTable::Face> faces = snapshot.faces.value(name);

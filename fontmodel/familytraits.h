@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,8 +23,10 @@ public:
         int families = 0;
     };
 
-    // Reads the traits of every family of the snapshot. Safe on another thread.
-    static std::shared_ptr<const FamilyTraits> collect(const FontTable::FaceSnapshot &snapshot);
+    // Reads the traits of every family of the snapshot. Safe on another thread. `cancelled` is
+    // asked before each family: once it says true, the collection ends with null.
+    static std::shared_ptr<const FamilyTraits> collect(const FontTable::FaceSnapshot &snapshot,
+                                                       const std::function<bool()> &cancelled = {});
 
     ~FamilyTraits();
     FamilyTraits(const FamilyTraits &) = delete;

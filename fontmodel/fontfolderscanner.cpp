@@ -59,12 +59,14 @@ private:
 class Scanner
 {
 public:
+    explicit Scanner(const ScanCancelled &cancelled) : m_cancelled(cancelled) {}
+
     void scan(const QString &folder)
     {
         // Subfolders are searched after their folder is closed, so that a deep tree holds one
         // folder open at a time.
         std::vector<QString> pending{folder};
-        while (!pending.empty()) {
+        while (!pending.empty() && !isCancelled()) {
             const QString next = std::move(pending.back());
             pending.pop_back();
             scanOne(next, pending);
@@ -72,6 +74,15 @@ public:
     }
 
     std::vector<FoundFontFile> take() { return std::move(m_files); }
+
+    // Asks until the answer is yes, then no more.
+    bool isCancelled()
+    {
+        if (!m_stopped && m_cancelled && m_cancelled())
+            m_stopped = true;
+        return m_stopped;
+    }
+    bool stopped() const { return m_stopped; }
 
 private:
     // True the first time a folder is met, by whichever path.
@@ -96,10 +107,14 @@ private:
             const char *name = entry->d_name;
             if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
                 continue;
-            if (hasTtfExtension(name))
+            if (hasTtfExtension(name)) {
+                // A file costs an open and a read: a cancelled search stops before the next.
+                if (isCancelled())
+                    return;
                 indexFile(prefix, folderFd, *entry, pending);
-            else if (isFolder(folderFd, *entry))
+            } else if (isFolder(folderFd, *entry)) {
                 addSubfolder(prefix, name, pending);
+            }
         }
     }
 
@@ -176,8 +191,10 @@ private:
         m_files.push_back(std::move(found));
     }
 
+    const ScanCancelled &m_cancelled;
     std::vector<FoundFontFile> m_files;
     std::set<std::pair<dev_t, ino_t>> m_visited;
+    bool m_stopped = false;
 };
 
 bool inNameOrder(const FoundFontFile &a, const FoundFontFile &b)
@@ -191,14 +208,16 @@ bool inNameOrder(const FoundFontFile &a, const FoundFontFile &b)
 
 } // namespace
 
-std::vector<FoundFontFile> findFontFiles(const QStringList &folders)
+std::vector<FoundFontFile> findFontFiles(const QStringList &folders, const ScanCancelled &cancelled)
 {
-    Scanner scanner;
+    Scanner scanner(cancelled);
     for (const QString &folder : folders) {
-        if (!folder.isEmpty())
+        if (!folder.isEmpty() && !scanner.stopped())
             scanner.scan(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
     }
     std::vector<FoundFontFile> files = scanner.take();
+    if (scanner.stopped())
+        return files; // dropped by the caller: no need to sort it
     std::sort(files.begin(), files.end(), inNameOrder);
     return files;
 }

@@ -3,9 +3,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class TFontCorrespondenceCol;
+
+// Asked before each file and folder of a search, on the search's thread: true ends the search.
+using ScanCancelled = std::function<bool()>;
 
 // One file of the index, as the scan finds it.
 struct FoundFontFile
@@ -31,8 +35,10 @@ struct FoundFontFile
 void scanFontFolders(const QStringList &folders, TFontCorrespondenceCol &index);
 
 // The two halves of scanFontFolders(): finding the files, which uses no Qt object but strings
-// and so may run on another thread, and putting them into the index.
-std::vector<FoundFontFile> findFontFiles(const QStringList &folders);
+// and so may run on another thread, and putting them into the index. A search that `cancelled`
+// ends returns what it found so far, for the caller to drop.
+std::vector<FoundFontFile> findFontFiles(const QStringList &folders,
+                                         const ScanCancelled &cancelled = {});
 void fillFontIndex(const std::vector<FoundFontFile> &files, TFontCorrespondenceCol &index);
 
 // The same for one folder.

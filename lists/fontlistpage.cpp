@@ -119,8 +119,7 @@ void FontListPage::applySettings()
     // samples themselves may change with the options.
     m_model->refreshAll();
     m_list->viewport()->update();
-    m_status->setPanelText(1,
-                           tr("Size ") + FontContext::MakeItAString(m_context.settings().FontSize));
+    m_status->setPanelText(1, tr("Size ") + QString::number(m_context.settings().FontSize));
 }
 
 bool FontListPage::eventFilter(QObject *watched, QEvent *event)

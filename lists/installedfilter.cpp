@@ -129,7 +129,7 @@ void InstalledFilter::traitsArrived()
 
 void InstalledFilter::fillLanguageMenu()
 {
-    const std::shared_ptr<const FamilyTraits> traits = m_context.familyTraits();
+    const std::shared_ptr<const FamilyTraits> traits = m_context.fontIndexService().familyTraits();
     for (QAction *item : m_languages->actions())
         delete item;
     MenuLanguage->clear();
@@ -181,19 +181,19 @@ void InstalledFilter::ClearFilterClick()
 
 void InstalledFilter::apply()
 {
-    const std::shared_ptr<const FamilyTraits> &traits = m_context.familyTraits();
+    const std::shared_ptr<const FamilyTraits> &traits = m_context.fontIndexService().familyTraits();
     if (m_filter.isOn() && traits)
-        m_context.setInstalledFilterRows(
+        m_context.lists().setInstalledFilterRows(
             traits->rowsMatching(m_context.fontTable().families(), m_filter, m_context.testText()));
     else
-        m_context.setInstalledFilterRows(std::nullopt);
+        m_context.lists().setInstalledFilterRows(std::nullopt);
     showState();
     emit rowsChanged();
 }
 
 void InstalledFilter::showState()
 {
-    const bool on = m_context.isInstalledListFiltered();
+    const bool on = m_context.lists().isInstalledListFiltered();
     ToolButtonFilter->setChecked(on);
     ToolButtonFilter->setToolTip(on ? tr("Filter (on): only the families that fit are shown")
                                     : tr("Show only the families that fit"));

@@ -77,7 +77,7 @@ InstalledPage::InstalledPage(FontContext &context, ToolBands &bands,
         QStringLiteral("ListView1"), QStringLiteral("StatusBarAll"),
         [this](int row) -> std::optional<QString> {
             // A filtered list shows some of the families; its rows lead to their indexes.
-            const int index = m_context.installedFamilyIndex(row);
+            const int index = m_context.lists().installedFamilyIndex(row);
             if (index < 0 || index >= m_context.fontTable().count())
                 return std::nullopt;
             return m_context.fontTable().family(index);
@@ -118,7 +118,7 @@ void InstalledPage::setProgressForm(TProgressForm *form)
 
 int InstalledPage::familyCount() const
 {
-    return m_context.installedRowCount();
+    return m_context.lists().installedRowCount();
 }
 
 bool InstalledPage::listKeyPress(QChar key)
@@ -133,16 +133,17 @@ bool InstalledPage::listKeyPress(QChar key)
 
 void InstalledPage::chosen()
 {
-    m_context.setCurrentListIsAll(true);
-    m_context.clampCurrentFontIndex();
-    int row = m_context.installedRowOf(m_context.currentFontIndex());
-    if (row < 0 && m_context.installedRowCount() > 0) {
+    m_context.lists().setCurrentListIsAll(true);
+    m_context.lists().clampCurrentFontIndex();
+    int row = m_context.lists().installedRowOf(m_context.lists().currentFontIndex());
+    if (row < 0 && m_context.lists().installedRowCount() > 0) {
         // The family is not among the rows the filter keeps (or is "Default", which a filtered
         // list never shows): the first row shown takes its place.
         row = 0;
-        m_context.setCurrentFontIndex(m_context.installedFamilyIndex(0));
+        m_context.lists().setCurrentFontIndex(m_context.lists().installedFamilyIndex(0));
     }
-    m_context.setCurrentFontName(m_context.fontTable().family(m_context.currentFontIndex()));
+    m_context.setCurrentFontName(
+        m_context.fontTable().family(m_context.lists().currentFontIndex()));
     selectRow(ListView1, row);
 }
 
@@ -160,13 +161,13 @@ void InstalledPage::showFamilies()
 
 void InstalledPage::showFilteredRows()
 {
-    ListView1Data->resetRows(m_context.installedRowCount());
+    ListView1Data->resetRows(m_context.lists().installedRowCount());
     showQuantity();
     // While another list is the current one, its family stays current; the row is chosen when
     // the page is.
     if (!m_context.currentListIsAll())
         return;
-    int row = int(m_context.installedFamilies().indexOf(m_context.currentFontName()));
+    int row = int(m_context.lists().installedFamilies().indexOf(m_context.currentFontName()));
     if (row < 0)
         row = 0;
     selectRow(ListView1, row);
@@ -179,22 +180,23 @@ void InstalledPage::showQuantity()
 {
     const int total = m_context.fontTable().count();
     StatusBarAll->setPanelText(
-        0, m_context.isInstalledListFiltered()
+        0, m_context.lists().isInstalledListFiltered()
                ? tr("Quantity %1 of %2")
-                     .arg(FontContext::MakeItAString(m_context.installedRowCount()),
-                          FontContext::MakeItAString(total))
-               : tr("Quantity ") + FontContext::MakeItAString(total));
+                     .arg(QString::number(m_context.lists().installedRowCount()),
+                          QString::number(total))
+               : tr("Quantity ") + QString::number(total));
 }
 
 void InstalledPage::ListView1SelectItem(int row)
 {
-    m_context.setCurrentFontIndex(m_context.installedFamilyIndex(row));
+    m_context.lists().setCurrentFontIndex(m_context.lists().installedFamilyIndex(row));
     SelectFont();
 }
 
 void InstalledPage::SelectFont()
 {
-    m_context.setCurrentFontName(m_context.fontTable().family(m_context.currentFontIndex()));
+    m_context.setCurrentFontName(
+        m_context.fontTable().family(m_context.lists().currentFontIndex()));
     StatusBarAll->setPanelText(2, QLatin1Char(' ') + m_context.currentFontName());
 }
 
@@ -206,14 +208,14 @@ void InstalledPage::FontReSize(qint8 step)
 
 void InstalledPage::AddtoselectedAllClick()
 {
-    if (!m_context.currentListIsAll() || m_context.IsInSelectedList())
+    if (!m_context.currentListIsAll() || m_context.lists().IsInSelectedList())
         return;
-    m_context.addSelectedFamily(m_context.currentFontName());
+    m_context.lists().addSelectedFamily(m_context.currentFontName());
 }
 
 void InstalledPage::PopupMenuAllPopup()
 {
-    AddtoselectedAll->setEnabled(!m_context.IsInSelectedList());
+    AddtoselectedAll->setEnabled(!m_context.lists().IsInSelectedList());
     // The main menu titles the filter menu after the band's button and whether a filter is on;
     // here it is the menu's own name.
     installedFilter->PopupMenuFilter->setTitle(installedFilter->ToolButtonFilter->text());
@@ -225,7 +227,7 @@ void InstalledPage::WinVisibleExecute()
     ListView1->viewport()->update();
     // The current row is marked again; a row that is selected already stays so without a new
     // selection event, and a row beyond the list selects nothing.
-    const int row = m_context.installedRowOf(m_context.currentFontIndex());
+    const int row = m_context.lists().installedRowOf(m_context.lists().currentFontIndex());
     if (!ListView1->selectionModel()->isRowSelected(row))
         selectRow(ListView1, row);
 }

@@ -86,7 +86,7 @@ void QuickSearch::Edit1Exit()
 int QuickSearch::ListView1DataFind(const QString &findString, int startIndex)
 {
     // The rows shown: a filtered list is searched as it stands.
-    return findFamilyByPrefix(m_context.installedFamilies(), findString, startIndex);
+    return findFamilyByPrefix(m_context.lists().installedFamilies(), findString, startIndex);
 }
 
 bool QuickSearch::eventFilter(QObject *watched, QEvent *event)

@@ -39,7 +39,7 @@ SelectedPage::SelectedPage(FontContext &context, QToolBar *toolBar,
 
     buildList(
         QStringLiteral("ListViewSel1"), QStringLiteral("StatusBarSel"),
-        [this](int row) { return m_context.selectedCaption(row); }, PopupMenuSel,
+        [this](int row) { return m_context.lists().selectedCaption(row); }, PopupMenuSel,
         tr("Selected fonts"));
     TabSheetSel = m_sheet;
     ListViewSel1 = m_list;
@@ -56,7 +56,7 @@ SelectedPage::SelectedPage(FontContext &context, QToolBar *toolBar,
     connectUninstall(uninstall);
 
     connect(&m_context, &FontContext::selectedFontsChanged, this, [this] {
-        ListViewSel1Data->setRowCount(m_context.selectedFonts().Count());
+        ListViewSel1Data->setRowCount(m_context.lists().selectedFonts().Count());
         showCount();
     });
     connect(&m_context, &FontContext::fontsChanged, this, &SelectedPage::dropMissingFamily);
@@ -65,7 +65,7 @@ SelectedPage::SelectedPage(FontContext &context, QToolBar *toolBar,
 
 int SelectedPage::familyCount() const
 {
-    return m_context.selectedFonts().Count();
+    return m_context.lists().selectedFonts().Count();
 }
 
 bool SelectedPage::listKeyPress(QChar key)
@@ -76,11 +76,12 @@ bool SelectedPage::listKeyPress(QChar key)
 
 void SelectedPage::chosen()
 {
-    m_context.setCurrentListIsAll(false);
+    m_context.lists().setCurrentListIsAll(false);
     if (ListViewSel1Data->rowCount() > 0) {
-        m_context.setCurrentFontName(
-            m_context.selectedCaption(m_context.currentSelectedIndex()).value_or(QString()));
-        selectRow(ListViewSel1, m_context.currentSelectedIndex());
+        m_context.setCurrentFontName(m_context.lists()
+                                         .selectedCaption(m_context.lists().currentSelectedIndex())
+                                         .value_or(QString()));
+        selectRow(ListViewSel1, m_context.lists().currentSelectedIndex());
     } else {
         showNoSelectedFonts();
     }
@@ -88,45 +89,47 @@ void SelectedPage::chosen()
 
 void SelectedPage::ListViewSel1SelectItem(int row)
 {
-    m_context.setCurrentSelectedIndex(row);
+    m_context.lists().setCurrentSelectedIndex(row);
     SelectFontSel();
 }
 
 void SelectedPage::SelectFontSel()
 {
-    m_context.setCurrentFontName(
-        m_context.selectedCaption(m_context.currentSelectedIndex()).value_or(QString()));
+    m_context.setCurrentFontName(m_context.lists()
+                                     .selectedCaption(m_context.lists().currentSelectedIndex())
+                                     .value_or(QString()));
     StatusBarSel->setPanelText(2, QLatin1Char(' ') + m_context.currentFontName());
 }
 
 void SelectedPage::showCount()
 {
-    StatusBarSel->setPanelText(
-        0, tr("Selected ") + FontContext::MakeItAString(m_context.selectedFonts().Count()));
+    StatusBarSel->setPanelText(0, tr("Selected ") +
+                                      QString::number(m_context.lists().selectedFonts().Count()));
 }
 
 void SelectedPage::removeSelectedEntry()
 {
-    TFontSelectedCol &selected = m_context.selectedFonts();
-    m_context.setCurrentSelectedIndex(
-        qBound(0, m_context.currentSelectedIndex(), selected.Count() - 1));
-    m_context.removeSelectedFamily(m_context.currentSelectedIndex());
+    TFontSelectedCol &selected = m_context.lists().selectedFonts();
+    m_context.lists().setCurrentSelectedIndex(
+        qBound(0, m_context.lists().currentSelectedIndex(), selected.Count() - 1));
+    m_context.lists().removeSelectedFamily(m_context.lists().currentSelectedIndex());
     if (selected.Count() > 0) {
         // The row at the same place stays selected and shows the next family; when the last
         // row went, the one before it is selected.
-        if (m_context.currentSelectedIndex() == selected.Count()) {
-            m_context.setCurrentSelectedIndex(selected.Count() - 1);
-            selectRow(ListViewSel1, m_context.currentSelectedIndex());
+        if (m_context.lists().currentSelectedIndex() == selected.Count()) {
+            m_context.lists().setCurrentSelectedIndex(selected.Count() - 1);
+            selectRow(ListViewSel1, m_context.lists().currentSelectedIndex());
         }
         StatusBarSel->setPanelText(
-            2, QLatin1Char(' ') + selected.Items(m_context.currentSelectedIndex())->FontFamily());
+            2, QLatin1Char(' ') +
+                   selected.Items(m_context.lists().currentSelectedIndex())->FontFamily());
     }
     ListViewSel1Data->refreshAll();
 }
 
 void SelectedPage::showNoSelectedFonts()
 {
-    StatusBarSel->setPanelText(0, tr("Selected ") + FontContext::MakeItAString(0));
+    StatusBarSel->setPanelText(0, tr("Selected ") + QString::number(0));
     StatusBarSel->setPanelText(2, tr(" No selected fonts"));
 }
 
@@ -151,11 +154,11 @@ void SelectedPage::dropMissingFamily()
     if (ListViewSel1Data->rowCount() == 0)
         return;
     const QStringList &installed = m_context.fontTable().families();
-    const TFontSelectedCol &selected = m_context.selectedFonts();
+    const TFontSelectedCol &selected = m_context.lists().selectedFonts();
     for (int row = 0; row < selected.Count(); ++row) {
         if (installed.contains(selected.Items(row)->FontFamily()))
             continue;
-        m_context.setCurrentSelectedIndex(row);
+        m_context.lists().setCurrentSelectedIndex(row);
         selectRow(ListViewSel1, row);
         removeSelectedEntry();
         break;

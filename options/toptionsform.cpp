@@ -306,8 +306,8 @@ void TOptionsForm::loadAppliedControls()
         RadioButton4->setChecked(true);
     if (settings.TextAlignment == 2)
         RadioButton5->setChecked(true);
-    setMemoLines(m_context.sampleTexts());
-    CheckBoxOwnScript->setChecked(m_context.showsOwnScript());
+    setMemoLines(m_context.samples().sampleTexts());
+    CheckBoxOwnScript->setChecked(m_context.samples().showsOwnScript());
     EditPath->setText(settings.uninstallFolder());
 }
 
@@ -356,7 +356,7 @@ void TOptionsForm::BitBtnOkClick()
     // A failed write or read of the sample texts ends OK here, with the dialog still open and
     // nothing applied.
     if (const QString error = StateFiles::writeSampleTexts(
-            m_context.stateFile(StateFiles::SampleTextFile), memoLines());
+            m_context.state().stateFile(StateFiles::SampleTextFile), memoLines());
         !error.isEmpty()) {
         m_context.reportError(error);
         return;
@@ -364,7 +364,7 @@ void TOptionsForm::BitBtnOkClick()
     if (!m_context.loadSampleTexts())
         return;
     hide();
-    ::Settings &settings = m_context.settings();
+    ::Settings settings = m_context.settings();
     settings.TextColor = SavedTextColor = panelColor(Panel1);
     settings.BackgroundColor = SavedBackgroundColor = panelColor(Panel2);
     settings.MinimizeToTray = CheckBox1->isChecked();
@@ -379,7 +379,8 @@ void TOptionsForm::BitBtnOkClick()
     settings.ShowCharMapTab = CheckBoxCharMap->isChecked();
     settings.ShowInfoTab = CheckBoxInfo->isChecked();
     settings.ShowBrowserTab = CheckBoxBrowser->isChecked();
-    m_context.setShowsOwnScript(CheckBoxOwnScript->isChecked());
+    m_context.settingsStore().replace(settings);
+    m_context.samples().setShowsOwnScript(CheckBoxOwnScript->isChecked());
     emit settingsApplied();
 }
 

@@ -152,7 +152,7 @@ QComboBox *ToolBands::addSampleBox(QToolBar *bar, const QString &name)
     m_sampleBoxes << box;
     connect(box, &QComboBox::editTextChanged, this, [this, box] {
         m_editedBox = box;
-        m_context.setTestText(box->currentText());
+        m_context.samples().setTestText(box->currentText());
         m_editedBox = nullptr;
     });
     return box;
@@ -210,7 +210,7 @@ void ToolBands::GetTestTextExecute()
         m_context.reportError(tr("Cannot open clipboard"));
         return;
     }
-    m_context.setTestText(clipboard->text(QClipboard::Clipboard));
+    m_context.samples().setTestText(clipboard->text(QClipboard::Clipboard));
 }
 
 void ToolBands::showStyle()
@@ -225,7 +225,7 @@ void ToolBands::fillSampleBoxes()
     for (QComboBox *box : std::as_const(m_sampleBoxes)) {
         const QSignalBlocker blocker(box);
         box->clear();
-        box->addItems(m_context.sampleTexts());
+        box->addItems(m_context.samples().sampleTexts());
         box->setCurrentIndex(0);
         box->lineEdit()->setCursorPosition(0);
     }

@@ -83,6 +83,15 @@ CharMapPage::CharMapPage(FontContext &context, ToolBands &bands, QObject *parent
         connect(copyKey, &QShortcut::activated, this, &CharMapPage::ToolButtonCopyCharClick);
     }
     connect(&m_context, &FontContext::settingsChanged, this, &CharMapPage::applySettings);
+    // The map shows the numbering and the character the settings hold, whoever set them.
+    connect(&m_context.settingsStore(), &SettingsStore::changed, this, [this](SettingsField field) {
+        const ::Settings &settings = m_context.settings();
+        if (field == SettingsField::CharNumbering)
+            PaintBox1->setNumbering(settings.CharNumbering);
+        else if (field == SettingsField::SelectedChar &&
+                 PaintBox1->chosenChar() != settings.SelectedChar)
+            PaintBox1->setChosenChar(settings.SelectedChar);
+    });
     connect(&m_context, &FontContext::currentFamilyChanged, this, &CharMapPage::showFamily);
     connect(&m_context, &FontContext::fontsChanged, this, &CharMapPage::showFamily);
 }
@@ -133,7 +142,7 @@ void CharMapPage::applySettings()
 void CharMapPage::showChosenChar()
 {
     const qint16 chosen = PaintBox1->chosenChar();
-    m_context.settings().SelectedChar = chosen;
+    m_context.settingsStore().set(&Settings::SelectedChar, chosen);
     const QString keys = charMapKeyText(chosen);
     StatusBarCharMap->setPanelText(1, keys);
     StatusBarCharMap->setPanelText(3, charMapUnicodeKeyText(chosen));
@@ -150,7 +159,7 @@ void CharMapPage::showChosenChar()
 
 void CharMapPage::setCharNumbering(quint8 mode)
 {
-    m_context.settings().CharNumbering = mode;
+    m_context.settingsStore().set(&Settings::CharNumbering, mode);
     if (mode < m_numberingItems.size())
         m_numberingItems.at(mode)->setChecked(true);
     PaintBox1->setNumbering(mode);

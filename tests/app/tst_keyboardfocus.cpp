@@ -53,9 +53,9 @@ void TstKeyboardFocus::theInstalledListHasTheKeysAtStart()
     QCOMPARE(QApplication::focusWidget(), form.page<InstalledPage>().ListView1);
     // Arrows move the row and the Insert key adds to the selected list, with no click first.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(form.context().currentFontIndex(), 1);
+    QCOMPARE(form.context().lists().currentFontIndex(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
-    QCOMPARE(form.context().selectedFonts().Count(), 1);
+    QCOMPARE(form.context().lists().selectedFonts().Count(), 1);
 }
 
 void TstKeyboardFocus::escGivesTheKeysBackToTheInstalledList()

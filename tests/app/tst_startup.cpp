@@ -179,7 +179,7 @@ void TstStartup::selectedListOfThreeLinesIsLoadedAndWrittenBack()
     TForm1 &form = f.start();
     QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(0), QStringLiteral("Selected 3"));
     QCOMPARE(form.page<SelectedPage>().ListViewSel1->model()->rowCount(), 3);
-    QCOMPARE(form.context().selectedFonts().Items(1)->FontFamily(), QString());
+    QCOMPARE(form.context().lists().selectedFonts().Items(1)->FontFamily(), QString());
     QVERIFY(f.close());
     QCOMPARE(f.readProgramFile("Selected.cfg"), content + "\r\n");
 }
@@ -187,7 +187,7 @@ void TstStartup::selectedListOfThreeLinesIsLoadedAndWrittenBack()
 void TstStartup::closeFailureKeepsTheWindowOpenAndTheFile()
 {
     TForm1 &form = f.start();
-    form.context().settings().FontSize = 40;
+    form.context().settingsStore().set(&Settings::FontSize, 40);
     const QByteArray before = f.readProgramFile("QLV.cfg");
     QFile::setPermissions(f.programFile("QLV.cfg"), QFileDevice::ReadOwner);
     QVERIFY(!f.close());
@@ -216,7 +216,7 @@ void TstStartup::truncatedSettingsFileIsReportedAndLosesNothing()
     QVERIFY(f.messages.errors.first().contains(QLatin1String("QLV.cfg")));
     QVERIFY(form.context().settings() ==
             Settings::defaults(TestEnvironment::instance()->programFolder()));
-    QCOMPARE(form.context().selectedFonts().Count(), 2);
+    QCOMPARE(form.context().lists().selectedFonts().Count(), 2);
     QCOMPARE(form.context().testText(), QStringLiteral("Mine"));
     QVERIFY(f.close());
     QCOMPARE(f.readProgramFile("QLV.cfg").size(), 536);
@@ -233,10 +233,10 @@ void TstStartup::applySettingsReachesEveryPage()
     form.page<ZoomPage>().RichEditScal->setPlainText(QStringLiteral("typed by the user"));
 
     // As the options dialog leaves them: new settings in memory, new sample texts on disk.
-    form.context().settings().FontStyle = 2 | 8;
-    form.context().settings().FontSize = 30;
-    form.context().settings().ShowSelectedTab = 1;
-    form.context().settings().ShowCharMapTab = 0;
+    form.context().settingsStore().set(&Settings::FontStyle, 2 | 8);
+    form.context().settingsStore().set(&Settings::FontSize, 30);
+    form.context().settingsStore().set(&Settings::ShowSelectedTab, 1);
+    form.context().settingsStore().set(&Settings::ShowCharMapTab, 0);
     f.writeProgramFile("TestText.txt", "Applied text\r\nSecond\r\n");
     QVERIFY(form.context().loadSampleTexts());
     form.applySettings();

@@ -123,7 +123,7 @@ void TstTray::leftClickRestoresTheWindowAsItWas()
 void TstTray::exitInTheMenuRunsTheShutdown()
 {
     TForm1 &form = startWithTrayOption(true);
-    form.context().settings().FontSize = 30;
+    form.context().settingsStore().set(&Settings::FontSize, 30);
     minimise(form);
     QVERIFY(!form.isVisible());
     QAction *exit = f.tray.menu->actions().last();
@@ -171,7 +171,7 @@ void TstTray::winVisibleMarksTheCurrentRowAgain()
 
     // A row that lost its mark gets it back, as a click would give it.
     selection->clearSelection();
-    form.context().setCurrentFontIndex(2);
+    form.context().lists().setCurrentFontIndex(2);
     form.context().setCurrentFontName(QString());
     form.page<InstalledPage>().WinVisibleExecute();
     QVERIFY(selection->isRowSelected(2));
@@ -179,7 +179,7 @@ void TstTray::winVisibleMarksTheCurrentRowAgain()
 
     // A row beyond the list selects nothing.
     selection->clearSelection();
-    form.context().setCurrentFontIndex(form.context().fontTable().count());
+    form.context().lists().setCurrentFontIndex(form.context().fontTable().count());
     form.page<InstalledPage>().WinVisibleExecute();
     QVERIFY(!selection->hasSelection());
 }

@@ -415,7 +415,10 @@ void TstInstallUninstall::windowStaysLiveWhileAnInstallRuns()
     // Meanwhile the window takes what comes: the refresh timer's ticks, a search of the font
     // folders that reports the folders as they were, a refresh of the list, a second install
     // and an uninstall, both refused while the progress window stays.
-    emit form.context().backgroundIndexFound({});
+    FontIndexService &index = form.context().fontIndexService();
+    index.startFontIndex();
+    index.indexEveryFolderInTheBackground();
+    QTRY_VERIFY(index.isFontIndexComplete());
     QTRY_VERIFY(ticks >= 1);
     form.context().RefreshExecute();
     form.page<BrowserPage>().ToolButtonInstallClick();
@@ -488,11 +491,12 @@ void TstInstallUninstall::uninstallMovesTheWholeFamily()
 {
     installMonoFamily();
     TForm1 &form = f.start();
-    form.context().settings().ConfirmUninstall = 0;
+    form.context().settingsStore().set(&Settings::ConfirmUninstall, 0);
     QCOMPARE(indexedFamilyFiles(form, Mono).size(), 3);
     QVERIFY(installedRows(form).contains(Mono));
-    form.context().selectedFonts().Add()->setFontFamily(Mono);
-    form.page<SelectedPage>().ListViewSel1Data->setRowCount(form.context().selectedFonts().Count());
+    form.context().lists().selectedFonts().Add()->setFontFamily(Mono);
+    form.page<SelectedPage>().ListViewSel1Data->setRowCount(
+        form.context().lists().selectedFonts().Count());
 
     pressDelOn(form, Mono);
     QVERIFY(f.messages.errors.isEmpty());
@@ -506,7 +510,7 @@ void TstInstallUninstall::uninstallMovesTheWholeFamily()
     QVERIFY(indexedFamilyFiles(form, Mono).isEmpty());
     QCOMPARE(keyValues(), QJsonObject());
     QVERIFY(!installedRows(form).contains(Mono));
-    QCOMPARE(form.context().selectedFonts().Count(), 0); // gone from the selected list too
+    QCOMPARE(form.context().lists().selectedFonts().Count(), 0); // gone from the selected list too
     QVERIFY(!otherProcessFamilies().contains(Mono));
 }
 
@@ -572,7 +576,7 @@ void TstInstallUninstall::failedMoveKeepsTheFontInstalled()
     QVERIFY(QDir().mkpath(uninstallFolder()));
     writeFile(uninstallFolder() + longName, namedFont("Alpha", "Alpha"));
     TForm1 &form = f.start();
-    form.context().settings().ConfirmUninstall = 0;
+    form.context().settingsStore().set(&Settings::ConfirmUninstall, 0);
     pressDelOn(form, Mono);
 
     QCOMPARE(f.messages.errors.size(), 1);
@@ -595,8 +599,9 @@ void TstInstallUninstall::uninstallFolderThatCannotBeMade()
     installMonoFamily();
     writeFile(f.programFile("blocker"), "a file where a folder should be");
     TForm1 &form = f.start();
-    form.context().settings().ConfirmUninstall = 0;
-    form.context().settings().setUninstallFolder(f.programFile("blocker/Uninstalled Fonts/"));
+    form.context().settingsStore().set(&Settings::ConfirmUninstall, 0);
+    QVERIFY(form.context().settingsStore().setUninstallFolder(
+        f.programFile("blocker/Uninstalled Fonts/")));
     pressDelOn(form, Mono);
     QCOMPARE(f.messages.errors.size(), 1);
     QVERIFY2(f.messages.errors.first().contains("Not a directory"),
@@ -624,7 +629,7 @@ void TstInstallUninstall::uninstallKeepsEarlierUninstalledFonts()
     QVERIFY(QDir().mkpath(uninstallFolder()));
     writeFile(uninstallFolder() + "LiberationMono-Regular.ttf", earlier);
     TForm1 &form = f.start();
-    form.context().settings().ConfirmUninstall = 0;
+    form.context().settingsStore().set(&Settings::ConfirmUninstall, 0);
     pressDelOn(form, Mono);
 
     QVERIFY(f.messages.errors.isEmpty());
@@ -645,7 +650,7 @@ void TstInstallUninstall::unreadableKeyIsReportedAndKept()
     const QByteArray broken = "Liberation Mono (True Type)=LiberationMono-Regular.ttf\n";
     writeFile(keyFile(), broken);
     TForm1 &form = f.openBrowser(m_browse->path());
-    form.context().settings().ConfirmUninstall = 0;
+    form.context().settingsStore().set(&Settings::ConfirmUninstall, 0);
 
     // Nothing is installed that the key could not record...
     f.select({"serif.ttf"});

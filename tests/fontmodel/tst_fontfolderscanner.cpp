@@ -48,6 +48,7 @@ private slots:
     void searchesEveryFolderOnce();
     void whichFilesCount_data();
     void whichFilesCount();
+    void cancelledSearchStopsBeforeTheNextFile();
 };
 
 void TstFontFolderScanner::indexesTtfFilesInNameOrder()
@@ -184,6 +185,39 @@ void TstFontFolderScanner::searchesEveryFolderOnce()
     scanFontFolders({system, user}, index);
     QCOMPARE(paths(index), (QStringList{system + "b/a.ttf", system + "Same.ttf",
                                         system + "user-link/Same.ttf", system + "same.ttf"}));
+}
+
+void TstFontFolderScanner::cancelledSearchStopsBeforeTheNextFile()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QDir dir(temp.path());
+    QVERIFY(dir.mkdir("sub"));
+    for (int i = 0; i < 5; ++i)
+        put(dir, QStringLiteral("f%1.ttf").arg(i), font(QStringLiteral("F%1").arg(i), "Regular"));
+    put(QDir(dir.filePath("sub")), "s.ttf", font("S", "Regular"));
+    QTemporaryDir second;
+    QVERIFY(second.isValid());
+    put(QDir(second.path()), "t.ttf", font("T", "Regular"));
+    const QStringList folders{temp.path(), second.path()};
+
+    // Asked before every file: a search never told to stop finds all seven.
+    int asked = 0;
+    QCOMPARE(findFontFiles(folders,
+                           [&] {
+                               ++asked;
+                               return false;
+                           })
+                 .size(),
+             size_t(7));
+    QVERIFY(asked >= 7);
+
+    // Told to stop the third time it asks (the first folder, its first file, the next file): it
+    // has read one file, and asks no more.
+    asked = 0;
+    const std::vector<FoundFontFile> found = findFontFiles(folders, [&] { return ++asked == 3; });
+    QCOMPARE(found.size(), size_t(1));
+    QCOMPARE(asked, 3);
 }
 
 QTEST_GUILESS_MAIN(TstFontFolderScanner)

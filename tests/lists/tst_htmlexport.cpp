@@ -162,7 +162,7 @@ void TstHtmlExport::buttonExportsInstalledFamiliesAndOpensThePage()
     TForm1 &form = f.start();
     QVERIFY(form.context().fontTable().families().contains(OddFamily));
     const QString sample = QStringLiteral("<i>x</i> &amp; 'q' \"Q\" \u00e9");
-    form.context().setTestText(sample);
+    form.context().samples().setTestText(sample);
     Visibility progress(form.ProgressForm);
 
     QVERIFY(exported(form, [&] { clickButton(form); }));
@@ -269,7 +269,7 @@ void TstHtmlExport::failedExportKeepsTheEarlierTable()
 
     // The user made the table read-only; the program does not replace it.
     QFile::setPermissions(tablePath(), QFileDevice::ReadOwner);
-    form.context().settings().FontSize = 30;
+    form.context().settingsStore().set(&Settings::FontSize, 30);
     Visibility progress(form.ProgressForm);
     QVERIFY(exported(form, [&] { menuItem(form, "GenerateEdit1")->trigger(); }));
     QFile::setPermissions(tablePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);

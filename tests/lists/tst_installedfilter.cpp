@@ -54,7 +54,8 @@ QStringList shownRows(TForm1 &form)
 TForm1 &startReady(FormFixture &f)
 {
     TForm1 &form = f.start();
-    if (!QTest::qWaitFor([&] { return form.context().familyTraits() != nullptr; }, 10000))
+    if (!QTest::qWaitFor(
+            [&] { return form.context().fontIndexService().familyTraits() != nullptr; }, 10000))
         qFatal("the families' traits never arrived");
     return form;
 }
@@ -93,12 +94,12 @@ void TstInstalledFilter::filtersWaitForTheTraits()
     TForm1 &form = f.start();
     InstalledFilter &filter = filterOf(form);
     // Read after the first paint, on another thread: until then the menu says so.
-    QVERIFY(!form.context().familyTraits());
+    QVERIFY(!form.context().fontIndexService().familyTraits());
     QVERIFY(filter.FilterNotReady->isVisible());
     QVERIFY(!filter.FilterMonospaced->isEnabled());
     QVERIFY(!filter.MenuLanguage->isEnabled());
     QVERIFY(!filter.EditContains->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(form.context().familyTraits() != nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(form.context().fontIndexService().familyTraits() != nullptr, 10000);
     QVERIFY(!filter.FilterNotReady->isVisible());
     QVERIFY(filter.FilterMonospaced->isEnabled());
     QVERIFY(filter.MenuLanguage->isEnabled());
@@ -173,7 +174,7 @@ void TstInstalledFilter::filterKeepsTheFamiliesThatFit()
     QFETCH(QStringList, expected);
 
     TForm1 &form = startReady(f);
-    form.context().setTestText(sample);
+    form.context().samples().setTestText(sample);
     InstalledFilter &filter = filterOf(form);
     for (const QString &name : std::as_const(items)) {
         auto *item = filter.PopupMenuFilter->findChild<QAction *>(name);
@@ -191,14 +192,14 @@ void TstInstalledFilter::filterKeepsTheFamiliesThatFit()
     QCOMPARE(shownRows(form), expected);
     QVERIFY(filter.isOn());
     // The rows are the families the context hands to the other pages, too.
-    QCOMPARE(form.context().installedFamilies(), expected);
+    QCOMPARE(form.context().lists().installedFamilies(), expected);
 }
 
 void TstInstalledFilter::languagesAreCountedMostCommonFirst()
 {
     TForm1 &form = startReady(f);
     const std::vector<FamilyTraits::Language> &languages =
-        form.context().familyTraits()->languages();
+        form.context().fontIndexService().familyTraits()->languages();
     QVERIFY(!languages.empty());
     for (size_t i = 1; i < languages.size(); ++i)
         QVERIFY(languages[i - 1].families >= languages[i].families);
@@ -269,13 +270,14 @@ void TstInstalledFilter::currentFontIndexStaysAnIndexIntoTheWholeList()
     languageItem(form, QStringLiteral("ar"))->trigger();
     // "Default" was current; the first row shown takes over.
     QCOMPARE(form.context().currentFontName(), QStringLiteral("DejaVu Sans"));
-    QCOMPARE(form.context().currentFontIndex(), int(all.indexOf(QStringLiteral("DejaVu Sans"))));
+    QCOMPARE(form.context().lists().currentFontIndex(),
+             int(all.indexOf(QStringLiteral("DejaVu Sans"))));
 
     selectRow(installed(form).ListView1, 3);
     QCOMPARE(form.context().currentFontName(), QStringLiteral("Noto Sans Arabic"));
     const int arabic = int(all.indexOf(QStringLiteral("Noto Sans Arabic")));
     QVERIFY(arabic != 3);
-    QCOMPARE(form.context().currentFontIndex(), arabic);
+    QCOMPARE(form.context().lists().currentFontIndex(), arabic);
     QCOMPARE(form.page<ZoomPage>().StatusBarScal->panelText(1),
              QStringLiteral(" Noto Sans Arabic"));
 
@@ -285,7 +287,7 @@ void TstInstalledFilter::currentFontIndexStaysAnIndexIntoTheWholeList()
     QVERIFY(form.context().stepCurrentFont(1));
     QCOMPARE(form.context().currentFontName(), QStringLiteral("Noto Sans Arabic"));
     QVERIFY(!form.context().stepCurrentFont(1));
-    QCOMPARE(form.context().currentFontIndex(), arabic);
+    QCOMPARE(form.context().lists().currentFontIndex(), arabic);
 
     // Another page and back: the same family's row.
     form.PageControl1Change(Page::PageScal);
@@ -294,7 +296,7 @@ void TstInstalledFilter::currentFontIndexStaysAnIndexIntoTheWholeList()
 
     // Clearing the filter keeps the family and shows its row in the whole list.
     filter.ClearFilterClick();
-    QCOMPARE(form.context().currentFontIndex(), arabic);
+    QCOMPARE(form.context().lists().currentFontIndex(), arabic);
     QCOMPARE(installed(form).ListView1->selectionModel()->selectedRows().value(0).row(), arabic);
 
     // Closing with a filter on writes the settings record as ever, and the next start shows
@@ -313,7 +315,7 @@ void TstInstalledFilter::exportAndQuickSearchGoThroughTheRowsShown()
     TForm1 &form = startReady(f);
     InstalledFilter &filter = filterOf(form);
     filter.FilterCoversSample->trigger();
-    form.context().setTestText(QStringLiteral("سلام"));
+    form.context().samples().setTestText(QStringLiteral("سلام"));
     const QStringList shown = {"DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Sans Mono",
                                "Noto Sans Arabic"};
     QCOMPARE(shownRows(form), shown);
@@ -347,10 +349,10 @@ void TstInstalledFilter::aFontInstalledMeanwhileIsFiltered()
     QTest::qWait(20); // the folder's time must differ from the one the table saw
     const QString file = TestEnvironment::instance()->installFont(
         truetype + "liberation2/LiberationMono-Regular.ttf", "mono.ttf");
-    const auto traits = form.context().familyTraits();
+    const auto traits = form.context().fontIndexService().familyTraits();
     form.RefreshExecute();
     // The traits are read again for the new list; the filter then keeps the new family.
-    QTRY_VERIFY_WITH_TIMEOUT(form.context().familyTraits() != traits, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(form.context().fontIndexService().familyTraits() != traits, 10000);
     QCOMPARE(shownRows(form),
              QStringList({"DejaVu Sans Mono", "Liberation Mono", "Noto Color Emoji"}));
     QCOMPARE(installed(form).StatusBarAll->panelText(0),
@@ -380,7 +382,7 @@ void TstInstalledFilter::listMenuOffersTheFilters()
     emit installed(form).PopupMenuAll->aboutToShow();
     QCOMPARE((*filterItem)->text(), QStringLiteral("Filter"));
     filterOf(form).FilterMonospaced->trigger();
-    form.context().addSelectedFamily(QStringLiteral("Liberation Sans"));
+    form.context().lists().addSelectedFamily(QStringLiteral("Liberation Sans"));
     QCOMPARE(form.page<SelectedPage>().ListViewSel1->model()->rowCount(), 1);
 }
 

@@ -82,8 +82,6 @@ private slots:
     void selectingARowMakesItsFamilyCurrent();
     void refreshShowsAFontAddedByAnotherProgram();
     void refreshDropsMissingSelectedFamiliesOnePerTick();
-    void makeItAString_data();
-    void makeItAString();
     void fontColumnKeepsItsWidthAndShowsCutNamesWhole();
     void delUninstallsWithoutTheBrowserPage();
 };
@@ -158,7 +156,7 @@ void TstInstalledList::selectingARowMakesItsFamilyCurrent()
         form.page<InstalledPage>()
             .ListView1->visualRect(form.page<InstalledPage>().ListView1->model()->index(row, 0))
             .center());
-    QCOMPARE(form.context().currentFontIndex(), row);
+    QCOMPARE(form.context().lists().currentFontIndex(), row);
     QCOMPARE(form.context().currentFontName(), QStringLiteral("DejaVu Serif"));
     for (auto [bar, panel] : {std::pair{form.page<InstalledPage>().StatusBarAll, 2},
                               {form.page<CharMapPage>().StatusBarCharMap, 2},
@@ -182,7 +180,7 @@ void TstInstalledList::refreshShowsAFontAddedByAnotherProgram()
                  form.context().fontTable().sampleFont(QStringLiteral("Liberation Mono"), 0, 16)),
              nameTableOfFile(file));
     // The current family is not re-read and the selected row stays where it was.
-    QCOMPARE(form.context().currentFontIndex(), 0);
+    QCOMPARE(form.context().lists().currentFontIndex(), 0);
 
     QVERIFY(QFile::remove(file));
     QTest::qWait(20);
@@ -196,27 +194,28 @@ void TstInstalledList::refreshDropsMissingSelectedFamiliesOnePerTick()
     TForm1 &form = f.start();
     const QString one = addFontFile(dejavu + "DejaVuSerif-Bold.ttf", "serif-bold.ttf");
     form.RefreshExecute(); // the count is the same: DejaVu Serif already had a row
-    QCOMPARE(form.context().selectedFonts().Count(), 3);
+    QCOMPARE(form.context().lists().selectedFonts().Count(), 3);
 
     const QString two = addFontFile(liberation + "LiberationMono-Regular.ttf", "mono2.ttf");
     form.RefreshExecute();
-    QCOMPARE(form.context().selectedFonts().families(), QStringList({"DejaVu Sans", "Gone Two"}));
+    QCOMPARE(form.context().lists().selectedFonts().families(),
+             QStringList({"DejaVu Sans", "Gone Two"}));
     QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(0), QStringLiteral("Selected 2"));
-    QCOMPARE(form.context().currentSelectedIndex(), 0);
+    QCOMPARE(form.context().lists().currentSelectedIndex(), 0);
     QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(2), QStringLiteral(" DejaVu Sans"));
 
     QVERIFY(QFile::remove(two));
     QTest::qWait(20);
     form.RefreshExecute();
-    QCOMPARE(form.context().selectedFonts().families(), QStringList({"DejaVu Sans"}));
-    QCOMPARE(form.context().currentSelectedIndex(), 0);
+    QCOMPARE(form.context().lists().selectedFonts().families(), QStringList({"DejaVu Sans"}));
+    QCOMPARE(form.context().lists().currentSelectedIndex(), 0);
     QCOMPARE(form.page<SelectedPage>().ListViewSel1->model()->rowCount(), 1);
 
     // The last entry leaves: the empty-list texts.
-    form.context().selectedFonts().Items(0)->setFontFamily(QStringLiteral("Gone Three"));
+    form.context().lists().selectedFonts().Items(0)->setFontFamily(QStringLiteral("Gone Three"));
     addFontFile(liberation + "LiberationMono-Regular.ttf", "mono3.ttf");
     form.RefreshExecute();
-    QCOMPARE(form.context().selectedFonts().Count(), 0);
+    QCOMPARE(form.context().lists().selectedFonts().Count(), 0);
     QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(0), QStringLiteral("Selected 0"));
     QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(2),
              QStringLiteral(" No selected fonts"));
@@ -233,7 +232,7 @@ void TstInstalledList::delUninstallsWithoutTheBrowserPage()
     // window of the program.
     RecordingMessageBoxes messages;
     FontContext context(FormEnvironment{TestEnvironment::instance()->programFolder(), &messages});
-    context.startFontIndex();
+    context.fontIndexService().startFontIndex();
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     auto *coolBar = new QWidget;
@@ -268,23 +267,6 @@ void TstInstalledList::delUninstallsWithoutTheBrowserPage()
     QCOMPARE(readFile(moved), readFile(liberation + "LiberationMono-Regular.ttf"));
     QVERIFY(!context.fontTable().families().contains(family));
     QVERIFY(QDir(context.settings().uninstallFolder()).removeRecursively());
-}
-
-void TstInstalledList::makeItAString_data()
-{
-    QTest::addColumn<qint32>("value");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("zero") << 0 << "0";
-    QTest::newRow("negative") << -5 << "-5";
-    QTest::newRow("largest") << 2147483647 << "2147483647";
-    QTest::newRow("smallest") << qint32(-2147483647 - 1) << "-2147483648";
-}
-
-void TstInstalledList::makeItAString()
-{
-    QFETCH(qint32, value);
-    QFETCH(QString, text);
-    QCOMPARE(FontContext::MakeItAString(value), text);
 }
 
 void TstInstalledList::fontColumnKeepsItsWidthAndShowsCutNamesWhole()

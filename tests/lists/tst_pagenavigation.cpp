@@ -156,11 +156,11 @@ void TstPageNavigation::pageMenuShowsTheFlags()
 void TstPageNavigation::shrunkenListBringsTheRowIntoRange()
 {
     TForm1 &form = start("");
-    form.context().setCurrentFontIndex(form.context().fontTable().count() +
-                                       5); // the list shrank since
+    form.context().lists().setCurrentFontIndex(form.context().fontTable().count() +
+                                               5); // the list shrank since
     clickTab(form, TForm1::PageInfo);
     clickTab(form, TForm1::PageAll);
-    QCOMPARE(form.context().currentFontIndex(), form.context().fontTable().count() - 1);
+    QCOMPARE(form.context().lists().currentFontIndex(), form.context().fontTable().count() - 1);
     QCOMPARE(form.context().currentFontName(),
              form.context().fontTable().family(form.context().fontTable().count() - 1));
 }

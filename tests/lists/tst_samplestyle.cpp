@@ -69,7 +69,7 @@ void TstSampleStyle::sizeSteps()
         const QModelIndex row3 = form.page<InstalledPage>().ListView1->model()->index(3, 0);
         QTest::mouseClick(form.page<InstalledPage>().ListView1->viewport(), Qt::LeftButton, {},
                           form.page<InstalledPage>().ListView1->visualRect(row3).center());
-        QCOMPARE(form.context().currentFontIndex(), 3);
+        QCOMPARE(form.context().lists().currentFontIndex(), 3);
     }
     const int rowHeightBefore =
         form.page<InstalledPage>().ListView1->verticalHeader()->defaultSectionSize();
@@ -92,8 +92,8 @@ void TstSampleStyle::sizeSteps()
         QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), 0);
         QCOMPARE(list->currentIndex().row(), 0);
     }
-    QCOMPARE(form.context().currentFontIndex(), 0);
-    QCOMPARE(form.context().currentSelectedIndex(), 0);
+    QCOMPARE(form.context().lists().currentFontIndex(), 0);
+    QCOMPARE(form.context().lists().currentSelectedIndex(), 0);
     QCOMPARE(form.context().currentFontName(), QStringLiteral("DejaVu Serif"));
 }
 

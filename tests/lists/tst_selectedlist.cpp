@@ -60,7 +60,7 @@ void TstSelectedList::addingTwiceLeavesOneEntry()
     focusControl(form.page<InstalledPage>().ListView1);
     QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_Insert);
     QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_Insert);
-    QCOMPARE(form.context().selectedFonts().families(), QStringList{"DejaVu Serif"});
+    QCOMPARE(form.context().lists().selectedFonts().families(), QStringList{"DejaVu Serif"});
     QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(0), QStringLiteral("Selected 1"));
     form.page<InstalledPage>().PopupMenuAllPopup();
     QVERIFY(!add->isEnabled());
@@ -70,10 +70,10 @@ void TstSelectedList::addingTwiceLeavesOneEntry()
     QVERIFY(add->isEnabled());
     add->trigger();
     // New entries go to the end, in the order of adding; nothing is selected by adding.
-    QCOMPARE(form.context().selectedFonts().families(),
+    QCOMPARE(form.context().lists().selectedFonts().families(),
              QStringList({"DejaVu Serif", "Liberation Sans"}));
     QCOMPARE(form.page<SelectedPage>().ListViewSel1->model()->rowCount(), 2);
-    QCOMPARE(form.context().currentSelectedIndex(), 0);
+    QCOMPARE(form.context().lists().currentSelectedIndex(), 0);
     QVERIFY(f.close());
     QCOMPARE(f.readProgramFile("Selected.cfg"), QByteArray("DejaVu Serif\r\nLiberation Sans\r\n"));
 }
@@ -101,12 +101,12 @@ void TstSelectedList::deselect()
     TForm1 &form = startOnSelectedPage("DejaVu Sans\r\nDejaVu Serif\r\nLiberation Sans\r\n");
     QVERIFY(!form.context().currentListIsAll());
     clickRow(form.page<SelectedPage>().ListViewSel1, current);
-    QCOMPARE(form.context().currentSelectedIndex(), current);
+    QCOMPARE(form.context().lists().currentSelectedIndex(), current);
 
     focusControl(form.page<SelectedPage>().ListViewSel1);
     QTest::keyClick(form.page<SelectedPage>().ListViewSel1, Qt::Key_Insert);
-    QCOMPARE(form.context().selectedFonts().families(), left);
-    QCOMPARE(form.context().currentSelectedIndex(), index);
+    QCOMPARE(form.context().lists().selectedFonts().families(), left);
+    QCOMPARE(form.context().lists().currentSelectedIndex(), index);
     QCOMPARE(
         form.page<SelectedPage>().ListViewSel1->selectionModel()->selectedRows().value(0).row(),
         index);
@@ -122,14 +122,14 @@ void TstSelectedList::deselectingTheOnlyEntryEmptiesTheCurrentFamily()
     form.page<SelectedPage>()
         .PopupMenuSel->findChild<QAction *>(QStringLiteral("Deselect"))
         ->trigger();
-    QCOMPARE(form.context().selectedFonts().Count(), 0);
+    QCOMPARE(form.context().lists().selectedFonts().Count(), 0);
     QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(0), QStringLiteral("Selected 0"));
     QCOMPARE(form.page<SelectedPage>().StatusBarSel->panelText(2),
              QStringLiteral(" No selected fonts"));
     QCOMPARE(form.context().currentFontName(), QString());
     // Adding works only from the installed list.
     form.page<InstalledPage>().AddtoselectedAllClick();
-    QCOMPARE(form.context().selectedFonts().Count(), 0);
+    QCOMPARE(form.context().lists().selectedFonts().Count(), 0);
 }
 
 void TstSelectedList::emptySelectedPageDisablesItsMenu()
@@ -154,7 +154,7 @@ void TstSelectedList::typedLettersLeaveTheRowAlone()
     // "L" would find "Liberation Sans" by the view's own type-ahead.
     QTest::keyClicks(form.page<SelectedPage>().ListViewSel1, QStringLiteral("Lib"));
     QCOMPARE(form.page<SelectedPage>().ListViewSel1->currentIndex().row(), 0);
-    QCOMPARE(form.context().currentSelectedIndex(), 0);
+    QCOMPARE(form.context().lists().currentSelectedIndex(), 0);
     QCOMPARE(form.context().currentFontName(), QStringLiteral("DejaVu Serif"));
     QTest::keyClick(form.page<SelectedPage>().ListViewSel1, Qt::Key_Down); // the arrows still move
     QCOMPARE(form.context().currentFontName(), QStringLiteral("Liberation Sans"));

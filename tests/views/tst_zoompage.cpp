@@ -215,8 +215,8 @@ void TstZoomPage::previousAndNextWalkTheCurrentList()
         installed ? form.page<InstalledPage>().ListView1 : form.page<SelectedPage>().ListViewSel1;
     const int first = fromLast ? int(names.size()) - 1 : 0;
     const auto index = [&] {
-        return installed ? form.context().currentFontIndex()
-                         : form.context().currentSelectedIndex();
+        return installed ? form.context().lists().currentFontIndex()
+                         : form.context().lists().currentSelectedIndex();
     };
 
     // The page shows an installed family first; a visit to the Selected page then makes the
@@ -287,8 +287,8 @@ void TstZoomPage::previousAndNextAfterTheListShrank()
     TForm1 &form = start(0);
     clickTab(form, page);
     const int count = form.context().fontTable().count();
-    form.context().setCurrentFontIndex(count +
-                                       5); // the row chosen before the installed list shrank
+    form.context().lists().setCurrentFontIndex(
+        count + 5); // the row chosen before the installed list shrank
 
     form.findChild<QToolButton *>(QStringLiteral("ToolButton%1Font%2")
                                       .arg(step < 0 ? "Previous" : "Next")
@@ -296,7 +296,7 @@ void TstZoomPage::previousAndNextAfterTheListShrank()
         ->click();
     // Back to the last family first, then one step: before it, or nowhere past the end.
     const int expected = step < 0 ? count - 2 : count - 1;
-    QCOMPARE(form.context().currentFontIndex(), expected);
+    QCOMPARE(form.context().lists().currentFontIndex(), expected);
     if (step < 0)
         QCOMPARE(form.context().currentFontName(), form.context().fontTable().family(expected));
     QVERIFY(!form.context().currentFontName().isEmpty());
