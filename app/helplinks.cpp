@@ -1,11 +1,11 @@
 // Help, the about box, the options dialog and the links to the program's maker.
 #include "app/mainwindow.h"
 
-#include "context/fontcontext.h"
 #include "app/productlinks.h"
-#include "pageframe/toolicons.h"
 #include "app/tsplashform.h"
+#include "context/fontcontext.h"
 #include "options/toptionsform.h"
+#include "pageframe/toolicons.h"
 #include "platform/shell.h"
 #include "quilloryversion.h"
 

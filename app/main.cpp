@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
-#include "context/programfolder.h"
 #include "app/singleinstance.h"
+#include "context/programfolder.h"
 #include "pageframe/toolicons.h"
 #include "platform/applicationfont.h"
 #include "platform/fontdatabasewarmup.h"

@@ -1,20 +1,20 @@
 #include "app/mainwindow.h"
 
-#include "context/fontcontext.h"
 #include "app/mainmenu.h"
-#include "pageframe/toolbands.h"
-#include "pageframe/toolicons.h"
 #include "characters/characterspage.h"
+#include "context/fontcontext.h"
 #include "fontfiles/browserpage.h"
 #include "fontfiles/infopage.h"
 #include "lists/installedpage.h"
 #include "lists/selectedpage.h"
-#include "quilloryversion.h"
-#include "views/charmappage.h"
-#include "views/zoompage.h"
 #include "pageframe/accessiblenames.h"
 #include "pageframe/installcommands.h"
 #include "pageframe/pagecontrol.h"
+#include "pageframe/toolbands.h"
+#include "pageframe/toolicons.h"
+#include "quilloryversion.h"
+#include "views/charmappage.h"
+#include "views/zoompage.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -3,20 +3,20 @@
 #include "pageframe/accessiblenames.h"
 
 #include "app/afterfirstpaint.h"
-#include "context/fontcontext.h"
 #include "app/singleinstance.h"
-#include "context/statefiles.h"
 #include "app/tsplashform.h"
-#include "pageframe/tprogressform.h"
+#include "context/fontcontext.h"
+#include "context/statefiles.h"
 #include "fontfiles/browserpage.h"
 #include "fontfiles/tconfform.h"
-#include "lists/installedpage.h"
 #include "fontmodel/tfontselectedcol.h"
+#include "lists/installedpage.h"
 #include "options/toptionsform.h"
-#include "platform/fonttable.h"
 #include "pageframe/installcommands.h"
 #include "pageframe/pagecontrol.h"
 #include "pageframe/statusbar.h"
+#include "pageframe/tprogressform.h"
+#include "platform/fonttable.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,10 +3,10 @@
 #include "app/mainwindow.h"
 
 #include "context/fontcontext.h"
+#include "pageframe/pagecontrol.h"
 #include "pageframe/toolbands.h"
 #include "pageframe/toolicons.h"
 #include "platform/trayicon.h"
-#include "pageframe/pagecontrol.h"
 
 #include <QAbstractItemView>
 #include <QAction>

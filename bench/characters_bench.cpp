@@ -4,8 +4,8 @@
 //   characters_bench ["family"]     (default "Noto Sans CJK JP", a face of a .ttc collection)
 #include "characters/charactergrid.h"
 #include "characters/characterlistmodel.h"
-#include "fontmodel/characternameindex.h"
 #include "characters/charactersview.h"
+#include "fontmodel/characternameindex.h"
 
 #include <QApplication>
 #include <QCheckBox>

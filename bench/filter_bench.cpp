@@ -5,8 +5,8 @@
 #include "paintclock.h"
 #include "printedmessages.h"
 
-#include "context/fontcontext.h"
 #include "app/mainwindow.h"
+#include "context/fontcontext.h"
 #include "fontmodel/familytraits.h"
 #include "lists/installedfilter.h"
 #include "lists/installedpage.h"

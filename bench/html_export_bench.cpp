@@ -6,12 +6,12 @@
 #include "paintclock.h"
 #include "printedmessages.h"
 
-#include "context/fontcontext.h"
 #include "app/mainwindow.h"
-#include "lists/htmlexport.h"
+#include "context/fontcontext.h"
 #include "fontmodel/htmltablewriter.h"
-#include "pageframe/tprogressform.h"
+#include "lists/htmlexport.h"
 #include "lists/installedpage.h"
+#include "pageframe/tprogressform.h"
 #include "platform/applicationfont.h"
 #include "platform/fonttable.h"
 

@@ -10,22 +10,22 @@
 
 #include "printedmessages.h"
 
-#include "context/fontcontext.h"
 #include "app/mainwindow.h"
-#include "pageframe/tprogressform.h"
+#include "context/fontcontext.h"
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/browserpage.h"
 #include "lists/installedpage.h"
-#include "platform/fonttable.h"
 #include "pageframe/pagecontrol.h"
+#include "pageframe/tprogressform.h"
+#include "platform/fonttable.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileSystemModel>
 #include <QProgressBar>
 #include <QTableView>
-#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>

@@ -13,15 +13,15 @@
 #include "paintclock.h"
 #include "printedmessages.h"
 
-#include "context/fontcontext.h"
 #include "app/mainwindow.h"
+#include "context/fontcontext.h"
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/browserpage.h"
 #include "lists/installedpage.h"
+#include "pageframe/pagecontrol.h"
 #include "platform/applicationfont.h"
 #include "platform/fontdatabasewarmup.h"
 #include "platform/fonttable.h"
-#include "pageframe/pagecontrol.h"
 
 #include <QApplication>
 #include <QDir>

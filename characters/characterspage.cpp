@@ -1,11 +1,11 @@
 #include "characters/characterspage.h"
 
+#include "characters/charactergrid.h"
+#include "characters/charactersview.h"
 #include "context/fontcontext.h"
 #include "context/programsettings.h"
-#include "pageframe/toolbands.h"
-#include "characters/charactergrid.h"
 #include "fontmodel/characternameindex.h"
-#include "characters/charactersview.h"
+#include "pageframe/toolbands.h"
 #include "platform/fonttable.h"
 
 #include <QAction>

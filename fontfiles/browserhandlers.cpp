@@ -8,13 +8,13 @@
 #include "fontfiles/filefacetextobject.h"
 #include "fontmodel/installplan.h"
 #include "fontmodel/readnametable.h"
+#include "pageframe/statusbar.h"
 #include "platform/colorcontrast.h"
 #include "platform/colorvalue.h"
 #include "platform/filekind.h"
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"
 #include "platform/messageboxes.h"
-#include "pageframe/statusbar.h"
 
 #include <QAction>
 #include <QDir>

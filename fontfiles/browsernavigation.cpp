@@ -2,10 +2,10 @@
 #include "fontfiles/browserpage.h"
 
 #include "context/fontcontext.h"
-#include "pageframe/toolbands.h"
-#include "pageframe/toolicons.h"
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/browsertarget.h"
+#include "pageframe/toolbands.h"
+#include "pageframe/toolicons.h"
 
 #include <QAction>
 #include <QBoxLayout>

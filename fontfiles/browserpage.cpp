@@ -1,12 +1,12 @@
 #include "fontfiles/browserpage.h"
 
 #include "context/fontcontext.h"
-#include "pageframe/toolbands.h"
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/keyreleasefilter.h"
 #include "fontfiles/previewedit.h"
 #include "pageframe/installcommands.h"
 #include "pageframe/statusbar.h"
+#include "pageframe/toolbands.h"
 
 #include <QAction>
 #include <QBoxLayout>

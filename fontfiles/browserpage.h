@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pageframe/page.h"
 #include "fontfiles/folderhistory.h"
+#include "pageframe/page.h"
 
 class FontContext;
 class InstallCommands;

@@ -1,7 +1,7 @@
 #include "fontfiles/filefacetextobject.h"
 
-#include "platform/fontstyle.h"
 #include "fontmodel/glyphtext.h"
+#include "platform/fontstyle.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "infolines.h"
+#include "fontmodel/facedesign.h"
 #include "fontmodel/readnametable.h"
 #include "fontmodel/tfontcorrespondencecol.h"
-#include "fontmodel/facedesign.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "fontfiles/infopage.h"
 
 #include "context/fontcontext.h"
-#include "pageframe/toolbands.h"
 #include "fontfiles/infolines.h"
+#include "pageframe/toolbands.h"
 
 #include <QLayout>
 #include <QScrollBar>

@@ -1,7 +1,7 @@
 #include "facedesign.h"
 
-#include "platform/filekind.h"
 #include "fontmodel/featurenames.h"
+#include "platform/filekind.h"
 
 #include <QFile>
 #include <QLocale>

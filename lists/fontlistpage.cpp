@@ -4,9 +4,9 @@
 #include "lists/fontlistview.h"
 #include "lists/samplecelldelegate.h"
 #include "pageframe/installcommands.h"
+#include "pageframe/statusbar.h"
 #include "platform/colorvalue.h"
 #include "platform/fonttable.h"
-#include "pageframe/statusbar.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pageframe/page.h"
 #include "lists/fontlistmodel.h"
+#include "pageframe/page.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "lists/htmlexport.h"
 
 #include "context/fontcontext.h"
+#include "fontmodel/htmltablewriter.h"
 #include "pageframe/toolbands.h"
 #include "pageframe/toolicons.h"
-#include "fontmodel/htmltablewriter.h"
 #include "pageframe/tprogressform.h"
 
 #include <QAction>

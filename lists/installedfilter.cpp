@@ -1,9 +1,9 @@
 #include "lists/installedfilter.h"
 
 #include "context/fontcontext.h"
+#include "fontmodel/familytraits.h"
 #include "pageframe/toolbands.h"
 #include "pageframe/toolicons.h"
-#include "fontmodel/familytraits.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,14 +1,14 @@
 #include "lists/installedpage.h"
 
 #include "context/fontcontext.h"
-#include "pageframe/toolbands.h"
-#include "pageframe/toolicons.h"
-#include "lists/htmlexport.h"
 #include "lists/fontlistview.h"
+#include "lists/htmlexport.h"
 #include "lists/installedfilter.h"
 #include "lists/quicksearch.h"
-#include "platform/fonttable.h"
 #include "pageframe/statusbar.h"
+#include "pageframe/toolbands.h"
+#include "pageframe/toolicons.h"
+#include "platform/fonttable.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,8 +1,8 @@
 #include "lists/quicksearch.h"
 
 #include "context/fontcontext.h"
-#include "lists/fontlistview.h"
 #include "fontmodel/prefixsearch.h"
+#include "lists/fontlistview.h"
 #include "platform/fonttable.h"
 
 #include <QFocusEvent>

@@ -1,11 +1,11 @@
 #include "lists/selectedpage.h"
 
 #include "context/fontcontext.h"
-#include "pageframe/toolbands.h"
-#include "lists/fontlistview.h"
 #include "fontmodel/tfontselectedcol.h"
-#include "platform/fonttable.h"
+#include "lists/fontlistview.h"
 #include "pageframe/statusbar.h"
+#include "pageframe/toolbands.h"
+#include "platform/fonttable.h"
 
 #include <QAction>
 #include <QMenu>

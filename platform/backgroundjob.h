@@ -38,8 +38,7 @@ private:
 //
 // The job belongs to its context object (a member of it, or a child): the context must outlive
 // it, which also makes sure that no queued call reaches a context already gone.
-template <typename Result>
-class BackgroundJob
+template <typename Result> class BackgroundJob
 {
 public:
     using Work = std::function<Result(const JobControl &)>;
@@ -71,22 +70,23 @@ public:
             control.m_progress = [context = m_context, cancelled = m_cancelled,
                                   progress](int done, int total) {
                 QMetaObject::invokeMethod(
-                    context, [cancelled, progress, done, total] {
+                    context,
+                    [cancelled, progress, done, total] {
                         if (!cancelled->load())
                             progress(done, total);
                     },
                     Qt::QueuedConnection);
             };
         }
-        m_thread = std::thread([context = m_context, cancelled = m_cancelled,
-                                running = m_running, finished = m_finished,
-                                work = std::move(work),
+        m_thread = std::thread([context = m_context, cancelled = m_cancelled, running = m_running,
+                                finished = m_finished, work = std::move(work),
                                 done = std::move(done), control = std::move(control)] {
             auto result = std::make_shared<std::optional<Result>>(work(control));
             // The flag drops on the context's thread, with the result: until then the job
             // counts as running, so a second start() cannot overtake a result on its way.
             QMetaObject::invokeMethod(
-                context, [cancelled, running, done, result] {
+                context,
+                [cancelled, running, done, result] {
                     running->store(false);
                     if (!cancelled->load())
                         done(std::move(**result));

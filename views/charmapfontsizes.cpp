@@ -1,7 +1,7 @@
 #include "views/charmapfontsizes.h"
 
-#include "platform/codepage1252.h"
 #include "fontmodel/glyphtext.h"
+#include "platform/codepage1252.h"
 
 #include <QPaintDevice>
 #include <QStringList>

@@ -2,12 +2,12 @@
 
 #include "context/fontcontext.h"
 #include "pageframe/charactercopy.h"
+#include "pageframe/statusbar.h"
 #include "pageframe/toolbands.h"
 #include "platform/codepage1252.h"
 #include "platform/fonttable.h"
 #include "views/charmapbox.h"
 #include "views/charmaptexts.h"
-#include "pageframe/statusbar.h"
 
 #include <QAccessible>
 #include <QAction>

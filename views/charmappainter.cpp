@@ -1,12 +1,12 @@
 #include "views/charmappainter.h"
 
+#include "fontmodel/glyphtext.h"
 #include "platform/codepage1252.h"
 #include "platform/colorvalue.h"
 #include "platform/fontstyle.h"
 #include "views/charmapfontsizes.h"
 #include "views/charmapgeometry.h"
 #include "views/charmaptexts.h"
-#include "fontmodel/glyphtext.h"
 
 #include <QCache>
 #include <QHash>

@@ -1,12 +1,12 @@
 #include "views/zoompage.h"
 
 #include "context/fontcontext.h"
+#include "pageframe/statusbar.h"
 #include "pageframe/toolbands.h"
 #include "platform/colorvalue.h"
 #include "platform/fonttable.h"
 #include "views/designpanel.h"
 #include "views/zoomdocument.h"
-#include "pageframe/statusbar.h"
 
 #include <QHBoxLayout>
 #include <QLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "fontmodel/lineshaper.h"
 #include "pageframe/page.h"
 #include "views/designchoice.h"
-#include "fontmodel/lineshaper.h"
 
 #include <QSet>
 

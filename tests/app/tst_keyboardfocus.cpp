@@ -1,7 +1,7 @@
-#include "formfixture.h"
 #include "fontmodel/tfontselectedcol.h"
-#include "views/charmapbox.h"
+#include "formfixture.h"
 #include "pageframe/pagecontrol.h"
+#include "views/charmapbox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -265,8 +265,8 @@ void TstSingleInstance::socketFolderIsTheUsersAlone()
     QCOMPARE(QFileInfo(name).path(), used ? folder : own);
     if (!used) {
         // The program's own folder, made for the case, is the user's alone.
-        QCOMPARE(QFileInfo(own).permissions() & ~(QFile::ReadUser | QFile::WriteUser |
-                                                   QFile::ExeUser),
+        QCOMPARE(QFileInfo(own).permissions() &
+                     ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
                  owner);
         QCOMPARE(QFileInfo(own).ownerId(), ::getuid());
     }
@@ -287,9 +287,8 @@ void TstSingleInstance::programOfAnotherUserHearsNothing()
     connect(&stranger, &QLocalServer::newConnection, this, [&] {
         while (QLocalSocket *socket = stranger.nextPendingConnection()) {
             connections.append(socket);
-            connect(socket, &QLocalSocket::readyRead, this, [&heard, socket] {
-                heard += socket->readAll();
-            });
+            connect(socket, &QLocalSocket::readyRead, this,
+                    [&heard, socket] { heard += socket->readAll(); });
         }
     });
     qintptr checked = -1;
@@ -304,7 +303,6 @@ void TstSingleInstance::programOfAnotherUserHearsNothing()
     QTest::qWait(50);
     QCOMPARE(heard, QByteArray());
     // (secondStartHandsItsArgumentsToTheFirst shows that the system's check knows this user.)
-
 }
 
 void TstSingleInstance::lockThatIsNoFileDoesNotHoldTheStart_data()

@@ -1,13 +1,13 @@
 #include "app/singleinstance.h"
 #include "context/statefiles.h"
-#include "pageframe/tprogressform.h"
 #include "fontmodel/tfontcorrespondencecol.h"
-#include "formfixture.h"
 #include "fontmodel/tfontselectedcol.h"
-#include "platform/familynamecache.h"
-#include "platform/fonttable.h"
+#include "formfixture.h"
 #include "pageframe/pagecontrol.h"
 #include "pageframe/statusbar.h"
+#include "pageframe/tprogressform.h"
+#include "platform/familynamecache.h"
+#include "platform/fonttable.h"
 
 #include <QAction>
 #include <QApplication>

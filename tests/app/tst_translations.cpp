@@ -1,5 +1,5 @@
-#include "fontmodel/htmltablewriter.h"
 #include "fontfiles/tconfform.h"
+#include "fontmodel/htmltablewriter.h"
 #include "formfixture.h"
 #include "pageframe/pagecontrol.h"
 #include "pageframe/statusbar.h"

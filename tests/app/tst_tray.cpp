@@ -1,6 +1,6 @@
 #include "formfixture.h"
-#include "platform/fonttable.h"
 #include "pageframe/pagecontrol.h"
+#include "platform/fonttable.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "formfixture.h"
 #include "lists/htmlexport.h"
 #include "options/toptionsform.h"
-#include "views/zoompage.h"
 #include "pageframe/pagecontrol.h"
+#include "views/zoompage.h"
 
 #include <QComboBox>
 #include <QTableView>

@@ -1,14 +1,14 @@
 #include "formfixture.h"
 
-#include "context/programsettings.h"
 #include "characters/charactergrid.h"
 #include "characters/characterlistmodel.h"
-#include "fontmodel/characternameindex.h"
 #include "characters/characterspage.h"
 #include "characters/charactersview.h"
+#include "context/programsettings.h"
+#include "fontmodel/characternameindex.h"
 #include "fontmodel/unicodecharacter.h"
-#include "platform/fonttable.h"
 #include "pageframe/pagecontrol.h"
+#include "platform/fonttable.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -245,8 +245,7 @@ void TstStateFiles::programSettingsKeepWhatTheyDoNotKnow()
 
 void TstStateFiles::programSettingsValuesOfTheWrongKindReadAsTheFallback()
 {
-    const ProgramSettings settings =
-        ProgramSettings::fromText("b=yes\ni=12x\nempty=\nlist=\n");
+    const ProgramSettings settings = ProgramSettings::fromText("b=yes\ni=12x\nempty=\nlist=\n");
     QCOMPARE(settings.boolValue("b", true), true);
     QCOMPARE(settings.boolValue("b", false), false);
     QCOMPARE(settings.intValue("i", 7), 7);

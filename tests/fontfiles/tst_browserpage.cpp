@@ -1,11 +1,11 @@
 #include "browserfixture.h"
 #include "fontfiles/filefacetextobject.h"
 #include "nonregularfiles.h"
+#include "pageframe/statusbar.h"
 #include "platform/colorcontrast.h"
 #include "platform/familylist.h"
 #include "platform/fonttable.h"
 #include "sfntbuilder.h"
-#include "pageframe/statusbar.h"
 
 #include <QAction>
 #include <QClipboard>

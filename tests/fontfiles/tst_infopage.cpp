@@ -1,7 +1,7 @@
 #include "fontmodel/tfontcorrespondencecol.h"
 #include "formfixture.h"
-#include "sfntbuilder.h"
 #include "pageframe/pagecontrol.h"
+#include "sfntbuilder.h"
 
 #include <QAction>
 #include <QDir>

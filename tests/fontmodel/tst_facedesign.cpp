@@ -1,9 +1,9 @@
-#include "nonregularfiles.h"
-#include "sfntbuilder.h"
-#include "testfiles.h"
 #include "fontmodel/facedesign.h"
 #include "fontmodel/featurenames.h"
 #include "fontmodel/lineshaper.h"
+#include "nonregularfiles.h"
+#include "sfntbuilder.h"
+#include "testfiles.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

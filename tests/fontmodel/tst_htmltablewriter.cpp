@@ -1,5 +1,5 @@
-#include "quilloryversion.h"
 #include "fontmodel/htmltablewriter.h"
+#include "quilloryversion.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,6 +1,6 @@
+#include "fontmodel/lineshaper.h"
 #include "sfntbuilder.h"
 #include "testfiles.h"
-#include "fontmodel/lineshaper.h"
 
 #include <QFontDatabase>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "fontmodel/fontfolderscanner.h"
 #include "fontfiles/infolines.h"
+#include "fontmodel/fontfolderscanner.h"
 #include "fontmodel/readnametable.h"
 #include "fontmodel/tfontcorrespondencecol.h"
 #include "namefixtures.h"

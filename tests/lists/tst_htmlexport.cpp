@@ -1,9 +1,9 @@
-#include "lists/htmlexport.h"
-#include "pageframe/tprogressform.h"
 #include "formfixture.h"
+#include "lists/htmlexport.h"
+#include "pageframe/pagecontrol.h"
+#include "pageframe/tprogressform.h"
 #include "platform/fonttable.h"
 #include "sfntbuilder.h"
-#include "pageframe/pagecontrol.h"
 
 #include <QAction>
 #include <QElapsedTimer>

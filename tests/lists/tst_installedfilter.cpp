@@ -1,11 +1,11 @@
 #include "app/mainmenu.h"
+#include "fontmodel/familytraits.h"
 #include "formfixture.h"
 #include "lists/htmlexport.h"
-#include "fontmodel/familytraits.h"
 #include "lists/installedfilter.h"
 #include "lists/quicksearch.h"
-#include "platform/fonttable.h"
 #include "pageframe/statusbar.h"
+#include "platform/fonttable.h"
 
 #include <QLineEdit>
 #include <QMenu>

@@ -1,12 +1,12 @@
 #include "context/programsettings.h"
-#include "formfixture.h"
-#include "testfiles.h"
-#include "pageframe/installcommands.h"
-#include "pageframe/toolbands.h"
-#include "lists/fontlistmodel.h"
 #include "fontmodel/tfontselectedcol.h"
-#include "platform/fonttable.h"
+#include "formfixture.h"
+#include "lists/fontlistmodel.h"
+#include "pageframe/installcommands.h"
 #include "pageframe/statusbar.h"
+#include "pageframe/toolbands.h"
+#include "platform/fonttable.h"
+#include "testfiles.h"
 
 #include <QGlyphRun>
 #include <QHeaderView>

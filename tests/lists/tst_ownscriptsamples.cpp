@@ -1,12 +1,12 @@
-#include "lists/htmlexport.h"
+#include "fontmodel/lineshaper.h"
 #include "formfixture.h"
+#include "lists/htmlexport.h"
 #include "lists/samplecelldelegate.h"
 #include "options/toptionsform.h"
+#include "pageframe/pagecontrol.h"
 #include "platform/fonttable.h"
 #include "platform/scriptsamples.h"
 #include "testfiles.h"
-#include "fontmodel/lineshaper.h"
-#include "pageframe/pagecontrol.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>

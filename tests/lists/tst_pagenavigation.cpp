@@ -1,8 +1,8 @@
-#include "formfixture.h"
 #include "fontmodel/tfontselectedcol.h"
-#include "platform/fonttable.h"
+#include "formfixture.h"
 #include "pageframe/pagecontrol.h"
 #include "pageframe/statusbar.h"
+#include "platform/fonttable.h"
 
 #include <QAction>
 #include <QGroupBox>

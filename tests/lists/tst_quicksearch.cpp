@@ -1,7 +1,7 @@
 #include "fontfiles/tconfform.h"
 #include "formfixture.h"
-#include "platform/fonttable.h"
 #include "pageframe/pagecontrol.h"
+#include "platform/fonttable.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
-#include "formfixture.h"
 #include "fontmodel/tfontselectedcol.h"
+#include "formfixture.h"
 #include "pageframe/statusbar.h"
 
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #include "context/statefiles.h"
 #include "formfixture.h"
 #include "options/toptionsform.h"
-#include "platform/colorvalue.h"
 #include "pageframe/pagecontrol.h"
+#include "platform/colorvalue.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "testenvironment.h"
 #include "pageframe/charactercopy.h"
 #include "platform/codepage1252.h"
+#include "testenvironment.h"
 
 #include <QClipboard>
 #include <QMimeData>

@@ -1,5 +1,5 @@
-#include "testenvironment.h"
 #include "pageframe/statusbar.h"
+#include "testenvironment.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -82,7 +82,8 @@ private slots:
                     control.report(step, 3);
                 return 0;
             },
-            [&](int) { done = true; }, [&](int step, int total) {
+            [&](int) { done = true; },
+            [&](int step, int total) {
                 QCOMPARE(total, 3);
                 steps.append(step);
             }));
@@ -125,8 +126,8 @@ private slots:
         {
             // The result is posted before the owner goes, and must not reach it after.
             Owner owner;
-            QVERIFY(owner.job.start([](const JobControl &) { return 1; },
-                                    [calls](int) { ++*calls; }));
+            QVERIFY(
+                owner.job.start([](const JobControl &) { return 1; }, [calls](int) { ++*calls; }));
             QThread::msleep(20);
         }
         QCoreApplication::processEvents();

@@ -2,8 +2,8 @@
 // regular file, and never puts a file in the place of a device, FIFO, socket or folder.
 #include "context/settings.h"
 #include "context/statefiles.h"
-#include "fontmodel/htmltablewriter.h"
 #include "fontmodel/fontfilecopy.h"
+#include "fontmodel/htmltablewriter.h"
 #include "nonregularfiles.h"
 #include "platform/checkedsave.h"
 #include "platform/familynamecache.h"

@@ -1,5 +1,5 @@
-#include "platform/scriptsamples.h"
 #include "fontmodel/lineshaper.h"
+#include "platform/scriptsamples.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

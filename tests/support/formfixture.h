@@ -1,7 +1,7 @@
 #pragma once
 
-#include "context/fontcontext.h"
 #include "app/mainwindow.h"
+#include "context/fontcontext.h"
 #include "fontfiles/browserpage.h"
 #include "fontfiles/infopage.h"
 #include "lists/fontlistview.h"

@@ -1,12 +1,12 @@
 #include "formfixture.h"
+#include "pageframe/pagecontrol.h"
+#include "pageframe/statusbar.h"
 #include "platform/codepage1252.h"
 #include "platform/colorvalue.h"
 #include "platform/fonttable.h"
 #include "views/charmapbox.h"
 #include "views/charmapgeometry.h"
 #include "views/charmaptexts.h"
-#include "pageframe/pagecontrol.h"
-#include "pageframe/statusbar.h"
 
 #include <QAction>
 #include <QClipboard>

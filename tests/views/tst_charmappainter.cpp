@@ -1,12 +1,12 @@
 #include "charmapgridcheck.h"
 #include "testenvironment.h"
 
+#include "fontmodel/glyphtext.h"
 #include "platform/codepage1252.h"
 #include "platform/colorvalue.h"
 #include "views/charmapfontsizes.h"
 #include "views/charmapgeometry.h"
 #include "views/charmappainter.h"
-#include "fontmodel/glyphtext.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,11 +1,11 @@
 #include "facefixtures.h"
+#include "fontmodel/facedesign.h"
 #include "formfixture.h"
+#include "pageframe/pagecontrol.h"
 #include "platform/fonttable.h"
 #include "testfiles.h"
 #include "views/designpanel.h"
-#include "fontmodel/facedesign.h"
 #include "views/shapedlineobject.h"
-#include "pageframe/pagecontrol.h"
 
 #include <QCheckBox>
 #include <QComboBox>

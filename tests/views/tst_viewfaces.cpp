@@ -1,9 +1,9 @@
 #include "facefixtures.h"
 #include "formfixture.h"
 #include "lists/samplecelldelegate.h"
+#include "pageframe/pagecontrol.h"
 #include "platform/fonttable.h"
 #include "views/charmapbox.h"
-#include "pageframe/pagecontrol.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "formfixture.h"
+#include "pageframe/pagecontrol.h"
+#include "pageframe/statusbar.h"
 #include "platform/colorvalue.h"
 #include "platform/fonttable.h"
 #include "views/charmapbox.h"
-#include "pageframe/pagecontrol.h"
-#include "pageframe/statusbar.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
