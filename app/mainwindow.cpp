@@ -45,7 +45,7 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     bands->setSpacing(0);
     m_bands =
         new ToolBands(*m_context, this, CoolBar1, Help, PopupMenuMain, OptionsDialog, ActionList1);
-    for (QAction *action : {Help, OptionsDialog, Quit})
+    for (QAction *action : {Help, OptionsDialog, m_quitAction})
         m_bands->addWindowAction(action);
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -62,12 +62,12 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     connect(PageControl1, &PageControl::pageShown, this, &TForm1::pageShown);
 
     // The main menu ends every band and opens with F10.
-    MainMenu1 = new MainMenu([this] { return activePage(); }, PopupMenuPages, PopupMenuMain,
-                             {OptionsDialog, Quit}, this);
-    ShowMainMenu = ToolBands::newAction(ActionList1, QStringLiteral("ShowMainMenu"),
+    m_mainMenu = new MainMenu([this] { return activePage(); }, PopupMenuPages, PopupMenuMain,
+                             {OptionsDialog, m_quitAction}, this);
+    m_showMainMenuAction = ToolBands::newAction(ActionList1, QStringLiteral("ShowMainMenu"),
                                         tr("Main menu"), QString(), QKeySequence(Qt::Key_F10));
-    m_bands->addWindowAction(ShowMainMenu);
-    connect(ShowMainMenu, &QAction::triggered, MainMenu1, &MainMenu::popUpFromTheKeyboard);
+    m_bands->addWindowAction(m_showMainMenuAction);
+    connect(m_showMainMenuAction, &QAction::triggered, m_mainMenu, &MainMenu::popUpFromTheKeyboard);
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -77,7 +77,7 @@ TForm1::TForm1(const FormEnvironment &environment, QWidget *parent)
     auto *bandRow = new QHBoxLayout;
     bandRow->setContentsMargins(0, 0, 4, 0);
     bandRow->addWidget(CoolBar1, 1);
-    bandRow->addWidget(MainMenu1->newButton(central), 0, Qt::AlignTop);
+    bandRow->addWidget(m_mainMenu->newButton(central), 0, Qt::AlignTop);
     layout->addLayout(bandRow);
     layout->addWidget(PageControl1, 1);
     setCentralWidget(central);
@@ -113,9 +113,9 @@ void TForm1::buildActions()
     OptionsDialog =
         ToolBands::newAction(ActionList1, QStringLiteral("OptionsDialog"), tr("Options"),
                              tr("Options"), QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    Quit = ToolBands::newAction(ActionList1, QStringLiteral("Quit"), tr("Quit"), tr("Quit"),
+    m_quitAction = ToolBands::newAction(ActionList1, QStringLiteral("Quit"), tr("Quit"), tr("Quit"),
                                 QKeySequence(Qt::CTRL | Qt::Key_Q));
-    Quit->setIcon(themeIcon(QStringLiteral("application-exit")));
+    m_quitAction->setIcon(themeIcon(QStringLiteral("application-exit")));
     Help->setIcon(themeIcon(QStringLiteral("help-contents")));
     OptionsDialog->setIcon(themeIcon(QStringLiteral("preferences-system")));
     About->setIcon(themeIcon(QStringLiteral("help-about")));

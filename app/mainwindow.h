@@ -103,12 +103,14 @@ public:
     PageControl *PageControl1 = nullptr;
     QTimer *Timer2 = nullptr;
     QMenu *PopupMenuPages = nullptr, *PopupMenuMain = nullptr, *PopupMenuTray = nullptr;
-    MainMenu *MainMenu1 = nullptr;
     QObject *ActionList1 = nullptr; // parent of the window's actions
-    QAction *Help = nullptr, *About = nullptr, *Refresh = nullptr, *OptionsDialog = nullptr,
-            *Quit = nullptr, *ShowMainMenu = nullptr;
+    QAction *Help = nullptr, *About = nullptr, *Refresh = nullptr, *OptionsDialog = nullptr;
     // The items of the help menu and the notification-area menu that are not actions above.
     QAction *Sendemail1 = nullptr, *Visithomepage1 = nullptr, *Exit1 = nullptr;
+    // The main menu (F10) and the commands the design does not have.
+    MainMenu *mainMenu() const { return m_mainMenu; }
+    QAction *quitAction() const { return m_quitAction; }
+    QAction *showMainMenuAction() const { return m_showMainMenuAction; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -150,4 +152,7 @@ private:
     // The window's state before its last minimise, and whether it is hidden in the tray.
     Qt::WindowStates m_stateBeforeMinimize = Qt::WindowMaximized;
     bool m_hiddenInTray = false;
+    MainMenu *m_mainMenu = nullptr;
+    QAction *m_quitAction = nullptr;
+    QAction *m_showMainMenuAction = nullptr;
 };

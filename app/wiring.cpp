@@ -43,7 +43,7 @@ void TForm1::connectHandlers()
     connect(Sendemail1, &QAction::triggered, this, &TForm1::Sendemail1Click);
     connect(Visithomepage1, &QAction::triggered, this, &TForm1::Visithomepage1Click);
     connect(OptionsDialog, &QAction::triggered, this, &TForm1::OptionsDialogExecute);
-    connect(Quit, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(m_quitAction, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     if (m_env.tray) {
         connect(m_env.tray, &TrayIcon::leftButtonPressed, this, &TForm1::RestoreMainForm);

@@ -124,7 +124,7 @@ int main(int argc, char **argv)
     view.setFamily(family, face);
     view.repaint();
     printOnce("page shown, first time", clock,
-              QStringLiteral("%1 cells").arg(view.Grid->characters()->rowCount()));
+              QStringLiteral("%1 cells").arg(view.grid()->characters()->rowCount()));
     Spread shows;
     for (int i = 0; i < 7; ++i) {
         view.setFamily(QStringLiteral("other"), FamilyFace{});
@@ -137,7 +137,7 @@ int main(int argc, char **argv)
     printSpread("page shown again (map read again)", shows);
 
     // Scrolling a warm grid: each step over lines painted once before, painted at once.
-    QScrollBar *bar = view.Grid->verticalScrollBar();
+    QScrollBar *bar = view.grid()->verticalScrollBar();
     const int steps = 150;
     for (const auto &[what, step] :
          {std::pair{"warm scroll by one line, paint", 48},
@@ -145,11 +145,11 @@ int main(int argc, char **argv)
         Spread paints;
         for (int pass = 0; pass < 2; ++pass) {
             bar->setValue(0);
-            view.Grid->viewport()->repaint();
+            view.grid()->viewport()->repaint();
             for (int i = 0; i < steps && bar->value() < bar->maximum(); ++i) {
                 clock.restart();
                 bar->setValue(bar->value() + step);
-                view.Grid->viewport()->repaint();
+                view.grid()->viewport()->repaint();
                 if (pass == 1)
                     paints.add(clock);
             }
@@ -160,17 +160,17 @@ int main(int argc, char **argv)
     for (int i = 0; i < 50; ++i) {
         clock.restart();
         bar->setValue(int(qint64(bar->maximum()) * ((i * 37) % 50) / 50));
-        view.Grid->viewport()->repaint();
+        view.grid()->viewport()->repaint();
         jumps.add(clock);
     }
     printSpread("cold jump anywhere, paint", jumps);
 
-    view.LackingBox->setChecked(true);
+    view.lackingBox()->setChecked(true);
     clock.restart();
     view.repaint();
     printOnce("with the characters it lacks, painted", clock,
-              QStringLiteral("%1 cells").arg(view.Grid->characters()->rowCount()));
-    view.LackingBox->setChecked(false);
+              QStringLiteral("%1 cells").arg(view.grid()->characters()->rowCount()));
+    view.lackingBox()->setChecked(false);
 
     clock.restart();
     const std::shared_ptr<const CharacterNameIndex> index = CharacterNameIndex::build();
@@ -189,7 +189,7 @@ int main(int argc, char **argv)
             searches.add(clock);
             const double searchWall = clock.wallMs(), searchCpu = clock.cpuMs();
             clock.restart();
-            view.SearchField->setText(query);
+            view.searchField()->setText(query);
             view.repaint();
             keystrokes.add(clock);
             std::printf("  %-12s %6lld found: search wall %6.2f cpu %6.2f ms; search, fill and "
@@ -198,7 +198,7 @@ int main(int argc, char **argv)
                         qlonglong(found.size()), searchWall, searchCpu, clock.wallMs(),
                         clock.cpuMs());
         }
-        view.SearchField->clear();
+        view.searchField()->clear();
     }
     printSpread("search per keystroke", searches);
     printSpread("search, fill and paint per keystroke", keystrokes);

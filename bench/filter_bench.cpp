@@ -88,17 +88,17 @@ void measure(TForm1 &form, double traitsReadyMs)
     PaintClock::printFigure("filter_data_build_ms", PaintClock::median(collect), 1);
     std::printf("# %zu languages\n", context.fontIndexService().familyTraits()->languages().size());
 
-    InstalledFilter &filter = *form.page<InstalledPage>().installedFilter;
+    InstalledFilter &filter = *form.page<InstalledPage>().installedFilter();
     const auto toggle = [](QAction *item) {
         return std::pair{[item] { item->trigger(); }, [item] { item->trigger(); }};
     };
-    for (const auto &[name, item] : {std::pair{"monospaced", filter.FilterMonospaced},
-                                     std::pair{"covers_sample", filter.FilterCoversSample},
-                                     std::pair{"bold_italic", filter.FilterBoldItalic}}) {
+    for (const auto &[name, item] : {std::pair{"monospaced", filter.monospacedItem()},
+                                     std::pair{"covers_sample", filter.coversSampleItem()},
+                                     std::pair{"bold_italic", filter.boldItalicItem()}}) {
         const auto [on, off] = toggle(item);
         measureChange(form, name, on, off);
     }
-    const QList<QAction *> languages = filter.MenuLanguage->actions();
+    const QList<QAction *> languages = filter.languageMenu()->actions();
     if (!languages.isEmpty()) {
         // The most common language keeps the most rows.
         const auto [on, off] = toggle(languages.first());
@@ -107,13 +107,13 @@ void measure(TForm1 &form, double traitsReadyMs)
     for (const auto &[name, text] : {std::pair{"contains_letter", QStringLiteral("g")},
                                      std::pair{"contains_missing", QStringLiteral("\u014B")}}) {
         measureChange(
-            form, name, [&filter, text = text] { filter.EditContains->setText(text); },
-            [&filter] { filter.EditContains->clear(); });
+            form, name, [&filter, text = text] { filter.containsEdit()->setText(text); },
+            [&filter] { filter.containsEdit()->clear(); });
     }
-    filter.FilterMonospaced->trigger();
+    filter.monospacedItem()->trigger();
     measureChange(
         form, "clear", [&filter] { filter.ClearFilterClick(); },
-        [&filter] { filter.FilterMonospaced->trigger(); });
+        [&filter] { filter.monospacedItem()->trigger(); });
 
     PaintClock::printFigure("peak_resident_vmhwm_mb", peakResidentMb(), 1);
 }

@@ -110,7 +110,7 @@ int main(int argc, char *argv[])
 
     QProgressBar *bar = form.ProgressForm->ProgressBar1;
     PaintClock::PaintCounter counter(bar);
-    HtmlExport &exporter = *form.page<InstalledPage>().htmlExport;
+    HtmlExport &exporter = *form.page<InstalledPage>().htmlExport();
     Figures whole;
     Figures click;
     std::vector<double> paints;

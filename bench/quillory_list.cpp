@@ -50,7 +50,7 @@ double prefixSearchMicroseconds(TForm1 &form, const QString &text)
     for (int i = 0; i < 101; ++i) {
         QElapsedTimer timer;
         timer.start();
-        found = form.page<InstalledPage>().quickSearch->ListView1DataFind(text, 0);
+        found = form.page<InstalledPage>().quickSearch()->ListView1DataFind(text, 0);
         times.push_back(timer.nsecsElapsed() / 1000.0);
     }
     std::printf("# search \"%s\" found row %d\n", qPrintable(text), found);

@@ -23,23 +23,23 @@ const QString ShowTabKey = QStringLiteral("characters/showTab");
 CharactersPage::CharactersPage(FontContext &context, ToolBands &bands, QObject *parent)
     : Page(parent), m_context(context)
 {
-    TabSheetCharacters = newSheet(QStringLiteral("TabSheetCharacters"));
-    ToolBar6 = bands.addToolBand(6);
-    bands.addStyleButtons(ToolBar6, QStringLiteral("6"));
-    bands.addOptionsButton(ToolBar6, QStringLiteral("6"));
-    QToolButton *copy = bands.addButton(ToolBar6, QStringLiteral("ToolButtonCopyCharacter"),
+    m_tabSheet = newSheet(QStringLiteral("TabSheetCharacters"));
+    m_toolBar = bands.addToolBand(6);
+    bands.addStyleButtons(m_toolBar, QStringLiteral("6"));
+    bands.addOptionsButton(m_toolBar, QStringLiteral("6"));
+    QToolButton *copy = bands.addButton(m_toolBar, QStringLiteral("ToolButtonCopyCharacter"),
                                         tr("Copy"), QStringLiteral("edit-copy"));
     connect(copy, &QToolButton::clicked, this, &CharactersPage::ToolButtonCopyCharacterClick);
     copy->setProperty("menuKey", QKeySequence(QKeySequence::Copy)); // in the grid, for the menu
-    connect(bands.addButton(ToolBar6, QStringLiteral("ToolButtonPreviousFont6"),
+    connect(bands.addButton(m_toolBar, QStringLiteral("ToolButtonPreviousFont6"),
                             tr("Previous font"), QStringLiteral("go-previous")),
             &QToolButton::clicked, this, &CharactersPage::ToolButtonPreviousFont6Click);
-    connect(bands.addButton(ToolBar6, QStringLiteral("ToolButtonNextFont6"), tr("Next font"),
+    connect(bands.addButton(m_toolBar, QStringLiteral("ToolButtonNextFont6"), tr("Next font"),
                             QStringLiteral("go-next")),
             &QToolButton::clicked, this, &CharactersPage::ToolButtonNextFont6Click);
 
-    View = new CharactersView;
-    TabSheetCharacters->layout()->addWidget(View);
+    m_view = new CharactersView;
+    m_tabSheet->layout()->addWidget(m_view);
 
     // Ctrl+F searches on every page: where the window already takes the key, the page follows
     // it while it shows.
@@ -51,12 +51,12 @@ CharactersPage::CharactersPage(FontContext &context, ToolBands &bands, QObject *
     if (windowFind) {
         connect(windowFind, &QAction::triggered, this, [this] {
             if (isActive())
-                View->focusSearch();
+                m_view->focusSearch();
         });
     } else {
-        auto *shortcut = new QShortcut(find, TabSheetCharacters);
+        auto *shortcut = new QShortcut(find, m_tabSheet);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, View, &CharactersView::focusSearch);
+        connect(shortcut, &QShortcut::activated, m_view, &CharactersView::focusSearch);
     }
 
     connect(&m_context, &FontContext::currentFamilyChanged, this, [this] {
@@ -71,7 +71,7 @@ CharactersPage::CharactersPage(FontContext &context, ToolBands &bands, QObject *
 
 QWidget *CharactersPage::mainControl() const
 {
-    return View->Grid;
+    return m_view->grid();
 }
 
 std::optional<bool> CharactersPage::ownFlag() const
@@ -94,7 +94,7 @@ void CharactersPage::showFamily()
 {
     const QString &family = m_context.currentFontName();
     const ::Settings &settings = m_context.settings();
-    View->setFamily(family,
+    m_view->setFamily(family,
                     m_context.fontTable().face(family, settings.FontStyle, settings.FontSize));
 }
 
@@ -109,14 +109,14 @@ void CharactersPage::buildNameIndex()
         },
         [this](std::shared_ptr<const CharacterNameIndex> index) {
             m_index = std::move(index);
-            View->setNameIndex(m_index);
+            m_view->setNameIndex(m_index);
             emit nameIndexRead();
         });
 }
 
 void CharactersPage::ToolButtonCopyCharacterClick()
 {
-    View->copyChosen();
+    m_view->copyChosen();
 }
 
 void CharactersPage::ToolButtonPreviousFont6Click()

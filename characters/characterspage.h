@@ -20,9 +20,9 @@ class CharactersPage : public Page
 public:
     CharactersPage(FontContext &context, ToolBands &bands, QObject *parent = nullptr);
 
-    QWidget *sheet() const override { return TabSheetCharacters; }
+    QWidget *sheet() const override { return m_tabSheet; }
     QString caption() const override { return tr("Characters"); }
-    QToolBar *toolBar() const override { return ToolBar6; }
+    QToolBar *toolBar() const override { return m_toolBar; }
     QWidget *mainControl() const override;
     std::optional<bool> ownFlag() const override;
     void setOwnFlag(bool shown) override;
@@ -39,9 +39,7 @@ public:
     bool hasNameIndex() const { return m_index != nullptr; }
     bool isReadingNames() const { return m_indexJob.isRunning(); }
 
-    QWidget *TabSheetCharacters = nullptr;
-    QToolBar *ToolBar6 = nullptr;
-    CharactersView *View = nullptr;
+    CharactersView *view() const { return m_view; }
 
 signals:
     // The names have been read and the search finds characters by them now.
@@ -55,6 +53,9 @@ private:
 
     FontContext &m_context;
     std::shared_ptr<const CharacterNameIndex> m_index;
+    QWidget *m_tabSheet = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    CharactersView *m_view = nullptr;
     // Last: it ends its thread before the rest of the page goes.
     BackgroundJob<std::shared_ptr<const CharacterNameIndex>> m_indexJob{this};
 };

@@ -33,56 +33,56 @@ CharactersView::CharactersView(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("CharactersView"));
     m_model = new CharacterListModel(this);
 
-    BlockList = new QListWidget;
-    BlockList->setObjectName(QStringLiteral("BlockList"));
-    BlockList->setAccessibleName(tr("Unicode blocks"));
-    BlockList->setFixedWidth(230);
+    m_blockList = new QListWidget;
+    m_blockList->setObjectName(QStringLiteral("BlockList"));
+    m_blockList->setAccessibleName(tr("Unicode blocks"));
+    m_blockList->setFixedWidth(230);
 
-    SearchField = new QLineEdit;
-    SearchField->setObjectName(QStringLiteral("SearchField"));
-    SearchField->setAccessibleName(tr("Search characters"));
-    SearchField->setPlaceholderText(tr("Search by name, code point or character"));
-    LackingBox = new QCheckBox(tr("Show characters the family lacks"));
-    LackingBox->setObjectName(QStringLiteral("LackingBox"));
-    SearchNote = new QLabel;
-    SearchNote->setObjectName(QStringLiteral("SearchNote"));
+    m_searchField = new QLineEdit;
+    m_searchField->setObjectName(QStringLiteral("SearchField"));
+    m_searchField->setAccessibleName(tr("Search characters"));
+    m_searchField->setPlaceholderText(tr("Search by name, code point or character"));
+    m_lackingBox = new QCheckBox(tr("Show characters the family lacks"));
+    m_lackingBox->setObjectName(QStringLiteral("LackingBox"));
+    m_searchNote = new QLabel;
+    m_searchNote->setObjectName(QStringLiteral("SearchNote"));
 
-    Grid = new CharacterGrid(m_model);
-    Grid->setAccessibleName(tr("Characters"));
-    EmptyNote = new QLabel;
-    EmptyNote->setObjectName(QStringLiteral("EmptyNote"));
-    EmptyNote->setWordWrap(true);
-    EmptyNote->setAlignment(Qt::AlignCenter);
-    GridStack = new QStackedWidget;
-    GridStack->addWidget(Grid);
-    GridStack->addWidget(EmptyNote);
+    m_grid = new CharacterGrid(m_model);
+    m_grid->setAccessibleName(tr("Characters"));
+    m_emptyNote = new QLabel;
+    m_emptyNote->setObjectName(QStringLiteral("EmptyNote"));
+    m_emptyNote->setWordWrap(true);
+    m_emptyNote->setAlignment(Qt::AlignCenter);
+    m_gridStack = new QStackedWidget;
+    m_gridStack->addWidget(m_grid);
+    m_gridStack->addWidget(m_emptyNote);
 
     auto *searchRow = new QHBoxLayout;
-    searchRow->addWidget(SearchField, 1);
-    searchRow->addWidget(LackingBox);
+    searchRow->addWidget(m_searchField, 1);
+    searchRow->addWidget(m_lackingBox);
     auto *centre = new QVBoxLayout;
     centre->addLayout(searchRow);
-    centre->addWidget(SearchNote);
-    centre->addWidget(GridStack, 1);
+    centre->addWidget(m_searchNote);
+    centre->addWidget(m_gridStack, 1);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(BlockList);
+    layout->addWidget(m_blockList);
     layout->addLayout(centre, 1);
     layout->addWidget(buildDetailPanel());
 
-    setTabOrder(BlockList, SearchField);
-    setTabOrder(SearchField, LackingBox);
-    setTabOrder(LackingBox, Grid);
-    setTabOrder(Grid, CopyButton);
+    setTabOrder(m_blockList, m_searchField);
+    setTabOrder(m_searchField, m_lackingBox);
+    setTabOrder(m_lackingBox, m_grid);
+    setTabOrder(m_grid, m_copyButton);
 
-    connect(SearchField, &QLineEdit::textChanged, this, &CharactersView::showCharacters);
-    connect(SearchField, &QLineEdit::returnPressed, this, &CharactersView::searchReturnPressed);
-    connect(LackingBox, &QCheckBox::toggled, this, &CharactersView::showCharacters);
-    connect(Grid, &CharacterGrid::currentRowChanged, this, &CharactersView::gridRowChanged);
-    connect(Grid, &CharacterGrid::copyRequested, this, &CharactersView::copyChosen);
-    connect(CopyButton, &QPushButton::clicked, this, &CharactersView::copyChosen);
-    connect(BlockList, &QListWidget::currentRowChanged, this, &CharactersView::blockChosen);
+    connect(m_searchField, &QLineEdit::textChanged, this, &CharactersView::showCharacters);
+    connect(m_searchField, &QLineEdit::returnPressed, this, &CharactersView::searchReturnPressed);
+    connect(m_lackingBox, &QCheckBox::toggled, this, &CharactersView::showCharacters);
+    connect(m_grid, &CharacterGrid::currentRowChanged, this, &CharactersView::gridRowChanged);
+    connect(m_grid, &CharacterGrid::copyRequested, this, &CharactersView::copyChosen);
+    connect(m_copyButton, &QPushButton::clicked, this, &CharactersView::copyChosen);
+    connect(m_blockList, &QListWidget::currentRowChanged, this, &CharactersView::blockChosen);
     showDetail();
 }
 
@@ -93,32 +93,32 @@ QWidget *CharactersView::buildDetailPanel()
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("DetailPanel"));
     panel->setFixedWidth(250);
-    Glyph = new CharacterGlyph;
-    NameLabel = newLabel(QStringLiteral("NameLabel"));
-    NameLabel->setAccessibleName(tr("Character name"));
-    QFont bold = NameLabel->font();
+    m_glyph = new CharacterGlyph;
+    m_nameLabel = newLabel(QStringLiteral("NameLabel"));
+    m_nameLabel->setAccessibleName(tr("Character name"));
+    QFont bold = m_nameLabel->font();
     bold.setBold(true);
-    NameLabel->setFont(bold);
-    CodeLabel = newLabel(QStringLiteral("CodeLabel"));
-    Utf8Label = newLabel(QStringLiteral("Utf8Label"));
-    CategoryLabel = newLabel(QStringLiteral("CategoryLabel"));
-    BlockLabel = newLabel(QStringLiteral("BlockLabel"));
-    TypingLabel = newLabel(QStringLiteral("TypingLabel"));
-    CopyButton = new QPushButton(tr("Copy"));
-    CopyButton->setObjectName(QStringLiteral("CopyButton"));
+    m_nameLabel->setFont(bold);
+    m_codeLabel = newLabel(QStringLiteral("CodeLabel"));
+    m_utf8Label = newLabel(QStringLiteral("Utf8Label"));
+    m_categoryLabel = newLabel(QStringLiteral("CategoryLabel"));
+    m_blockLabel = newLabel(QStringLiteral("BlockLabel"));
+    m_typingLabel = newLabel(QStringLiteral("TypingLabel"));
+    m_copyButton = new QPushButton(tr("Copy"));
+    m_copyButton->setObjectName(QStringLiteral("CopyButton"));
 
     auto *fields = new QFormLayout;
-    fields->addRow(tr("Code point:"), CodeLabel);
-    fields->addRow(tr("UTF-8:"), Utf8Label);
-    fields->addRow(tr("Category:"), CategoryLabel);
-    fields->addRow(tr("Block:"), BlockLabel);
-    fields->addRow(tr("Type it:"), TypingLabel);
+    fields->addRow(tr("Code point:"), m_codeLabel);
+    fields->addRow(tr("UTF-8:"), m_utf8Label);
+    fields->addRow(tr("Category:"), m_categoryLabel);
+    fields->addRow(tr("Block:"), m_blockLabel);
+    fields->addRow(tr("Type it:"), m_typingLabel);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Glyph);
-    layout->addWidget(NameLabel);
+    layout->addWidget(m_glyph);
+    layout->addWidget(m_nameLabel);
     layout->addLayout(fields);
-    layout->addWidget(CopyButton);
+    layout->addWidget(m_copyButton);
     layout->addStretch(1);
     return panel;
 }
@@ -128,28 +128,28 @@ void CharactersView::setFamily(const QString &family, const FamilyFace &face)
     const bool sameFile = m_faceRead && face.file == m_face.file && face.index == m_face.index;
     m_family = family;
     m_face = face;
-    Grid->setFace(face.font);
-    Glyph->setFace(face.font);
+    m_grid->setFace(face.font);
+    m_glyph->setFace(face.font);
     if (sameFile)
         return;
     m_faceRead = true;
     m_characters = FamilyCharacters::read(face.file, face.index);
     switch (m_characters.status()) {
     case FamilyCharacters::Status::Read:
-        EmptyNote->clear();
+        m_emptyNote->clear();
         break;
     case FamilyCharacters::Status::NoFile:
-        EmptyNote->setText(tr("No font file stands behind this family."));
+        m_emptyNote->setText(tr("No font file stands behind this family."));
         break;
     case FamilyCharacters::Status::Unreadable:
-        EmptyNote->setText(tr("The character map of this font cannot be read."));
+        m_emptyNote->setText(tr("The character map of this font cannot be read."));
         break;
     case FamilyCharacters::Status::Empty:
-        EmptyNote->setText(tr("This font maps no characters."));
+        m_emptyNote->setText(tr("This font maps no characters."));
         break;
     }
-    GridStack->setCurrentWidget(
-        m_characters.characters().empty() ? static_cast<QWidget *>(EmptyNote) : Grid);
+    m_gridStack->setCurrentWidget(
+        m_characters.characters().empty() ? static_cast<QWidget *>(m_emptyNote) : m_grid);
     showBlocks();
     showCharacters();
 }
@@ -157,29 +157,29 @@ void CharactersView::setFamily(const QString &family, const FamilyFace &face)
 void CharactersView::setNameIndex(std::shared_ptr<const CharacterNameIndex> index)
 {
     m_index = std::move(index);
-    if (!SearchField->text().trimmed().isEmpty())
+    if (!m_searchField->text().trimmed().isEmpty())
         showCharacters();
 }
 
 void CharactersView::showBlocks()
 {
-    const QSignalBlocker blocker(BlockList);
-    BlockList->clear();
+    const QSignalBlocker blocker(m_blockList);
+    m_blockList->clear();
     for (const CharacterBlock &block : m_characters.blocks()) {
-        BlockList->addItem(tr("%1 (%2)").arg(block.name).arg(block.count));
+        m_blockList->addItem(tr("%1 (%2)").arg(block.name).arg(block.count));
         // Long names are cut at the list's edge.
-        BlockList->item(BlockList->count() - 1)->setToolTip(block.name);
+        m_blockList->item(m_blockList->count() - 1)->setToolTip(block.name);
     }
 }
 
 void CharactersView::showCharacters()
 {
-    const QString query = SearchField->text();
-    const bool lacking = LackingBox->isChecked();
+    const QString query = m_searchField->text();
+    const bool lacking = m_lackingBox->isChecked();
     const bool searching = !query.trimmed().isEmpty();
     if (!searching) {
         m_model->setCharacters(m_characters.shownCharacters(lacking), &m_characters);
-        SearchNote->clear();
+        m_searchNote->clear();
     } else {
         std::vector<char32_t> found;
         for (const char32_t code : CharacterSearch::find(query, m_index.get()))
@@ -189,7 +189,7 @@ void CharactersView::showCharacters()
         for (const char32_t code : found)
             present += m_characters.contains(code);
         m_model->setCharacters(std::move(found), &m_characters);
-        SearchNote->setText(!m_index ? tr("Reading the character names...")
+        m_searchNote->setText(!m_index ? tr("Reading the character names...")
                             : present == 0
                                 ? tr("No character of this family matches.")
                                 : tr("Characters of this family that match: %1").arg(present));
@@ -199,8 +199,8 @@ void CharactersView::showCharacters()
         row = m_model->firstPresentRowFrom(0);
     {
         // A search leaves the chosen character as it was until the user chooses a result.
-        const QSignalBlocker blocker(Grid);
-        Grid->setCurrentRow(row);
+        const QSignalBlocker blocker(m_grid);
+        m_grid->setCurrentRow(row);
     }
     if (row >= 0 || !searching)
         gridRowChanged(row);
@@ -211,7 +211,7 @@ bool CharactersView::chooseCharacter(char32_t code)
     const int row = m_model->rowOf(code);
     if (row < 0)
         return false;
-    Grid->setCurrentRow(row);
+    m_grid->setCurrentRow(row);
     return true;
 }
 
@@ -219,11 +219,11 @@ void CharactersView::gridRowChanged(int row)
 {
     if (row >= 0)
         m_chosen = m_model->codeAt(row);
-    else if (SearchField->text().trimmed().isEmpty())
+    else if (m_searchField->text().trimmed().isEmpty())
         m_chosen.reset();
     if (m_chosen) {
-        const QSignalBlocker blocker(BlockList);
-        BlockList->setCurrentRow(int(m_characters.blockOf(*m_chosen)));
+        const QSignalBlocker blocker(m_blockList);
+        m_blockList->setCurrentRow(int(m_characters.blockOf(*m_chosen)));
     }
     showDetail();
 }
@@ -233,9 +233,9 @@ void CharactersView::blockChosen(int row)
     if (row < 0 || row >= m_characters.blocks().size())
         return;
     const CharacterBlock &block = m_characters.blocks().at(row);
-    if (!SearchField->text().isEmpty()) {
-        const QSignalBlocker blocker(SearchField);
-        SearchField->clear();
+    if (!m_searchField->text().isEmpty()) {
+        const QSignalBlocker blocker(m_searchField);
+        m_searchField->clear();
         showCharacters();
     }
     // The grid scrolls so that the block starts at its top.
@@ -248,28 +248,28 @@ void CharactersView::blockChosen(int row)
     }
     if (first < 0)
         return;
-    Grid->setCurrentRow(first);
-    Grid->scrollTo(m_model->index(first), QAbstractItemView::PositionAtTop);
+    m_grid->setCurrentRow(first);
+    m_grid->scrollTo(m_model->index(first), QAbstractItemView::PositionAtTop);
 }
 
 void CharactersView::searchReturnPressed()
 {
     // An empty search finds nothing to choose: Return goes to the grid, the choice as it was.
-    if (SearchField->text().trimmed().isEmpty()) {
-        Grid->setFocus(Qt::OtherFocusReason);
+    if (m_searchField->text().trimmed().isEmpty()) {
+        m_grid->setFocus(Qt::OtherFocusReason);
         return;
     }
     const int row = m_model->firstPresentRowFrom(0);
     if (row < 0)
         return;
-    Grid->setCurrentRow(row);
-    Grid->setFocus(Qt::OtherFocusReason);
+    m_grid->setCurrentRow(row);
+    m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void CharactersView::focusSearch()
 {
-    SearchField->setFocus(Qt::ShortcutFocusReason);
-    SearchField->selectAll();
+    m_searchField->setFocus(Qt::ShortcutFocusReason);
+    m_searchField->selectAll();
 }
 
 void CharactersView::showDetail()
@@ -277,16 +277,16 @@ void CharactersView::showDetail()
     const bool shown = m_chosen.has_value();
     const char32_t code = m_chosen.value_or(0);
     const bool present = shown && m_characters.contains(code);
-    Glyph->setCharacter(code, present);
-    NameLabel->setText(shown ? UnicodeCharacter::name(code) : QString());
-    CodeLabel->setText(shown ? UnicodeCharacter::codePointText(code) : QString());
-    Utf8Label->setText(shown ? UnicodeCharacter::utf8Text(code) : QString());
-    CategoryLabel->setText(shown ? UnicodeCharacter::categoryName(code) : QString());
-    BlockLabel->setText(shown ? UnicodeCharacter::blockName(UnicodeCharacter::block(code))
+    m_glyph->setCharacter(code, present);
+    m_nameLabel->setText(shown ? UnicodeCharacter::name(code) : QString());
+    m_codeLabel->setText(shown ? UnicodeCharacter::codePointText(code) : QString());
+    m_utf8Label->setText(shown ? UnicodeCharacter::utf8Text(code) : QString());
+    m_categoryLabel->setText(shown ? UnicodeCharacter::categoryName(code) : QString());
+    m_blockLabel->setText(shown ? UnicodeCharacter::blockName(UnicodeCharacter::block(code))
                               : QString());
-    TypingLabel->setText(shown ? UnicodeCharacter::typingText(code) : QString());
-    Glyph->setAccessibleName(shown ? UnicodeCharacter::name(code) : QString());
-    CopyButton->setEnabled(shown);
+    m_typingLabel->setText(shown ? UnicodeCharacter::typingText(code) : QString());
+    m_glyph->setAccessibleName(shown ? UnicodeCharacter::name(code) : QString());
+    m_copyButton->setEnabled(shown);
 }
 
 void CharactersView::copyChosen()

@@ -43,17 +43,21 @@ public:
     void copyChosen();
     void focusSearch();
 
-    QListWidget *BlockList = nullptr;
-    QLineEdit *SearchField = nullptr;
-    QCheckBox *LackingBox = nullptr;
-    QLabel *SearchNote = nullptr;
-    QStackedWidget *GridStack = nullptr;
-    CharacterGrid *Grid = nullptr;
-    QLabel *EmptyNote = nullptr;
-    CharacterGlyph *Glyph = nullptr;
-    QLabel *NameLabel = nullptr, *CodeLabel = nullptr, *Utf8Label = nullptr,
-           *CategoryLabel = nullptr, *BlockLabel = nullptr, *TypingLabel = nullptr;
-    QPushButton *CopyButton = nullptr;
+    QListWidget *blockList() const { return m_blockList; }
+    QLineEdit *searchField() const { return m_searchField; }
+    QCheckBox *lackingBox() const { return m_lackingBox; }
+    QLabel *searchNote() const { return m_searchNote; }
+    QStackedWidget *gridStack() const { return m_gridStack; }
+    CharacterGrid *grid() const { return m_grid; }
+    QLabel *emptyNote() const { return m_emptyNote; }
+    CharacterGlyph *glyph() const { return m_glyph; }
+    QLabel *nameLabel() const { return m_nameLabel; }
+    QLabel *codeLabel() const { return m_codeLabel; }
+    QLabel *utf8Label() const { return m_utf8Label; }
+    QLabel *categoryLabel() const { return m_categoryLabel; }
+    QLabel *blockLabel() const { return m_blockLabel; }
+    QLabel *typingLabel() const { return m_typingLabel; }
+    QPushButton *copyButton() const { return m_copyButton; }
 
 private:
     QWidget *buildDetailPanel();
@@ -72,4 +76,19 @@ private:
     FamilyCharacters m_characters;
     std::shared_ptr<const CharacterNameIndex> m_index;
     std::optional<char32_t> m_chosen;
+    QListWidget *m_blockList = nullptr;
+    QLineEdit *m_searchField = nullptr;
+    QCheckBox *m_lackingBox = nullptr;
+    QLabel *m_searchNote = nullptr;
+    QStackedWidget *m_gridStack = nullptr;
+    CharacterGrid *m_grid = nullptr;
+    QLabel *m_emptyNote = nullptr;
+    CharacterGlyph *m_glyph = nullptr;
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_codeLabel = nullptr;
+    QLabel *m_utf8Label = nullptr;
+    QLabel *m_categoryLabel = nullptr;
+    QLabel *m_blockLabel = nullptr;
+    QLabel *m_typingLabel = nullptr;
+    QPushButton *m_copyButton = nullptr;
 };

@@ -332,7 +332,7 @@ void BrowserPage::ShellTreeView1Change()
 
 void BrowserPage::PopupMenuInstallPopup()
 {
-    QAction *install = InstallItem;
+    QAction *install = m_installItem;
     install->setEnabled(true);
     const QModelIndexList selected = selectedItems(ShellListView1);
     if (!selected.isEmpty())

@@ -43,7 +43,7 @@ void BrowserPage::buildNavigation()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    GoUp = add(QStringLiteral("GoUp"), tr("Parent Folder"), QStringLiteral("go-up"),
+    m_goUpAction = add(QStringLiteral("GoUp"), tr("Parent Folder"), QStringLiteral("go-up"),
                {QKeySequence(Qt::ALT | Qt::Key_Up)}, &BrowserPage::GoUpExecute);
     // Backspace goes up from the tree and the list only: in a text box it deletes.
     for (QWidget *view :
@@ -52,28 +52,28 @@ void BrowserPage::buildNavigation()
         backspace->setContext(Qt::WidgetShortcut);
         connect(backspace, &QShortcut::activated, this, &BrowserPage::GoUpExecute);
     }
-    GoBack = add(QStringLiteral("GoBack"), tr("Back"), QStringLiteral("go-previous"),
+    m_goBackAction = add(QStringLiteral("GoBack"), tr("Back"), QStringLiteral("go-previous"),
                  {QKeySequence(Qt::ALT | Qt::Key_Left)}, &BrowserPage::GoBackExecute);
-    GoForward = add(QStringLiteral("GoForward"), tr("Forward"), QStringLiteral("go-next"),
+    m_goForwardAction = add(QStringLiteral("GoForward"), tr("Forward"), QStringLiteral("go-next"),
                     {QKeySequence(Qt::ALT | Qt::Key_Right)}, &BrowserPage::GoForwardExecute);
-    OpenLocation = add(QStringLiteral("OpenLocation"), tr("Location..."),
+    m_openLocationAction = add(QStringLiteral("OpenLocation"), tr("Location..."),
                        QStringLiteral("document-open-folder"), {QKeySequence(Qt::CTRL | Qt::Key_L)},
                        &BrowserPage::OpenLocationExecute);
-    Reload = add(QStringLiteral("Reload"), tr("Reload"), QStringLiteral("view-refresh"),
+    m_reloadAction = add(QStringLiteral("Reload"), tr("Reload"), QStringLiteral("view-refresh"),
                  {QKeySequence(QKeySequence::Refresh)}, &BrowserPage::ReloadExecute);
 
-    PopupMenuGo = ToolBands::newMenu(TabSheetInstaller, QStringLiteral("PopupMenuGo"));
-    PopupMenuGo->setTitle(tr("Go"));
-    PopupMenuGo->addActions({GoUp, GoBack, GoForward, OpenLocation, Reload});
+    m_goMenu = ToolBands::newMenu(TabSheetInstaller, QStringLiteral("PopupMenuGo"));
+    m_goMenu->setTitle(tr("Go"));
+    m_goMenu->addActions({m_goUpAction, m_goBackAction, m_goForwardAction, m_openLocationAction, m_reloadAction});
     updateGoActions();
 
-    LocationEdit = new QLineEdit;
-    LocationEdit->setObjectName(QStringLiteral("LocationEdit"));
-    LocationEdit->setAccessibleName(tr("Location"));
-    LocationEdit->setPlaceholderText(tr("Type a folder or a font file"));
-    LocationEdit->hide();
-    static_cast<QBoxLayout *>(TabSheetInstaller->layout())->insertWidget(0, LocationEdit);
-    connect(LocationEdit, &QLineEdit::returnPressed, this, &BrowserPage::LocationEditReturn);
+    m_locationEdit = new QLineEdit;
+    m_locationEdit->setObjectName(QStringLiteral("LocationEdit"));
+    m_locationEdit->setAccessibleName(tr("Location"));
+    m_locationEdit->setPlaceholderText(tr("Type a folder or a font file"));
+    m_locationEdit->hide();
+    static_cast<QBoxLayout *>(TabSheetInstaller->layout())->insertWidget(0, m_locationEdit);
+    connect(m_locationEdit, &QLineEdit::returnPressed, this, &BrowserPage::LocationEditReturn);
 }
 
 QString BrowserPage::shownFolder() const
@@ -84,8 +84,8 @@ QString BrowserPage::shownFolder() const
 
 void BrowserPage::updateGoActions()
 {
-    GoBack->setEnabled(m_history.canGoBack());
-    GoForward->setEnabled(m_history.canGoForward());
+    m_goBackAction->setEnabled(m_history.canGoBack());
+    m_goForwardAction->setEnabled(m_history.canGoForward());
 }
 
 void BrowserPage::goThroughHistory(const QString &folder)
@@ -117,24 +117,24 @@ void BrowserPage::GoForwardExecute()
 
 void BrowserPage::OpenLocationExecute()
 {
-    if (!LocationEdit->completer()) {
+    if (!m_locationEdit->completer()) {
         // The completion reads folders only when the field is first used.
-        auto *paths = new QFileSystemModel(LocationEdit);
+        auto *paths = new QFileSystemModel(m_locationEdit);
         paths->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         paths->setRootPath(QDir::rootPath());
-        auto *completer = new QCompleter(paths, LocationEdit);
+        auto *completer = new QCompleter(paths, m_locationEdit);
         completer->setCompletionMode(QCompleter::PopupCompletion);
-        LocationEdit->setCompleter(completer);
+        m_locationEdit->setCompleter(completer);
     }
-    LocationEdit->setText(shownFolder());
-    LocationEdit->show();
-    LocationEdit->setFocus(Qt::ShortcutFocusReason);
-    LocationEdit->selectAll();
+    m_locationEdit->setText(shownFolder());
+    m_locationEdit->show();
+    m_locationEdit->setFocus(Qt::ShortcutFocusReason);
+    m_locationEdit->selectAll();
 }
 
 void BrowserPage::LocationEditReturn()
 {
-    QString typed = LocationEdit->text().trimmed();
+    QString typed = m_locationEdit->text().trimmed();
     if (typed.isEmpty())
         return;
     if (typed == u'~' || typed.startsWith(QLatin1String("~/")))
@@ -143,7 +143,7 @@ void BrowserPage::LocationEditReturn()
     const QString folder = shownFolder();
     if (const BrowserTarget target = resolveBrowserTarget(typed, folder); !target.error.isEmpty()) {
         m_context.reportError(target.error);
-        LocationEdit->setFocus(Qt::OtherFocusReason);
+        m_locationEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
     closeLocation();
@@ -152,13 +152,13 @@ void BrowserPage::LocationEditReturn()
 
 void BrowserPage::closeLocation()
 {
-    LocationEdit->hide();
+    m_locationEdit->hide();
     ShellListView1->setFocus(Qt::OtherFocusReason);
 }
 
 bool BrowserPage::escapePressed(QWidget *focus)
 {
-    if (focus != LocationEdit || !LocationEdit->isVisible())
+    if (focus != m_locationEdit || !m_locationEdit->isVisible())
         return false;
     closeLocation();
     return true;

@@ -41,9 +41,9 @@ BrowserPage::BrowserPage(FontContext &context, ToolBands &bands, InstallCommands
     PopupMenuEmpty = ToolBands::newMenu(TabSheetInstaller, QStringLiteral("PopupMenuEmpty"));
     PopupMenuInstall = ToolBands::newMenu(TabSheetInstaller, QStringLiteral("PopupMenuInstall"));
     PopupMenuInstall->setTitle(tr("File"));
-    InstallItem = ToolBands::addMenuItem(PopupMenuInstall, QStringLiteral("Install"), tr("Install"),
+    m_installItem = ToolBands::addMenuItem(PopupMenuInstall, QStringLiteral("Install"), tr("Install"),
                                          QKeySequence(Qt::Key_Insert));
-    connect(InstallItem, &QAction::triggered, this, &BrowserPage::InstallClick);
+    connect(m_installItem, &QAction::triggered, this, &BrowserPage::InstallClick);
     QAction *selectAll =
         ToolBands::addMenuItem(PopupMenuInstall, QStringLiteral("SelectAll"),
                                tr("Select All Fonts"), QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -139,7 +139,7 @@ BrowserPage::BrowserPage(FontContext &context, ToolBands &bands, InstallCommands
                 ShellTreeView1Change();
                 if (!m_goingThroughHistory)
                     m_history.visit(folder);
-                if (GoBack)
+                if (m_goBackAction)
                     updateGoActions();
             });
     connect(ShellListView1, &QAbstractItemView::activated, this,
@@ -171,7 +171,7 @@ BrowserPage::BrowserPage(FontContext &context, ToolBands &bands, InstallCommands
     insertKey->setContext(Qt::WidgetShortcut);
     connect(insertKey, &QShortcut::activated, this, [this] {
         PopupMenuInstallPopup();
-        if (InstallItem->isEnabled())
+        if (m_installItem->isEnabled())
             InstallClick();
     });
     auto *selectAllKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), ShellListView1);

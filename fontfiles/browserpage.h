@@ -40,7 +40,7 @@ public:
     void sampleTextChanged() override { ShellListView1Click(); }
     void windowClosed() override { UnloadPreviewFont(); }
     bool escapePressed(QWidget *focus) override;
-    QList<QMenu *> menus() const override { return {PopupMenuInstall, PopupMenuGo}; }
+    QList<QMenu *> menus() const override { return {PopupMenuInstall, m_goMenu}; }
 
     // Shows the page on a path given to the program, relative to `currentFolder`: a folder, or
     // a file's folder with the file chosen. A path that cannot be opened is reported and
@@ -73,13 +73,16 @@ public:
     QTreeView *ShellTreeView1 = nullptr, *ShellListView1 = nullptr;
     QTextEdit *RichEdit2 = nullptr;
     StatusBar *StatusBarInstaller = nullptr;
-    QMenu *PopupMenuEmpty = nullptr, *PopupMenuInstall = nullptr, *PopupMenuGo = nullptr;
-    QAction *InstallItem = nullptr; // the list menu's "Install"
+    QMenu *PopupMenuEmpty = nullptr, *PopupMenuInstall = nullptr;
     QAction *Uninstall = nullptr;
-    // Moving between folders from the keyboard, as in a file manager.
-    QAction *GoUp = nullptr, *GoBack = nullptr, *GoForward = nullptr, *OpenLocation = nullptr,
-            *Reload = nullptr;
-    QLineEdit *LocationEdit = nullptr; // shown by Ctrl+L
+    QMenu *goMenu() const { return m_goMenu; }
+    QAction *installItem() const { return m_installItem; }
+    QAction *goUpAction() const { return m_goUpAction; }
+    QAction *goBackAction() const { return m_goBackAction; }
+    QAction *goForwardAction() const { return m_goForwardAction; }
+    QAction *openLocationAction() const { return m_openLocationAction; }
+    QAction *reloadAction() const { return m_reloadAction; }
+    QLineEdit *locationEdit() const { return m_locationEdit; }
 
     // The folder the tree and the list show.
     QString shownFolder() const;
@@ -115,4 +118,13 @@ private:
     QString m_browserFileToChoose; // chosen in the list once its folder has been read
     FolderHistory m_history;
     bool m_goingThroughHistory = false;
+    QMenu *m_goMenu = nullptr;
+    QAction *m_installItem = nullptr; // the list menu's "Install"
+    // Moving between folders from the keyboard, as in a file manager.
+    QAction *m_goUpAction = nullptr;
+    QAction *m_goBackAction = nullptr;
+    QAction *m_goForwardAction = nullptr;
+    QAction *m_openLocationAction = nullptr;
+    QAction *m_reloadAction = nullptr;
+    QLineEdit *m_locationEdit = nullptr; // shown by Ctrl+L
 };

@@ -38,57 +38,57 @@ InstalledFilter::InstalledFilter(FontContext &context, ToolBands &bands, QToolBa
                                  QObject *parent)
     : QObject(parent), m_context(context)
 {
-    PopupMenuFilter = ToolBands::newMenu(bar, QStringLiteral("PopupMenuFilter"));
-    PopupMenuFilter->setTitle(tr("Filter"));
-    FilterNotReady = ToolBands::addMenuItem(PopupMenuFilter, QStringLiteral("FilterNotReady"),
+    m_filterMenu = ToolBands::newMenu(bar, QStringLiteral("PopupMenuFilter"));
+    m_filterMenu->setTitle(tr("Filter"));
+    m_notReadyItem = ToolBands::addMenuItem(m_filterMenu, QStringLiteral("FilterNotReady"),
                                             tr("Reading the fonts' properties..."));
-    FilterNotReady->setEnabled(false);
-    FilterMonospaced = addFilterItem(QStringLiteral("FilterMonospaced"), tr("Monospaced"),
+    m_notReadyItem->setEnabled(false);
+    m_monospacedItem = addFilterItem(QStringLiteral("FilterMonospaced"), tr("Monospaced"),
                                      &FamilyFilter::monospaced);
-    FilterCoversSample = addFilterItem(QStringLiteral("FilterCoversSample"),
+    m_coversSampleItem = addFilterItem(QStringLiteral("FilterCoversSample"),
                                        tr("Covers the sample text"), &FamilyFilter::coversSample);
-    FilterVariable =
+    m_variableItem =
         addFilterItem(QStringLiteral("FilterVariable"), tr("Variable"), &FamilyFilter::variable);
-    FilterColour =
+    m_colourItem =
         addFilterItem(QStringLiteral("FilterColour"), tr("Colour"), &FamilyFilter::colour);
-    FilterBoldItalic = addFilterItem(QStringLiteral("FilterBoldItalic"), tr("With bold and italic"),
+    m_boldItalicItem = addFilterItem(QStringLiteral("FilterBoldItalic"), tr("With bold and italic"),
                                      &FamilyFilter::boldAndItalic);
-    MenuLanguage = PopupMenuFilter->addMenu(tr("Language"));
-    MenuLanguage->setObjectName(QStringLiteral("MenuLanguage"));
-    MenuLanguage->setEnabled(false);
+    m_languageMenu = m_filterMenu->addMenu(tr("Language"));
+    m_languageMenu->setObjectName(QStringLiteral("MenuLanguage"));
+    m_languageMenu->setEnabled(false);
     // Hundreds of languages: one scrolling column, rather than columns that run off the screen.
-    MenuLanguage->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
+    m_languageMenu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
     m_languages = new QActionGroup(this);
     m_languages->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     connect(m_languages, &QActionGroup::triggered, this, &InstalledFilter::languageChosen);
-    PopupMenuFilter->addSeparator();
-    FilterClear =
-        ToolBands::addMenuItem(PopupMenuFilter, QStringLiteral("FilterClear"), tr("Clear filter"));
-    connect(FilterClear, &QAction::triggered, this, &InstalledFilter::ClearFilterClick);
+    m_filterMenu->addSeparator();
+    m_clearItem =
+        ToolBands::addMenuItem(m_filterMenu, QStringLiteral("FilterClear"), tr("Clear filter"));
+    connect(m_clearItem, &QAction::triggered, this, &InstalledFilter::ClearFilterClick);
 
-    ToolButtonFilter =
+    m_filterButton =
         bands.addButton(bar, QStringLiteral("ToolButtonFilter1"),
                         tr("Show only the families that fit"), QStringLiteral("view-filter"));
-    ToolButtonFilter->setAccessibleName(tr("Filter"));
-    ToolButtonFilter->setText(tr("Filter"));
-    ToolButtonFilter->setMenu(PopupMenuFilter);
-    ToolButtonFilter->setPopupMode(QToolButton::InstantPopup);
+    m_filterButton->setAccessibleName(tr("Filter"));
+    m_filterButton->setText(tr("Filter"));
+    m_filterButton->setMenu(m_filterMenu);
+    m_filterButton->setPopupMode(QToolButton::InstantPopup);
     // Checked while a filter is on; the menu, not a click, changes it.
-    ToolButtonFilter->setCheckable(true);
+    m_filterButton->setCheckable(true);
 
-    LabelContains = new QLabel(tr("Contains"), bar);
-    LabelContains->setObjectName(QStringLiteral("LabelContains"));
-    LabelContains->setContentsMargins(6, 0, 4, 0);
-    bar->addWidget(LabelContains);
-    EditContains = new QLineEdit(bar);
-    EditContains->setObjectName(QStringLiteral("EditContains"));
-    EditContains->setAccessibleName(tr("Contains"));
-    EditContains->setToolTip(tr("Only the families that have every character typed here"));
-    EditContains->setFixedWidth(90);
-    EditContains->setEnabled(false);
-    LabelContains->setBuddy(EditContains);
-    bar->addWidget(EditContains);
-    connect(EditContains, &QLineEdit::textChanged, this, [this](const QString &text) {
+    m_containsLabel = new QLabel(tr("Contains"), bar);
+    m_containsLabel->setObjectName(QStringLiteral("LabelContains"));
+    m_containsLabel->setContentsMargins(6, 0, 4, 0);
+    bar->addWidget(m_containsLabel);
+    m_containsEdit = new QLineEdit(bar);
+    m_containsEdit->setObjectName(QStringLiteral("EditContains"));
+    m_containsEdit->setAccessibleName(tr("Contains"));
+    m_containsEdit->setToolTip(tr("Only the families that have every character typed here"));
+    m_containsEdit->setFixedWidth(90);
+    m_containsEdit->setEnabled(false);
+    m_containsLabel->setBuddy(m_containsEdit);
+    bar->addWidget(m_containsEdit);
+    connect(m_containsEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_filter.contains = text;
         apply();
     });
@@ -104,7 +104,7 @@ InstalledFilter::InstalledFilter(FontContext &context, ToolBands &bands, QToolBa
 QAction *InstalledFilter::addFilterItem(const QString &name, const QString &caption,
                                         bool FamilyFilter::*part)
 {
-    QAction *item = ToolBands::addMenuItem(PopupMenuFilter, name, caption);
+    QAction *item = ToolBands::addMenuItem(m_filterMenu, name, caption);
     item->setCheckable(true);
     item->setEnabled(false);
     connect(item, &QAction::toggled, this, [this, part](bool on) {
@@ -118,11 +118,11 @@ QAction *InstalledFilter::addFilterItem(const QString &name, const QString &capt
 
 void InstalledFilter::traitsArrived()
 {
-    FilterNotReady->setVisible(false);
+    m_notReadyItem->setVisible(false);
     for (QAction *item :
-         {FilterMonospaced, FilterCoversSample, FilterVariable, FilterColour, FilterBoldItalic})
+         {m_monospacedItem, m_coversSampleItem, m_variableItem, m_colourItem, m_boldItalicItem})
         item->setEnabled(true);
-    EditContains->setEnabled(true);
+    m_containsEdit->setEnabled(true);
     fillLanguageMenu();
     apply();
 }
@@ -132,10 +132,10 @@ void InstalledFilter::fillLanguageMenu()
     const std::shared_ptr<const FamilyTraits> traits = m_context.fontIndexService().familyTraits();
     for (QAction *item : m_languages->actions())
         delete item;
-    MenuLanguage->clear();
+    m_languageMenu->clear();
     bool chosenFound = false;
     for (const FamilyTraits::Language &language : traits->languages()) {
-        QAction *item = MenuLanguage->addAction(
+        QAction *item = m_languageMenu->addAction(
             tr("%1\t%2").arg(languageCaption(language.code)).arg(language.families));
         item->setObjectName(QStringLiteral("FilterLanguage_") + language.code);
         item->setData(language.code);
@@ -149,7 +149,7 @@ void InstalledFilter::fillLanguageMenu()
     // A language that no installed font has any more keeps no family; the filter drops it.
     if (!chosenFound)
         m_filter.language.clear();
-    MenuLanguage->setEnabled(!traits->languages().empty());
+    m_languageMenu->setEnabled(!traits->languages().empty());
 }
 
 void InstalledFilter::languageChosen(QAction *item)
@@ -164,7 +164,7 @@ void InstalledFilter::ClearFilterClick()
         return;
     m_filter = FamilyFilter();
     for (QAction *item :
-         {FilterMonospaced, FilterCoversSample, FilterVariable, FilterColour, FilterBoldItalic}) {
+         {m_monospacedItem, m_coversSampleItem, m_variableItem, m_colourItem, m_boldItalicItem}) {
         const QSignalBlocker block(item);
         item->setChecked(false);
     }
@@ -173,8 +173,8 @@ void InstalledFilter::ClearFilterClick()
         language->setChecked(false);
     }
     {
-        const QSignalBlocker block(EditContains);
-        EditContains->clear();
+        const QSignalBlocker block(m_containsEdit);
+        m_containsEdit->clear();
     }
     apply();
 }
@@ -194,8 +194,8 @@ void InstalledFilter::apply()
 void InstalledFilter::showState()
 {
     const bool on = m_context.lists().isInstalledListFiltered();
-    ToolButtonFilter->setChecked(on);
-    ToolButtonFilter->setToolTip(on ? tr("Filter (on): only the families that fit are shown")
+    m_filterButton->setChecked(on);
+    m_filterButton->setToolTip(on ? tr("Filter (on): only the families that fit are shown")
                                     : tr("Show only the families that fit"));
-    FilterClear->setEnabled(on);
+    m_clearItem->setEnabled(on);
 }

@@ -32,14 +32,18 @@ public:
     // Works out the rows again, as after a change of the installed families.
     void apply();
 
-    QToolButton *ToolButtonFilter = nullptr;
-    QMenu *PopupMenuFilter = nullptr;
-    QMenu *MenuLanguage = nullptr;
-    QAction *FilterNotReady = nullptr, *FilterMonospaced = nullptr, *FilterCoversSample = nullptr,
-            *FilterVariable = nullptr, *FilterColour = nullptr, *FilterBoldItalic = nullptr,
-            *FilterClear = nullptr;
-    QLabel *LabelContains = nullptr;
-    QLineEdit *EditContains = nullptr;
+    QToolButton *filterButton() const { return m_filterButton; }
+    QMenu *filterMenu() const { return m_filterMenu; }
+    QMenu *languageMenu() const { return m_languageMenu; }
+    QAction *notReadyItem() const { return m_notReadyItem; }
+    QAction *monospacedItem() const { return m_monospacedItem; }
+    QAction *coversSampleItem() const { return m_coversSampleItem; }
+    QAction *variableItem() const { return m_variableItem; }
+    QAction *colourItem() const { return m_colourItem; }
+    QAction *boldItalicItem() const { return m_boldItalicItem; }
+    QAction *clearItem() const { return m_clearItem; }
+    QLabel *containsLabel() const { return m_containsLabel; }
+    QLineEdit *containsEdit() const { return m_containsEdit; }
 
 signals:
     // The rows shown changed.
@@ -55,4 +59,16 @@ private:
     FontContext &m_context;
     FamilyFilter m_filter;
     QActionGroup *m_languages = nullptr;
+    QToolButton *m_filterButton = nullptr;
+    QMenu *m_filterMenu = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    QAction *m_notReadyItem = nullptr;
+    QAction *m_monospacedItem = nullptr;
+    QAction *m_coversSampleItem = nullptr;
+    QAction *m_variableItem = nullptr;
+    QAction *m_colourItem = nullptr;
+    QAction *m_boldItalicItem = nullptr;
+    QAction *m_clearItem = nullptr;
+    QLabel *m_containsLabel = nullptr;
+    QLineEdit *m_containsEdit = nullptr;
 };

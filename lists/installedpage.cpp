@@ -24,33 +24,33 @@ InstalledPage::InstalledPage(FontContext &context, ToolBands &bands,
     TabSheetAll = m_sheet;
     ToolBar1 = m_toolBar;
     // The size keys work on every page: the lists and the map take the size.
-    IncSize = ToolBands::newAction(this, QStringLiteral("IncSize"), tr("Increase size of fonts"));
-    IncSize->setShortcuts(
+    m_incSizeAction = ToolBands::newAction(this, QStringLiteral("IncSize"), tr("Increase size of fonts"));
+    m_incSizeAction->setShortcuts(
         {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    IncSize->setIcon(themeIcon(QStringLiteral("zoom-in")));
-    DecSize = ToolBands::newAction(this, QStringLiteral("DecSize"), tr("Decrease size of fonts"),
+    m_incSizeAction->setIcon(themeIcon(QStringLiteral("zoom-in")));
+    m_decSizeAction = ToolBands::newAction(this, QStringLiteral("DecSize"), tr("Decrease size of fonts"),
                                    QString(), QKeySequence(QKeySequence::ZoomOut));
-    DecSize->setIcon(themeIcon(QStringLiteral("zoom-out")));
-    HTMLTable = ToolBands::newAction(this, QStringLiteral("HTMLTable"), tr("Open HTML fonts list."),
+    m_decSizeAction->setIcon(themeIcon(QStringLiteral("zoom-out")));
+    m_htmlTableAction = ToolBands::newAction(this, QStringLiteral("HTMLTable"), tr("Open HTML fonts list."),
                                      QString(), QKeySequence(Qt::CTRL | Qt::Key_E));
-    for (QAction *action : {IncSize, DecSize, HTMLTable})
+    for (QAction *action : {m_incSizeAction, m_decSizeAction, m_htmlTableAction})
         bands.addWindowAction(action);
-    connect(IncSize, &QAction::triggered, this, &InstalledPage::ToolButtonIncSize1Click);
-    connect(DecSize, &QAction::triggered, this, &InstalledPage::ToolButtonDecSize1Click);
-    bands.addActionButton(ToolBar1, IncSize, QStringLiteral("ToolButtonIncSize1"));
-    bands.addActionButton(ToolBar1, DecSize, QStringLiteral("ToolButtonDecSize1"));
+    connect(m_incSizeAction, &QAction::triggered, this, &InstalledPage::ToolButtonIncSize1Click);
+    connect(m_decSizeAction, &QAction::triggered, this, &InstalledPage::ToolButtonDecSize1Click);
+    bands.addActionButton(ToolBar1, m_incSizeAction, QStringLiteral("ToolButtonIncSize1"));
+    bands.addActionButton(ToolBar1, m_decSizeAction, QStringLiteral("ToolButtonDecSize1"));
     bands.addStyleButtons(ToolBar1, QStringLiteral("1"));
     bands.addGetTextButton(ToolBar1, QStringLiteral("1"));
     ComboBox1 = bands.addSampleBox(ToolBar1, QStringLiteral("ComboBox1"));
     bands.addOptionsButton(ToolBar1, QStringLiteral("1"));
-    htmlExport = new HtmlExport(m_context, this);
-    htmlExport->addHtmlTableButton(ToolBar1, QStringLiteral("ToolButtonHTMLTable1"));
-    connect(HTMLTable, &QAction::triggered, htmlExport, &HtmlExport::ToolButtonHTMLTable1Click);
+    m_htmlExport = new HtmlExport(m_context, this);
+    m_htmlExport->addHtmlTableButton(ToolBar1, QStringLiteral("ToolButtonHTMLTable1"));
+    connect(m_htmlTableAction, &QAction::triggered, m_htmlExport, &HtmlExport::ToolButtonHTMLTable1Click);
     // The menu's Open item is what the key does: it shows the key.
-    QAction *open = htmlExport->generateOpenItem();
-    open->setShortcut(HTMLTable->shortcut());
+    QAction *open = m_htmlExport->generateOpenItem();
+    open->setShortcut(m_htmlTableAction->shortcut());
     open->setShortcutContext(Qt::WidgetShortcut);
-    installedFilter = new InstalledFilter(m_context, bands, ToolBar1, this);
+    m_installedFilter = new InstalledFilter(m_context, bands, ToolBar1, this);
 
     PopupMenuAll = ToolBands::newMenu(m_sheet, QStringLiteral("PopupMenuAll"));
     PopupMenuAll->setTitle(tr("Font"));
@@ -70,7 +70,7 @@ InstalledPage::InstalledPage(FontContext &context, ToolBands &bands,
     QAction *uninstall = ToolBands::addMenuItem(PopupMenuAll, QStringLiteral("UninstallAll"),
                                                 tr("Uninstall"), QKeySequence(Qt::Key_Delete));
     PopupMenuAll->addSeparator()->setObjectName(QStringLiteral("N4"));
-    PopupMenuAll->addMenu(installedFilter->PopupMenuFilter);
+    PopupMenuAll->addMenu(m_installedFilter->filterMenu());
     connect(PopupMenuAll, &QMenu::aboutToShow, this, &InstalledPage::PopupMenuAllPopup);
 
     buildList(
@@ -96,9 +96,9 @@ InstalledPage::InstalledPage(FontContext &context, ToolBands &bands,
     });
     connectUninstall(uninstall);
 
-    quickSearch = new QuickSearch(m_context, ListView1, TabSheetAll);
-    GroupBoxSearchAll = quickSearch->GroupBoxSearchAll;
-    Edit1 = quickSearch->Edit1;
+    m_quickSearch = new QuickSearch(m_context, ListView1, TabSheetAll);
+    GroupBoxSearchAll = m_quickSearch->GroupBoxSearchAll;
+    Edit1 = m_quickSearch->Edit1;
     SearchDialog = ToolBands::newAction(this, QStringLiteral("SearchDialog"), tr("SearchDialog"),
                                         QString(), QKeySequence(Qt::CTRL | Qt::Key_F));
     bands.addWindowAction(SearchDialog);
@@ -106,14 +106,14 @@ InstalledPage::InstalledPage(FontContext &context, ToolBands &bands,
     WinVisible = ToolBands::newAction(this, QStringLiteral("WinVisible"), tr("WinVisible"));
     connect(WinVisible, &QAction::triggered, this, &InstalledPage::WinVisibleExecute);
 
-    connect(installedFilter, &InstalledFilter::rowsChanged, this, &InstalledPage::showFilteredRows);
+    connect(m_installedFilter, &InstalledFilter::rowsChanged, this, &InstalledPage::showFilteredRows);
     connect(&m_context, &FontContext::fontsChanged, this, &InstalledPage::showFamilies);
     showFamilies();
 }
 
 void InstalledPage::setProgressForm(TProgressForm *form)
 {
-    htmlExport->setProgressForm(form);
+    m_htmlExport->setProgressForm(form);
 }
 
 int InstalledPage::familyCount() const
@@ -124,11 +124,11 @@ int InstalledPage::familyCount() const
 bool InstalledPage::listKeyPress(QChar key)
 {
     // Esc first drops the filter; with none on, it does what it always does.
-    if (key == QChar(27) && installedFilter->isOn()) {
-        installedFilter->ClearFilterClick();
+    if (key == QChar(27) && m_installedFilter->isOn()) {
+        m_installedFilter->ClearFilterClick();
         return true;
     }
-    return quickSearch->ListView1KeyPress(key);
+    return m_quickSearch->ListView1KeyPress(key);
 }
 
 void InstalledPage::chosen()
@@ -149,9 +149,9 @@ void InstalledPage::chosen()
 
 void InstalledPage::showFamilies()
 {
-    if (installedFilter->isOn()) {
+    if (m_installedFilter->isOn()) {
         // The filter's rows are indexes into the list as it was.
-        installedFilter->apply();
+        m_installedFilter->apply();
         return;
     }
     ListView1Data->setRowCount(m_context.fontTable().count());
@@ -218,7 +218,7 @@ void InstalledPage::PopupMenuAllPopup()
     AddtoselectedAll->setEnabled(!m_context.lists().IsInSelectedList());
     // The main menu titles the filter menu after the band's button and whether a filter is on;
     // here it is the menu's own name.
-    installedFilter->PopupMenuFilter->setTitle(installedFilter->ToolButtonFilter->text());
+    m_installedFilter->filterMenu()->setTitle(m_installedFilter->filterButton()->text());
 }
 
 void InstalledPage::WinVisibleExecute()
@@ -235,5 +235,5 @@ void InstalledPage::WinVisibleExecute()
 void InstalledPage::SearchDialogExecute()
 {
     if (isActive())
-        quickSearch->SearchDialogExecute();
+        m_quickSearch->SearchDialogExecute();
 }

@@ -48,13 +48,16 @@ public:
     FontListModel *ListView1Data = nullptr;
     StatusBar *StatusBarAll = nullptr;
     QMenu *PopupMenuAll = nullptr;
-    QAction *IncSize = nullptr, *DecSize = nullptr, *HTMLTable = nullptr;
     QAction *AddtoselectedAll = nullptr, *SearchDialog = nullptr, *WinVisible = nullptr;
     QGroupBox *GroupBoxSearchAll = nullptr;
     QLineEdit *Edit1 = nullptr;
-    QuickSearch *quickSearch = nullptr;
-    HtmlExport *htmlExport = nullptr;
-    InstalledFilter *installedFilter = nullptr;
+    QAction *incSizeAction() const { return m_incSizeAction; }
+    QAction *decSizeAction() const { return m_decSizeAction; }
+    QAction *htmlTableAction() const { return m_htmlTableAction; }
+
+    QuickSearch *quickSearch() const { return m_quickSearch; }
+    HtmlExport *htmlExport() const { return m_htmlExport; }
+    InstalledFilter *installedFilter() const { return m_installedFilter; }
 
 protected:
     int familyCount() const override;
@@ -67,4 +70,10 @@ private:
     // otherwise the first row.
     void showFilteredRows();
     void showQuantity();
+    QuickSearch *m_quickSearch = nullptr;
+    HtmlExport *m_htmlExport = nullptr;
+    InstalledFilter *m_installedFilter = nullptr;
+    QAction *m_incSizeAction = nullptr;
+    QAction *m_decSizeAction = nullptr;
+    QAction *m_htmlTableAction = nullptr;
 };

@@ -150,13 +150,13 @@ QWidget *TOptionsForm::buildTextPage()
     BitBtn4 = named(new QPushButton(tr("Default text"), TabSheetText), "BitBtn4");
     BitBtn4->setAutoDefault(false);
     connect(BitBtn4, &QPushButton::clicked, this, &TOptionsForm::BitBtn4Click);
-    CheckBoxOwnScript = named(new QCheckBox(tr("Show each family in its own script"), TabSheetText),
+    m_ownScriptBox = named(new QCheckBox(tr("Show each family in its own script"), TabSheetText),
                               "CheckBoxOwnScript");
-    CheckBoxOwnScript->setToolTip(
+    m_ownScriptBox->setToolTip(
         tr("A family that cannot draw the sample text shows a sample of a script it has"));
     layout->addWidget(Memo1, 1);
     layout->addWidget(BitBtn4, 0, Qt::AlignRight);
-    layout->addWidget(CheckBoxOwnScript);
+    layout->addWidget(m_ownScriptBox);
     return TabSheetText;
 }
 
@@ -307,7 +307,7 @@ void TOptionsForm::loadAppliedControls()
     if (settings.TextAlignment == 2)
         RadioButton5->setChecked(true);
     setMemoLines(m_context.samples().sampleTexts());
-    CheckBoxOwnScript->setChecked(m_context.samples().showsOwnScript());
+    m_ownScriptBox->setChecked(m_context.samples().showsOwnScript());
     EditPath->setText(settings.uninstallFolder());
 }
 
@@ -380,7 +380,7 @@ void TOptionsForm::BitBtnOkClick()
     settings.ShowInfoTab = CheckBoxInfo->isChecked();
     settings.ShowBrowserTab = CheckBoxBrowser->isChecked();
     m_context.settingsStore().replace(settings);
-    m_context.samples().setShowsOwnScript(CheckBoxOwnScript->isChecked());
+    m_context.samples().setShowsOwnScript(m_ownScriptBox->isChecked());
     emit settingsApplied();
 }
 

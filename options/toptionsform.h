@@ -49,7 +49,7 @@ public:
               *CheckBoxInfo = nullptr, *CheckBoxBrowser = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *BitBtn4 = nullptr;
-    QCheckBox *CheckBoxOwnScript = nullptr;
+    QCheckBox *ownScriptBox() const { return m_ownScriptBox; }
     QLabel *Image4 = nullptr, *Image5 = nullptr;
     QRadioButton *RadioButton4 = nullptr, *RadioButton5 = nullptr;
     QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr;
@@ -96,4 +96,5 @@ private:
 
     FontContext &m_context;
     bool m_shownBefore = false;
+    QCheckBox *m_ownScriptBox = nullptr;
 };

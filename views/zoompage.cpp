@@ -32,12 +32,12 @@ ZoomPage::ZoomPage(FontContext &context, ToolBands &bands, QObject *parent)
     connect(bands.addButton(ToolBar4, QStringLiteral("ToolButtonNextFont4"), tr("Next font"),
                             QStringLiteral("go-next")),
             &QToolButton::clicked, this, &ZoomPage::ToolButtonNextFont4Click);
-    ToolButtonDesign4 =
+    m_designButton =
         bands.addButton(ToolBar4, QStringLiteral("ToolButtonDesign4"), tr("Axes and features"),
                         QStringLiteral("preferences-desktop-font"));
-    ToolButtonDesign4->setCheckable(true);
-    ToolButtonDesign4->setChecked(true);
-    connect(ToolButtonDesign4, &QToolButton::toggled, this, &ZoomPage::setDesignPanelWanted);
+    m_designButton->setCheckable(true);
+    m_designButton->setChecked(true);
+    connect(m_designButton, &QToolButton::toggled, this, &ZoomPage::setDesignPanelWanted);
 
     TabSheetScal = newSheet(QStringLiteral("TabSheetScal"));
     RichEditScal = new QTextEdit;
@@ -61,14 +61,14 @@ ZoomPage::ZoomPage(FontContext &context, ToolBands &bands, QObject *parent)
     RichEditScal->setPalette(scalPalette);
     StatusBarScal =
         new StatusBar(QStringLiteral("StatusBarScal"), {{75, Qt::AlignLeft}, {50, Qt::AlignLeft}});
-    DesignPanelScal = new DesignPanel;
-    DesignPanelScal->hide();
-    connect(DesignPanelScal, &DesignPanel::changed, this, &ZoomPage::redrawLines);
+    m_designPanel = new DesignPanel;
+    m_designPanel->hide();
+    connect(m_designPanel, &DesignPanel::changed, this, &ZoomPage::redrawLines);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(RichEditScal, 1);
-    row->addWidget(DesignPanelScal);
+    row->addWidget(m_designPanel);
     static_cast<QBoxLayout *>(TabSheetScal->layout())->addLayout(row, 1);
     TabSheetScal->layout()->addWidget(StatusBarScal);
 
@@ -93,8 +93,8 @@ void ZoomPage::TabSheetScalShow()
     StatusBarScal->setPanelText(1, QLatin1Char(' ') + m_context.currentFontName());
     {
         // The settings are read after the pages are made.
-        const QSignalBlocker blocker(ToolButtonDesign4);
-        ToolButtonDesign4->setChecked(
+        const QSignalBlocker blocker(m_designButton);
+        m_designButton->setChecked(
             m_context.programSettings().boolValue(QStringLiteral("zoom/designPanel"), true));
     }
     takeFace();
@@ -106,8 +106,8 @@ void ZoomPage::TabSheetScalShow()
 
 void ZoomPage::setDesignPanelWanted(bool wanted)
 {
-    if (ToolButtonDesign4->isChecked() != wanted)
-        ToolButtonDesign4->setChecked(wanted); // comes back here through toggled
+    if (m_designButton->isChecked() != wanted)
+        m_designButton->setChecked(wanted); // comes back here through toggled
     m_context.programSettings().setBoolValue(QStringLiteral("zoom/designPanel"), wanted);
     showDesignPanel();
     redrawLines();
@@ -118,18 +118,18 @@ void ZoomPage::takeFace()
     const FamilyFace face = m_context.fontTable().face(
         m_context.currentFontName(), m_context.settings().FontStyle, m_context.settings().FontSize);
     // The same face keeps what the user chose for it, across a new sample text or a new visit.
-    if (face.file == m_choice.file() && face.index == m_choice.index() && DesignPanelScal->widget())
+    if (face.file == m_choice.file() && face.index == m_choice.index() && m_designPanel->widget())
         return;
     // Read once per face: moving a slider afterwards reads nothing from the file.
     m_choice.setFace(face.file, face.index,
                      face.file.isEmpty() ? FaceDesign() : FaceDesign::read(face.file, face.index));
-    DesignPanelScal->setChoice(&m_choice);
+    m_designPanel->setChoice(&m_choice);
     showDesignPanel();
 }
 
 void ZoomPage::showDesignPanel()
 {
-    DesignPanelScal->setVisible(ToolButtonDesign4->isChecked() && m_choice.offersChoices());
+    m_designPanel->setVisible(m_designButton->isChecked() && m_choice.offersChoices());
 }
 
 void ZoomPage::redrawLines()
@@ -168,7 +168,7 @@ void ZoomPage::rebuildDocument()
     const double pixelsPerPoint = RichEditScal->logicalDpiY() / 72.0;
     // Qt draws the face as it is by itself; anything else it cannot draw. With the panel put
     // away the face is shown as it is, the choice kept for when the panel comes back.
-    if (ToolButtonDesign4->isChecked() && !m_choice.isAtStart() && !sample.isEmpty()) {
+    if (m_designButton->isChecked() && !m_choice.isAtStart() && !sample.isEmpty()) {
         request.axes = m_choice.axisValues();
         request.features = m_choice.featureSettings();
         lines = drawZoomLines(m_shaper, request, pixelsPerPoint);

@@ -50,8 +50,8 @@ public:
     QComboBox *ComboBox4 = nullptr;
     QTextEdit *RichEditScal = nullptr;
     StatusBar *StatusBarScal = nullptr;
-    DesignPanel *DesignPanelScal = nullptr;
-    QToolButton *ToolButtonDesign4 = nullptr;
+    DesignPanel *designPanel() const { return m_designPanel; }
+    QToolButton *designButton() const { return m_designButton; }
 
 private:
     // The face the sample is drawn in now; a new face starts its choice over.
@@ -69,4 +69,6 @@ private:
     LineShaper m_shaper;
     // Faces, samples and scales whose lines FreeType renders whole, so Qt draws them.
     QSet<QString> m_drawnByQt;
+    DesignPanel *m_designPanel = nullptr;
+    QToolButton *m_designButton = nullptr;
 };

@@ -80,8 +80,8 @@ void TstMainMenu::menuHoldsThePageCommands()
     form.PageControl1->setActivePage(page);
     focusControl(form.PageControl1->tabBar());
     QTest::keyClick(form.PageControl1->tabBar(), Qt::Key_F10);
-    QTRY_VERIFY(form.MainMenu1->isVisible());
-    const QStringList shown = items(form.MainMenu1);
+    QTRY_VERIFY(form.mainMenu()->isVisible());
+    const QStringList shown = items(form.mainMenu());
     qsizetype at = 0;
     for (const QString &item : expected) {
         const qsizetype found = shown.indexOf(item, at);
@@ -90,11 +90,11 @@ void TstMainMenu::menuHoldsThePageCommands()
                             QStringLiteral(" in ") + shown.join(QStringLiteral(" | "))));
         at = found + 1;
     }
-    form.MainMenu1->hide();
+    form.mainMenu()->hide();
     // The same menu from the button at the band's end, named for screen readers.
     QToolButton *button = nullptr;
     for (QToolButton *candidate : form.findChildren<QToolButton *>())
-        if (candidate->menu() == form.MainMenu1 && candidate->isVisible())
+        if (candidate->menu() == form.mainMenu() && candidate->isVisible())
             button = candidate;
     QVERIFY(button);
     QCOMPARE(button->accessibleName(), QStringLiteral("Main menu"));
@@ -104,12 +104,12 @@ void TstMainMenu::itemsDoWhatTheirButtonsDo()
 {
     TForm1 &form = f.start();
     const int size = form.context().settings().FontSize;
-    emit form.MainMenu1->aboutToShow();
-    for (QAction *item : form.MainMenu1->actions())
+    emit form.mainMenu()->aboutToShow();
+    for (QAction *item : form.mainMenu()->actions())
         if (item->text() == QLatin1String("Increase size of fonts"))
             item->trigger();
     QCOMPARE(int(form.context().settings().FontSize), size + 2);
-    for (QAction *item : form.MainMenu1->actions())
+    for (QAction *item : form.mainMenu()->actions())
         if (item->text() == QLatin1String("Bold"))
             item->trigger();
     QCOMPARE(form.context().settings().FontStyle & 1, 1);

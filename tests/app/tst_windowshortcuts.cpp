@@ -62,7 +62,7 @@ void TstWindowShortcuts::keysDoWhatTheirCommandsDo()
     QTRY_VERIFY(target->hasFocus() || target->isAncestorOf(QApplication::focusWidget()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     // The HTML table is written off the interface thread.
-    QTRY_VERIFY(!form.page<InstalledPage>().htmlExport->isRunning());
+    QTRY_VERIFY(!form.page<InstalledPage>().htmlExport()->isRunning());
 
     if (effect == u"size +2")
         QCOMPARE(int(form.context().settings().FontSize), size + 2);

@@ -51,7 +51,7 @@ class TstCharactersPage : public QObject
             qFatal("the character names were not read");
         return form;
     }
-    static CharactersView &view(TForm1 &form) { return *form.page<CharactersPage>().View; }
+    static CharactersView &view(TForm1 &form) { return *form.page<CharactersPage>().view(); }
     static char32_t chosen(TForm1 &form) { return view(form).chosenCharacter().value_or(0); }
 
 private slots:
@@ -94,25 +94,25 @@ void TstCharactersPage::thePageAfterTheCharacterMap()
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageCharacters));
     QCOMPARE(form.PageControl1->tabBar()->tabText(TForm1::PageCharMap + 1),
              QStringLiteral("Characters"));
-    QVERIFY(form.page<CharactersPage>().ToolBar6->isVisible());
-    QCOMPARE(QApplication::focusWidget(), view(form).Grid);
+    QVERIFY(form.page<CharactersPage>().toolBar()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), view(form).grid());
     // The page draws in the family's own face.
-    QVERIFY(view(form).Grid->rawFace().familyName().startsWith(Family));
-    QCOMPARE(view(form).GridStack->currentWidget(), view(form).Grid);
-    QCOMPARE(view(form).BlockList->item(0)->text(), QStringLiteral("Basic Latin (95)"));
+    QVERIFY(view(form).grid()->rawFace().familyName().startsWith(Family));
+    QCOMPARE(view(form).gridStack()->currentWidget(), view(form).grid());
+    QCOMPARE(view(form).blockList()->item(0)->text(), QStringLiteral("Basic Latin (95)"));
     // Each cell is named for a screen reader by its character.
-    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(view(form).Grid);
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(view(form).grid());
     QVERIFY(grid && grid->childCount() > 0);
-    const int row = view(form).Grid->characters()->rowOf(U'A');
+    const int row = view(form).grid()->characters()->rowOf(U'A');
     QVERIFY(row >= 0);
     QAccessibleInterface *cell = grid->tableInterface()->cellAt(row, 0);
     QVERIFY(cell);
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("LATIN CAPITAL LETTER A"));
     // Tab goes from the block list to the search field, the check box and the grid.
-    focusControl(view(form).BlockList);
+    focusControl(view(form).blockList());
     for (QWidget *next :
-         {static_cast<QWidget *>(view(form).SearchField),
-          static_cast<QWidget *>(view(form).LackingBox), static_cast<QWidget *>(view(form).Grid)}) {
+         {static_cast<QWidget *>(view(form).searchField()),
+          static_cast<QWidget *>(view(form).lackingBox()), static_cast<QWidget *>(view(form).grid())}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
@@ -134,7 +134,7 @@ void TstCharactersPage::hidingTheTabIsKeptInTheProgramSettings()
     // The lists' command still shows the page, its tab hidden.
     form.page<InstalledPage>().PopupMenuAll->findChild<QAction *>("CharactersAll")->trigger();
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageCharacters));
-    QVERIFY(form.page<CharactersPage>().View->isVisible());
+    QVERIFY(form.page<CharactersPage>().view()->isVisible());
     QVERIFY(!form.PageControl1->isTabVisible(TForm1::PageCharacters));
     QVERIFY(f.close());
     // The settings record stays as it was; the program's own file holds the flag.
@@ -152,38 +152,38 @@ void TstCharactersPage::searchChooseAndDetails()
 {
     TForm1 &form = startOnPage();
     CharactersView &v = view(form);
-    QTest::keyClick(v.Grid, Qt::Key_F, Qt::ControlModifier);
-    QCOMPARE(QApplication::focusWidget(), v.SearchField);
-    QCOMPARE(v.SearchField->accessibleName(), QStringLiteral("Search characters"));
-    QTest::keyClicks(v.SearchField, QStringLiteral("euro"));
-    QVERIFY(v.SearchNote->text().contains(QLatin1String("match")));
-    QTest::keyClick(v.SearchField, Qt::Key_Return);
+    QTest::keyClick(v.grid(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), v.searchField());
+    QCOMPARE(v.searchField()->accessibleName(), QStringLiteral("Search characters"));
+    QTest::keyClicks(v.searchField(), QStringLiteral("euro"));
+    QVERIFY(v.searchNote()->text().contains(QLatin1String("match")));
+    QTest::keyClick(v.searchField(), Qt::Key_Return);
     QCOMPARE(chosen(form), char32_t(0x20AC));
-    QCOMPARE(QApplication::focusWidget(), v.Grid);
-    QCOMPARE(v.NameLabel->text(), QStringLiteral("EURO SIGN"));
-    QCOMPARE(v.CodeLabel->text(), QStringLiteral("U+20AC"));
-    QCOMPARE(v.Utf8Label->text(), QStringLiteral("E2 82 AC"));
-    QCOMPARE(v.CategoryLabel->text(), QStringLiteral("Currency Symbol"));
-    QCOMPARE(v.BlockLabel->text(), QStringLiteral("Currency Symbols"));
-    QCOMPARE(v.TypingLabel->text(), QStringLiteral("Ctrl+Shift+U 20ac"));
+    QCOMPARE(QApplication::focusWidget(), v.grid());
+    QCOMPARE(v.nameLabel()->text(), QStringLiteral("EURO SIGN"));
+    QCOMPARE(v.codeLabel()->text(), QStringLiteral("U+20AC"));
+    QCOMPARE(v.utf8Label()->text(), QStringLiteral("E2 82 AC"));
+    QCOMPARE(v.categoryLabel()->text(), QStringLiteral("Currency Symbol"));
+    QCOMPARE(v.blockLabel()->text(), QStringLiteral("Currency Symbols"));
+    QCOMPARE(v.typingLabel()->text(), QStringLiteral("Ctrl+Shift+U 20ac"));
 
     // A code point the family lacks, and one beyond Unicode, find nothing in it.
     for (const QString &query : {QStringLiteral("U+4E00"), QStringLiteral("U+110000")}) {
-        v.SearchField->setText(query);
-        QCOMPARE(v.Grid->characters()->rowCount(), 0);
-        QCOMPARE(v.SearchNote->text(), QStringLiteral("No character of this family matches."));
-        QTest::keyClick(v.SearchField, Qt::Key_Return);
+        v.searchField()->setText(query);
+        QCOMPARE(v.grid()->characters()->rowCount(), 0);
+        QCOMPARE(v.searchNote()->text(), QStringLiteral("No character of this family matches."));
+        QTest::keyClick(v.searchField(), Qt::Key_Return);
         QCOMPARE(chosen(form), char32_t(0x20AC));
     }
     // Clearing the search shows the family again, the choice kept, and Return in the empty field
     // goes to the grid without choosing its first character.
-    v.SearchField->clear();
-    QCOMPARE(v.Grid->currentRow(), v.Grid->characters()->rowOf(0x20AC));
-    focusControl(v.SearchField);
-    QTest::keyClick(v.SearchField, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), v.Grid);
+    v.searchField()->clear();
+    QCOMPARE(v.grid()->currentRow(), v.grid()->characters()->rowOf(0x20AC));
+    focusControl(v.searchField());
+    QTest::keyClick(v.searchField(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), v.grid());
     QCOMPARE(chosen(form), char32_t(0x20AC));
-    QCOMPARE(size_t(v.Grid->characters()->rowCount()), v.familyCharacters().characters().size());
+    QCOMPARE(size_t(v.grid()->characters()->rowCount()), v.familyCharacters().characters().size());
 }
 
 void TstCharactersPage::copyAsTextAndFormattedText_data()
@@ -207,18 +207,18 @@ void TstCharactersPage::copyAsTextAndFormattedText()
     QVERIFY(v.familyCharacters().contains(char32_t(code)));
     QVERIFY(v.chooseCharacter(char32_t(code)));
     if (how == QLatin1String("ctrl+c")) {
-        QTest::keyClick(v.Grid, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(v.grid(), Qt::Key_C, Qt::ControlModifier);
     } else if (how == QLatin1String("return")) {
-        QTest::keyClick(v.Grid, Qt::Key_Return);
+        QTest::keyClick(v.grid(), Qt::Key_Return);
     } else if (how == QLatin1String("double-click")) {
-        const QRect cell = v.Grid->visualRect(v.Grid->currentIndex());
-        QTest::mouseClick(v.Grid->viewport(), Qt::LeftButton, {}, cell.center());
+        const QRect cell = v.grid()->visualRect(v.grid()->currentIndex());
+        QTest::mouseClick(v.grid()->viewport(), Qt::LeftButton, {}, cell.center());
         // A click chooses; it copies nothing.
         const QMimeData *before = QGuiApplication::clipboard()->mimeData();
         QVERIFY(!before || !before->hasText());
-        QTest::mouseDClick(v.Grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(v.grid()->viewport(), Qt::LeftButton, {}, cell.center());
     } else if (how == QLatin1String("button")) {
-        v.CopyButton->click();
+        v.copyButton()->click();
     } else {
         form.findChild<QToolButton *>(QStringLiteral("ToolButtonCopyCharacter"))->click();
     }
@@ -257,7 +257,7 @@ void TstCharactersPage::keyboardMoves()
     QFETCH(int, rows);
     TForm1 &form = startOnPage();
     CharactersView &v = view(form);
-    CharacterGrid *grid = v.Grid;
+    CharacterGrid *grid = v.grid();
     const int count = grid->characters()->rowCount();
     const int start = grid->characters()->rowOf(0x416); // Cyrillic, far from both ends
     QVERIFY(start > 0);
@@ -281,7 +281,7 @@ void TstCharactersPage::keyboardMoves()
         QVERIFY2(qAbs(now - start) >= columns * (lines - 1) && (now - start) * rows > 0,
                  qPrintable(QStringLiteral("%1 -> %2").arg(start).arg(now)));
     QCOMPARE(chosen(form), grid->characters()->codeAt(now));
-    QCOMPARE(v.CodeLabel->text(), UnicodeCharacter::codePointText(chosen(form)));
+    QCOMPARE(v.codeLabel()->text(), UnicodeCharacter::codePointText(chosen(form)));
 }
 
 void TstCharactersPage::blocksScrollTheGridAndFollowIt()
@@ -294,39 +294,39 @@ void TstCharactersPage::blocksScrollTheGridAndFollowIt()
         if (blocks[i].name == QLatin1String("Currency Symbols"))
             currency = i;
     QVERIFY(currency > 0);
-    QVERIFY(v.BlockList->item(currency)->text().startsWith(QLatin1String("Currency Symbols (")));
-    v.BlockList->setCurrentRow(currency);
+    QVERIFY(v.blockList()->item(currency)->text().startsWith(QLatin1String("Currency Symbols (")));
+    v.blockList()->setCurrentRow(currency);
     const char32_t first = chosen(form);
     QVERIFY(first >= blocks[currency].first && first <= blocks[currency].last);
     // The block's first character is the grid's first visible line.
-    const QRect cell = v.Grid->visualRect(v.Grid->currentIndex());
-    QVERIFY(v.Grid->viewport()->rect().contains(cell));
-    QVERIFY(cell.top() < v.Grid->gridSize().height());
+    const QRect cell = v.grid()->visualRect(v.grid()->currentIndex());
+    QVERIFY(v.grid()->viewport()->rect().contains(cell));
+    QVERIFY(cell.top() < v.grid()->gridSize().height());
     // Moving in the grid brings the block list along.
     v.chooseCharacter(U'A');
-    QCOMPARE(v.BlockList->currentRow(), 0);
+    QCOMPARE(v.blockList()->currentRow(), 0);
 }
 
 void TstCharactersPage::charactersTheFamilyLacksAreGreyedOnRequest()
 {
     TForm1 &form = startOnPage();
     CharactersView &v = view(form);
-    CharacterListModel *model = v.Grid->characters();
+    CharacterListModel *model = v.grid()->characters();
     const int own = model->rowCount();
     // A Basic Latin control character: assigned, in a block the family has, not in its map.
     QCOMPARE(model->rowOf(0x1), -1);
-    v.LackingBox->click();
+    v.lackingBox()->click();
     QVERIFY(model->rowCount() > own);
     const int row = model->rowOf(0x1);
     QVERIFY(row >= 0);
     QVERIFY(!model->isPresent(row));
     QVERIFY(model->isPresent(model->rowOf(U'A')));
     // A search shows lacking results too, and Return still chooses one the family has.
-    QTest::keyClicks(v.SearchField, QStringLiteral("latin capital letter a"));
-    QTest::keyClick(v.SearchField, Qt::Key_Return);
+    QTest::keyClicks(v.searchField(), QStringLiteral("latin capital letter a"));
+    QTest::keyClick(v.searchField(), Qt::Key_Return);
     QCOMPARE(chosen(form), char32_t(U'A'));
     const int withLacking = model->rowCount();
-    v.LackingBox->click();
+    v.lackingBox()->click();
     QVERIFY(model->rowCount() < withLacking);
     for (int i = 0; i < model->rowCount(); ++i)
         QVERIFY(model->isPresent(i));
@@ -336,20 +336,20 @@ void TstCharactersPage::aFamilyWithoutAFileShowsANote()
 {
     TForm1 &form = startOnPage(QStringLiteral("Default"));
     CharactersView &v = view(form);
-    QCOMPARE(v.GridStack->currentWidget(), v.EmptyNote);
-    QVERIFY(!v.EmptyNote->text().isEmpty());
-    QCOMPARE(v.BlockList->count(), 0);
-    QVERIFY(!v.CopyButton->isEnabled());
+    QCOMPARE(v.gridStack()->currentWidget(), v.emptyNote());
+    QVERIFY(!v.emptyNote()->text().isEmpty());
+    QCOMPARE(v.blockList()->count(), 0);
+    QVERIFY(!v.copyButton()->isEnabled());
     // Searching and copying find nothing and do nothing.
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-    v.SearchField->setText(QStringLiteral("euro"));
-    QTest::keyClick(v.SearchField, Qt::Key_Return);
-    QTest::keyClick(v.Grid, Qt::Key_C, Qt::ControlModifier);
+    v.searchField()->setText(QStringLiteral("euro"));
+    QTest::keyClick(v.searchField(), Qt::Key_Return);
+    QTest::keyClick(v.grid(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     // The next family shows its characters again.
     form.page<CharactersPage>().ToolButtonNextFont6Click();
-    QCOMPARE(v.GridStack->currentWidget(), v.Grid);
-    QVERIFY(v.Grid->characters()->rowCount() > 0);
+    QCOMPARE(v.gridStack()->currentWidget(), v.grid());
+    QVERIFY(v.grid()->characters()->rowCount() > 0);
 }
 
 QUILLORY_TEST_MAIN(TstCharactersPage)

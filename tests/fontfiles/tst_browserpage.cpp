@@ -349,7 +349,7 @@ void TstBrowserPage::popupInstallState()
     TForm1 &form = f.openBrowser(m_browse->path());
     f.select(selected);
     emit form.page<BrowserPage>().PopupMenuInstall->aboutToShow();
-    QCOMPARE(form.page<BrowserPage>().InstallItem->isEnabled(), enabled);
+    QCOMPARE(form.page<BrowserPage>().installItem()->isEnabled(), enabled);
 }
 
 void TstBrowserPage::keysOfTheList()
@@ -445,46 +445,46 @@ void TstBrowserPage::locationFieldOpensWhatIsTyped()
     // The key works anywhere on the page, the tab strip too (a click on a tab leaves it there).
     focusControl(form.PageControl1->tabBar());
     QTest::keyClick(form.PageControl1->tabBar(), Qt::Key_L, Qt::ControlModifier);
-    QVERIFY(page.LocationEdit->isVisible());
-    QVERIFY(page.LocationEdit->hasFocus());
-    QCOMPARE(page.LocationEdit->text(), m_browse->path());
-    QCOMPARE(page.LocationEdit->accessibleName(), QStringLiteral("Location"));
+    QVERIFY(page.locationEdit()->isVisible());
+    QVERIFY(page.locationEdit()->hasFocus());
+    QCOMPARE(page.locationEdit()->text(), m_browse->path());
+    QCOMPARE(page.locationEdit()->accessibleName(), QStringLiteral("Location"));
 
     // A path that is not there is reported; the field stays for a correction.
-    page.LocationEdit->setText(path("missing"));
-    QTest::keyClick(page.LocationEdit, Qt::Key_Return);
+    page.locationEdit()->setText(path("missing"));
+    QTest::keyClick(page.locationEdit(), Qt::Key_Return);
     QCOMPARE(f.messages.errors.size(), 1);
     QVERIFY2(f.messages.errors.first().contains(path("missing")),
              qPrintable(f.messages.errors.first()));
-    QVERIFY(page.LocationEdit->isVisible());
+    QVERIFY(page.locationEdit()->isVisible());
     QCOMPARE(page.shownFolder(), m_browse->path());
 
     // A file, relative to the folder shown: its folder opens with the file chosen.
-    page.LocationEdit->setText(QStringLiteral("serif.ttf"));
-    QTest::keyClick(page.LocationEdit, Qt::Key_Return);
-    QVERIFY(!page.LocationEdit->isVisible());
+    page.locationEdit()->setText(QStringLiteral("serif.ttf"));
+    QTest::keyClick(page.locationEdit(), Qt::Key_Return);
+    QVERIFY(!page.locationEdit()->isVisible());
     QVERIFY(page.ShellListView1->hasFocus());
     QTRY_COMPARE(page.PreviewFile, path("serif.ttf"));
 
     // Esc closes the field and stays on the page.
     QTest::keyClick(page.ShellListView1, Qt::Key_L, Qt::ControlModifier);
-    page.LocationEdit->setText(path("sub"));
-    QTest::keyClick(page.LocationEdit, Qt::Key_Escape);
-    QVERIFY(!page.LocationEdit->isVisible());
+    page.locationEdit()->setText(path("sub"));
+    QTest::keyClick(page.locationEdit(), Qt::Key_Escape);
+    QVERIFY(!page.locationEdit()->isVisible());
     QCOMPARE(page.shownFolder(), m_browse->path());
     QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageInstaller));
 
     // A folder typed with the home sign.
     QTest::keyClick(page.ShellListView1, Qt::Key_L, Qt::ControlModifier);
-    page.LocationEdit->setText(QStringLiteral("~"));
-    QTest::keyClick(page.LocationEdit, Qt::Key_Return);
+    page.locationEdit()->setText(QStringLiteral("~"));
+    QTest::keyClick(page.locationEdit(), Qt::Key_Return);
     QCOMPARE(page.shownFolder(), QDir::homePath());
 
     // On another page the key does nothing.
     form.PageControl1->setActivePage(TForm1::PageAll);
     focusControl(form.page<InstalledPage>().ListView1);
     QTest::keyClick(form.page<InstalledPage>().ListView1, Qt::Key_L, Qt::ControlModifier);
-    QVERIFY(!page.LocationEdit->isVisible());
+    QVERIFY(!page.locationEdit()->isVisible());
 }
 
 void TstBrowserPage::reloadReadsTheFolderAgain()

@@ -104,7 +104,7 @@ class TstHtmlExport : public QObject
 
     QString tablePath() const { return f.programFile("TableOfFonts.html"); }
     QByteArray table() const { return f.readProgramFile("TableOfFonts.html"); }
-    static HtmlExport &exporter(TForm1 &form) { return *form.page<InstalledPage>().htmlExport; }
+    static HtmlExport &exporter(TForm1 &form) { return *form.page<InstalledPage>().htmlExport(); }
     // Runs `start` and waits until the export it started has ended; false when none ended.
     template <typename F> static bool exported(TForm1 &form, F start)
     {
@@ -114,7 +114,7 @@ class TstHtmlExport : public QObject
     }
     QAction *menuItem(TForm1 &form, const char *name)
     {
-        return form.page<InstalledPage>().htmlExport->PopupMenuHTML->findChild<QAction *>(
+        return form.page<InstalledPage>().htmlExport()->PopupMenuHTML->findChild<QAction *>(
             QLatin1String(name));
     }
     void clickButton(TForm1 &form)

@@ -38,7 +38,7 @@ InstalledPage &installed(TForm1 &form)
 
 InstalledFilter &filterOf(TForm1 &form)
 {
-    return *installed(form).installedFilter;
+    return *installed(form).installedFilter();
 }
 
 QStringList shownRows(TForm1 &form)
@@ -62,7 +62,7 @@ TForm1 &startReady(FormFixture &f)
 
 QAction *languageItem(TForm1 &form, const QString &code)
 {
-    for (QAction *item : filterOf(form).MenuLanguage->actions())
+    for (QAction *item : filterOf(form).languageMenu()->actions())
         if (item->data().toString() == code)
             return item;
     return nullptr;
@@ -95,15 +95,15 @@ void TstInstalledFilter::filtersWaitForTheTraits()
     InstalledFilter &filter = filterOf(form);
     // Read after the first paint, on another thread: until then the menu says so.
     QVERIFY(!form.context().fontIndexService().familyTraits());
-    QVERIFY(filter.FilterNotReady->isVisible());
-    QVERIFY(!filter.FilterMonospaced->isEnabled());
-    QVERIFY(!filter.MenuLanguage->isEnabled());
-    QVERIFY(!filter.EditContains->isEnabled());
+    QVERIFY(filter.notReadyItem()->isVisible());
+    QVERIFY(!filter.monospacedItem()->isEnabled());
+    QVERIFY(!filter.languageMenu()->isEnabled());
+    QVERIFY(!filter.containsEdit()->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(form.context().fontIndexService().familyTraits() != nullptr, 10000);
-    QVERIFY(!filter.FilterNotReady->isVisible());
-    QVERIFY(filter.FilterMonospaced->isEnabled());
-    QVERIFY(filter.MenuLanguage->isEnabled());
-    QVERIFY(filter.EditContains->isEnabled());
+    QVERIFY(!filter.notReadyItem()->isVisible());
+    QVERIFY(filter.monospacedItem()->isEnabled());
+    QVERIFY(filter.languageMenu()->isEnabled());
+    QVERIFY(filter.containsEdit()->isEnabled());
     QVERIFY(!filter.isOn());
     QCOMPARE(shownRows(form), form.context().fontTable().families());
 }
@@ -177,7 +177,7 @@ void TstInstalledFilter::filterKeepsTheFamiliesThatFit()
     form.context().samples().setTestText(sample);
     InstalledFilter &filter = filterOf(form);
     for (const QString &name : std::as_const(items)) {
-        auto *item = filter.PopupMenuFilter->findChild<QAction *>(name);
+        auto *item = filter.filterMenu()->findChild<QAction *>(name);
         QVERIFY2(item, qPrintable(name));
         item->trigger();
         QVERIFY(item->isChecked());
@@ -187,7 +187,7 @@ void TstInstalledFilter::filterKeepsTheFamiliesThatFit()
         QVERIFY(item);
         item->trigger();
     }
-    filter.EditContains->setText(contains);
+    filter.containsEdit()->setText(contains);
 
     QCOMPARE(shownRows(form), expected);
     QVERIFY(filter.isOn());
@@ -208,7 +208,7 @@ void TstInstalledFilter::languagesAreCountedMostCommonFirst()
     QVERIFY(arabic != languages.cend());
     QCOMPARE(arabic->families, 4);
     // The menu lists them in that order, each with its count.
-    const QList<QAction *> items = filterOf(form).MenuLanguage->actions();
+    const QList<QAction *> items = filterOf(form).languageMenu()->actions();
     QCOMPARE(items.size(), qsizetype(languages.size()));
     QCOMPARE(items.first()->data().toString(), languages.front().code);
     QAction *item = languageItem(form, QStringLiteral("ar"));
@@ -230,24 +230,24 @@ void TstInstalledFilter::quantityButtonAndEscape()
     const int total = form.context().fontTable().count();
     QCOMPARE(status->panelText(0), QStringLiteral("Quantity %1").arg(total));
     QVERIFY(shownRows(form).contains(QStringLiteral("Default")));
-    QVERIFY(!filter.ToolButtonFilter->isChecked());
-    QCOMPARE(filter.ToolButtonFilter->accessibleName(), QStringLiteral("Filter"));
-    QVERIFY(filter.ToolButtonFilter->menu() == filter.PopupMenuFilter);
+    QVERIFY(!filter.filterButton()->isChecked());
+    QCOMPARE(filter.filterButton()->accessibleName(), QStringLiteral("Filter"));
+    QVERIFY(filter.filterButton()->menu() == filter.filterMenu());
 
-    filter.EditContains->setText(QStringLiteral("ŋ"));
+    filter.containsEdit()->setText(QStringLiteral("ŋ"));
     // Every family but the Arabic, the musical, the Warang Citi one, the emoji and "Default".
     QCOMPARE(status->panelText(0), QStringLiteral("Quantity %1 of %2").arg(total - 5).arg(total));
     QVERIFY(!shownRows(form).contains(QStringLiteral("Default")));
-    QVERIFY(filter.ToolButtonFilter->isChecked());
-    QVERIFY(filter.FilterClear->isEnabled());
+    QVERIFY(filter.filterButton()->isChecked());
+    QVERIFY(filter.clearItem()->isEnabled());
     f.saveScreenshot(QStringLiteral("installed-filter"));
 
     // Esc in the list drops the filter; a second one does what it always did.
     focusControl(installed(form).ListView1);
     QTest::keyClick(installed(form).ListView1, Qt::Key_Escape);
     QVERIFY(!filter.isOn());
-    QVERIFY(filter.EditContains->text().isEmpty());
-    QVERIFY(!filter.ToolButtonFilter->isChecked());
+    QVERIFY(filter.containsEdit()->text().isEmpty());
+    QVERIFY(!filter.filterButton()->isChecked());
     QCOMPARE(status->panelText(0), QStringLiteral("Quantity %1").arg(total));
     QCOMPARE(shownRows(form), form.context().fontTable().families());
     QTest::keyClick(installed(form).ListView1, Qt::Key_Escape);
@@ -255,10 +255,10 @@ void TstInstalledFilter::quantityButtonAndEscape()
     QVERIFY(installed(form).isActive());
 
     // The menu's item does the same.
-    filter.FilterMonospaced->trigger();
+    filter.monospacedItem()->trigger();
     QCOMPARE(status->panelText(0), QStringLiteral("Quantity 2 of %1").arg(total));
-    filter.FilterClear->trigger();
-    QVERIFY(!filter.FilterMonospaced->isChecked());
+    filter.clearItem()->trigger();
+    QVERIFY(!filter.monospacedItem()->isChecked());
     QCOMPARE(status->panelText(0), QStringLiteral("Quantity %1").arg(total));
 }
 
@@ -301,7 +301,7 @@ void TstInstalledFilter::currentFontIndexStaysAnIndexIntoTheWholeList()
 
     // Closing with a filter on writes the settings record as ever, and the next start shows
     // every family: the filter lives only as long as the window.
-    filter.FilterVariable->trigger();
+    filter.variableItem()->trigger();
     QVERIFY(f.close());
     QCOMPARE(f.readProgramFile("QLV.cfg").size(), Settings::RecordSize);
     f.form.reset();
@@ -314,14 +314,14 @@ void TstInstalledFilter::exportAndQuickSearchGoThroughTheRowsShown()
 {
     TForm1 &form = startReady(f);
     InstalledFilter &filter = filterOf(form);
-    filter.FilterCoversSample->trigger();
+    filter.coversSampleItem()->trigger();
     form.context().samples().setTestText(QStringLiteral("سلام"));
     const QStringList shown = {"DejaVu Sans", "DejaVu Sans Condensed", "DejaVu Sans Mono",
                                "Noto Sans Arabic"};
     QCOMPARE(shownRows(form), shown);
 
     // The quick search finds the row among those shown.
-    QuickSearch &search = *installed(form).quickSearch;
+    QuickSearch &search = *installed(form).quickSearch();
     QCOMPARE(search.ListView1DataFind(QStringLiteral("Noto"), 0), 3);
     QCOMPARE(search.ListView1DataFind(QStringLiteral("Liberation"), 0), -1);
     focusControl(installed(form).ListView1);
@@ -333,7 +333,7 @@ void TstInstalledFilter::exportAndQuickSearchGoThroughTheRowsShown()
     auto *button = form.findChild<QToolButton *>(QStringLiteral("ToolButtonHTMLTable1"));
     QVERIFY(button);
     button->click();
-    QTRY_VERIFY(!installed(form).htmlExport->isRunning());
+    QTRY_VERIFY(!installed(form).htmlExport()->isRunning());
     const QByteArray table = f.readProgramFile("TableOfFonts.html");
     for (const QString &family : shown)
         QVERIFY2(table.contains(family.toUtf8()), qPrintable(family));
@@ -344,7 +344,7 @@ void TstInstalledFilter::exportAndQuickSearchGoThroughTheRowsShown()
 void TstInstalledFilter::aFontInstalledMeanwhileIsFiltered()
 {
     TForm1 &form = startReady(f);
-    filterOf(form).FilterMonospaced->trigger();
+    filterOf(form).monospacedItem()->trigger();
     const int before = form.context().fontTable().count();
     QTest::qWait(20); // the folder's time must differ from the one the table saw
     const QString file = TestEnvironment::instance()->installFont(
@@ -369,19 +369,19 @@ void TstInstalledFilter::listMenuOffersTheFilters()
     QMenu *menu = installed(form).PopupMenuAll;
     const QList<QAction *> items = menu->actions();
     const auto filterItem = std::find_if(items.cbegin(), items.cend(), [&](QAction *item) {
-        return item->menu() == filterOf(form).PopupMenuFilter;
+        return item->menu() == filterOf(form).filterMenu();
     });
     QVERIFY(filterItem != items.cend());
     QCOMPARE((*filterItem)->text(), QStringLiteral("Filter"));
     // The Selected list is never filtered.
-    filterOf(form).FilterMonospaced->trigger();
+    filterOf(form).monospacedItem()->trigger();
     // The main menu names the same menu after the band's button and its state; the list's item
     // keeps its own name once the filter is off again.
-    emit form.MainMenu1->aboutToShow();
+    emit form.mainMenu()->aboutToShow();
     filterOf(form).ClearFilterClick();
     emit installed(form).PopupMenuAll->aboutToShow();
     QCOMPARE((*filterItem)->text(), QStringLiteral("Filter"));
-    filterOf(form).FilterMonospaced->trigger();
+    filterOf(form).monospacedItem()->trigger();
     form.context().lists().addSelectedFamily(QStringLiteral("Liberation Sans"));
     QCOMPARE(form.page<SelectedPage>().ListViewSel1->model()->rowCount(), 1);
 }

@@ -196,8 +196,8 @@ class TstOwnScriptSamples : public QObject
         form.OptionsDialogExecute();
         TOptionsForm &options = *form.OptionsForm;
         options.TabPage->setCurrentWidget(options.TabSheetText);
-        if (options.CheckBoxOwnScript->isChecked() != on)
-            QTest::mouseClick(options.CheckBoxOwnScript, Qt::LeftButton);
+        if (options.ownScriptBox()->isChecked() != on)
+            QTest::mouseClick(options.ownScriptBox(), Qt::LeftButton);
         QTest::mouseClick(options.BitBtnOk, Qt::LeftButton);
     }
 
@@ -330,7 +330,7 @@ void TstOwnScriptSamples::exportWritesTheSampleEachRowShows()
     TForm1 &form = f.start();
     if (!ownScript)
         setOption(form, false);
-    HtmlExport &exporter = *form.page<InstalledPage>().htmlExport;
+    HtmlExport &exporter = *form.page<InstalledPage>().htmlExport();
     QVERIFY(exporter.SaveHTMLfileExecute());
     QTRY_VERIFY(!exporter.isRunning()); // the file is written off the interface thread
     const QByteArray html = f.readProgramFile("TableOfFonts.html");
@@ -344,7 +344,7 @@ void TstOwnScriptSamples::exportWritesTheSampleEachRowShows()
 void TstOwnScriptSamples::optionOffShowsTheSampleTextAndIsKept()
 {
     TForm1 &form = f.start();
-    QVERIFY(form.OptionsForm->CheckBoxOwnScript->isChecked());
+    QVERIFY(form.OptionsForm->ownScriptBox()->isChecked());
     setOption(form, false);
     const QString text = form.context().testText();
     QCOMPARE(sampleCell(form, Arabic).data().toString(), text);
@@ -357,7 +357,7 @@ void TstOwnScriptSamples::optionOffShowsTheSampleTextAndIsKept()
     QVERIFY(f.close());
     QVERIFY(readFile(ProgramSettings::defaultPath()).contains("samples/ownScript=false"));
     TForm1 &again = f.start();
-    QVERIFY(!again.OptionsForm->CheckBoxOwnScript->isChecked());
+    QVERIFY(!again.OptionsForm->ownScriptBox()->isChecked());
     QCOMPARE(sampleCell(again, Arabic).data().toString(), text);
 
     setOption(again, true);

@@ -240,7 +240,7 @@ void TstDesignPanel::initTestCase()
 void TstDesignPanel::panelOffersInterAxesInstancesAndFeatures()
 {
     ZoomPage &page = showFamily("Inter");
-    DesignPanel *panel = page.DesignPanelScal;
+    DesignPanel *panel = page.designPanel();
     QVERIFY(panel->isVisible());
     const FaceDesign design =
         FaceDesign::read(page.designChoice().file(), page.designChoice().index());
@@ -282,7 +282,7 @@ void TstDesignPanel::panelOffersInterAxesInstancesAndFeatures()
 void TstDesignPanel::weightSliderFromTheKeyboardDrawsHeavier()
 {
     ZoomPage &page = showFamily("Inter");
-    QSlider *weight = page.DesignPanelScal->axisSlider("wght");
+    QSlider *weight = page.designPanel()->axisSlider("wght");
     QWidget *view = page.RichEditScal->viewport();
     const qint64 regular = ink(view);
 
@@ -293,14 +293,14 @@ void TstDesignPanel::weightSliderFromTheKeyboardDrawsHeavier()
     QVERIFY(!document(page).toPlainText().contains(u'\t'));
     QTest::keyClick(weight, Qt::Key_Home);
     QCOMPARE(page.designChoice().axisValue("wght"), 100.0);
-    QCOMPARE(page.DesignPanelScal->instanceBox()->currentText(), QStringLiteral("Thin"));
+    QCOMPARE(page.designPanel()->instanceBox()->currentText(), QStringLiteral("Thin"));
     QCOMPARE(shapedLines(document(page)), 9);
     const qint64 thin = ink(view);
     f.saveScreenshot("zoom-inter-thin");
 
     QTest::keyClick(weight, Qt::Key_End);
     QCOMPARE(page.designChoice().axisValue("wght"), 900.0);
-    QCOMPARE(page.DesignPanelScal->instanceBox()->currentText(), QStringLiteral("Black"));
+    QCOMPARE(page.designPanel()->instanceBox()->currentText(), QStringLiteral("Black"));
     const qint64 black = ink(view);
     f.saveScreenshot("zoom-inter-black");
     QVERIFY2(thin < regular && regular < black,
@@ -315,30 +315,30 @@ void TstDesignPanel::weightSliderFromTheKeyboardDrawsHeavier()
     QCOMPARE(page.designChoice().axisValue("wght"), 899.0);
     QCOMPARE(across->value(), 100);
     across->setValue(0);
-    QCOMPARE(page.DesignPanelScal->instanceBox()->currentIndex(), -1);
+    QCOMPARE(page.designPanel()->instanceBox()->currentIndex(), -1);
 
     // Reset goes back to the face's own drawing, by Qt.
-    QTest::mouseClick(page.DesignPanelScal->resetButton(), Qt::LeftButton);
+    QTest::mouseClick(page.designPanel()->resetButton(), Qt::LeftButton);
     QCOMPARE(weight->value(), 400);
     QCOMPARE(shapedLines(document(page)), 0);
     QCOMPARE(ink(view), regular);
 
     // A named instance chosen from the list moves the sliders.
-    QComboBox *instances = page.DesignPanelScal->instanceBox();
+    QComboBox *instances = page.designPanel()->instanceBox();
     focusControl(instances);
     instances->setCurrentIndex(instances->findText("Bold Italic"));
     emit instances->activated(instances->currentIndex());
     QCOMPARE(weight->value(), 700);
-    QCOMPARE(page.DesignPanelScal->axisSlider("slnt")->value(), -100);
+    QCOMPARE(page.designPanel()->axisSlider("slnt")->value(), -100);
     QCOMPARE(shapedLines(document(page)), 9);
 }
 
 void TstDesignPanel::featureChangesTheDrawing()
 {
     ZoomPage &page = showFamily("Inter");
-    QCheckBox *zero = page.DesignPanelScal->featureBox("zero");
+    QCheckBox *zero = page.designPanel()->featureBox("zero");
     QVERIFY(zero && !zero->isChecked());
-    page.DesignPanelScal->ensureWidgetVisible(zero);
+    page.designPanel()->ensureWidgetVisible(zero);
     focusControl(zero);
     QTest::keyClick(zero, Qt::Key_Space);
     QVERIFY(zero->isChecked());
@@ -364,57 +364,57 @@ void TstDesignPanel::featureChangesTheDrawing()
 
     // The same face again, for a new sample, keeps the choice.
     page.sampleTextChanged();
-    QVERIFY(page.DesignPanelScal->featureBox("zero")->isChecked());
+    QVERIFY(page.designPanel()->featureBox("zero")->isChecked());
     QCOMPARE(shapedLines(document(page)), 9);
 }
 
 void TstDesignPanel::noPanelWithNothingToChoose()
 {
     ZoomPage &page = showFamily("Inter");
-    QVERIFY(page.DesignPanelScal->isVisible());
+    QVERIFY(page.designPanel()->isVisible());
     showFamily("Fixture Plain");
     QVERIFY(!page.designChoice().offersChoices());
-    QVERIFY(!page.DesignPanelScal->isVisible());
+    QVERIFY(!page.designPanel()->isVisible());
     QCOMPARE(shapedLines(document(page)), 0);
     // A family with features alone offers those, without sliders.
     showFamily("DejaVu Sans");
-    QVERIFY(page.DesignPanelScal->isVisible());
-    QVERIFY(!page.DesignPanelScal->axisSlider("wght"));
-    QVERIFY(!page.DesignPanelScal->instanceBox());
-    QVERIFY(page.DesignPanelScal->featureBox("liga"));
+    QVERIFY(page.designPanel()->isVisible());
+    QVERIFY(!page.designPanel()->axisSlider("wght"));
+    QVERIFY(!page.designPanel()->instanceBox());
+    QVERIFY(page.designPanel()->featureBox("liga"));
 }
 
 void TstDesignPanel::panelCanBeHiddenAndStaysHidden()
 {
     ZoomPage &page = showFamily("Inter");
-    QVERIFY(page.ToolButtonDesign4->isChecked());
-    focusControl(page.DesignPanelScal->axisSlider("wght"));
-    QTest::keyClick(page.DesignPanelScal->axisSlider("wght"), Qt::Key_End);
+    QVERIFY(page.designButton()->isChecked());
+    focusControl(page.designPanel()->axisSlider("wght"));
+    QTest::keyClick(page.designPanel()->axisSlider("wght"), Qt::Key_End);
     QCOMPARE(shapedLines(document(page)), 9);
-    QTest::mouseClick(page.ToolButtonDesign4, Qt::LeftButton);
-    QVERIFY(!page.ToolButtonDesign4->isChecked());
-    QVERIFY(!page.DesignPanelScal->isVisible());
+    QTest::mouseClick(page.designButton(), Qt::LeftButton);
+    QVERIFY(!page.designButton()->isChecked());
+    QVERIFY(!page.designPanel()->isVisible());
     // Put away, the panel leaves the face as it is; back, it brings its choice back.
     QCOMPARE(shapedLines(document(page)), 0);
-    QTest::mouseClick(page.ToolButtonDesign4, Qt::LeftButton);
+    QTest::mouseClick(page.designButton(), Qt::LeftButton);
     QCOMPARE(shapedLines(document(page)), 9);
-    QTest::mouseClick(page.ToolButtonDesign4, Qt::LeftButton);
+    QTest::mouseClick(page.designButton(), Qt::LeftButton);
     QCOMPARE(f.form->context().programSettings().boolValue("zoom/designPanel", true), false);
 
     // Kept in the program's settings file across a restart.
     QVERIFY(f.close());
     f.form.reset();
     ZoomPage &again = showFamily("Inter");
-    QVERIFY(!again.ToolButtonDesign4->isChecked());
-    QVERIFY(!again.DesignPanelScal->isVisible());
-    QTest::mouseClick(again.ToolButtonDesign4, Qt::LeftButton);
-    QVERIFY(again.DesignPanelScal->isVisible());
+    QVERIFY(!again.designButton()->isChecked());
+    QVERIFY(!again.designPanel()->isVisible());
+    QTest::mouseClick(again.designButton(), Qt::LeftButton);
+    QVERIFY(again.designPanel()->isVisible());
 }
 
 void TstDesignPanel::slidersReadNothingFromTheFile()
 {
     ZoomPage &page = showFamily("Fixture Variable");
-    QSlider *weight = page.DesignPanelScal->axisSlider("wght");
+    QSlider *weight = page.designPanel()->axisSlider("wght");
     QVERIFY(weight);
     focusControl(weight);
     QTest::keyClick(weight, Qt::Key_Home);
@@ -439,7 +439,7 @@ void TstDesignPanel::damagedFontsThroughThePanel()
 {
     for (const DamagedFace &face : damagedFaces()) {
         ZoomPage &page = showFamily(QString::fromLatin1(face.family));
-        DesignPanel *panel = page.DesignPanelScal;
+        DesignPanel *panel = page.designPanel();
         // Only what is readable is offered; a damaged fvar offers no axes.
         if (face.table == "fvar")
             QVERIFY2(!panel->axisSlider("wght"), face.family);
@@ -465,7 +465,7 @@ void TstDesignPanel::outlineFreeTypeCannotRenderIsLeftToTheShaper()
     // Qt's own drawing of the face stops the program at such a glyph; the shaper leaves it out
     // and draws the rest.
     ZoomPage &page = showFamily("Fixture Overflow");
-    QVERIFY(!page.DesignPanelScal->isVisible());
+    QVERIFY(!page.designPanel()->isVisible());
     QCOMPARE(shapedLines(document(page)), 9);
     QVERIFY(ink(page.RichEditScal->viewport()) > 0);
     LineRequest request;
