@@ -3,13 +3,15 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <tuple>
+
 FontDatabaseWarmUp::FontDatabaseWarmUp()
 {
-    m_thread = std::thread([] { QFontDatabase::families(); });
-}
-
-FontDatabaseWarmUp::~FontDatabaseWarmUp()
-{
-    if (m_thread.joinable())
-        m_thread.join();
+    // A new job is never refused.
+    std::ignore = m_job.start(
+        [](const JobControl &) {
+            QFontDatabase::families();
+            return true;
+        },
+        [](bool) {});
 }
