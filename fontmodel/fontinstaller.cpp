@@ -17,9 +17,15 @@ namespace {
 void updateFolderCache(const QString &folder)
 {
     const QByteArray encoded = QFile::encodeName(QDir::cleanPath(folder));
+    // A configuration of its own, read from the same files (it names the cache folders): with
+    // none, fontconfig makes a default one here that is never freed.
+    FcConfig *config = FcInitLoadConfig();
+    if (!config)
+        return;
     if (FcCache *cache = FcDirCacheRead(reinterpret_cast<const FcChar8 *>(encoded.constData()),
-                                        FcFalse, nullptr))
+                                        FcFalse, config))
         FcDirCacheUnload(cache);
+    FcConfigDestroy(config);
 }
 
 QString notInstalledLine(const QString &path, const QString &reason)
