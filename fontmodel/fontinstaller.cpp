@@ -22,8 +22,8 @@ void updateFolderCache(const QString &folder)
     FcConfig *config = FcInitLoadConfig();
     if (!config)
         return;
-    if (FcCache *cache = FcDirCacheRead(reinterpret_cast<const FcChar8 *>(encoded.constData()),
-                                        FcFalse, config))
+    if (FcCache *cache =
+            FcDirCacheRead(reinterpret_cast<const FcChar8 *>(encoded.constData()), FcFalse, config))
         FcDirCacheUnload(cache);
     FcConfigDestroy(config);
 }
@@ -38,6 +38,7 @@ InstallResult runInstall(const InstallRequest &request, const QString &registryP
 {
     InstallResult result;
     FontsRegistry key(registryPath, request.fontsFolder);
+    key.setCancelCheck([&control] { return control.isCancelled(); });
     InstallPlan plan;
     if (const QString error = key.open(); error.isEmpty()) {
         plan = planInstall(request.items, readFontFileNames,
@@ -97,6 +98,7 @@ UninstallResult runUninstall(const UninstallRequest &request, const QString &reg
     }
     // A key that cannot be read cannot lose its values: nothing is moved.
     FontsRegistry key(registryPath, request.fontsFolder);
+    key.setCancelCheck([&control] { return control.isCancelled(); });
     if (const QString error = key.open(); !error.isEmpty()) {
         result.errors.append(error);
         result.stopped = true;

@@ -172,13 +172,23 @@ QString FontsRegistry::change(const std::function<void(Values &)> &edit)
     const QString folder = QFileInfo(m_path).absolutePath();
     if (const QString error = createFolders(folder); !error.isEmpty())
         return tr("Cannot create \"%1\": %2").arg(folder, error);
-    QLockFile lock(m_path + QStringLiteral(".lock"));
+    const QString lockPath = m_path + QStringLiteral(".lock");
+    // QLockFile reads a lock it cannot take: a FIFO or a device there would hold the change in
+    // open() for good.
+    if (const FileKind kind = fileKind(lockPath);
+        kind != FileKind::Missing && kind != FileKind::Regular)
+        return tr("Cannot change \"%1\": its lock file \"%2\" is not a regular file")
+            .arg(m_path, lockPath);
+    QLockFile lock(lockPath);
     // QLockFile's own wait sleeps 100 ms and more between tries: far longer than a change takes.
     const QDeadlineTimer deadline(LockTimeoutMs);
     while (!lock.tryLock(0)) {
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
             return lockFailure(m_path, lock.error());
-        if (isLeftEmpty(lock, m_path + QStringLiteral(".lock")))
+        if (m_cancelled && m_cancelled())
+            return tr("Cannot change \"%1\": cancelled while another program was changing it")
+                .arg(m_path);
+        if (isLeftEmpty(lock, lockPath))
             lock.removeStaleLockFile();
         QThread::msleep(2);
     }

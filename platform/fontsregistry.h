@@ -50,6 +50,9 @@ public:
     // on a job, never on the interface thread.
     [[nodiscard]] QString setValue(const QString &valueName, const QString &fileName);
     [[nodiscard]] QString deleteValue(const QString &valueName);
+    // Asked while a change waits for another instance's: true ends the wait, and the change
+    // fails with the file as it was (a job that is cancelled, the window that closes).
+    void setCancelCheck(std::function<bool()> cancelled) { m_cancelled = std::move(cancelled); }
 
 private:
     using Values = QMap<QString, QString>;
@@ -62,4 +65,5 @@ private:
     Values m_values;
     bool m_open = false;
     QString m_error;
+    std::function<bool()> m_cancelled;
 };

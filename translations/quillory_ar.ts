@@ -984,6 +984,14 @@
         <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>تعذّرت كتابة &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Cannot change &quot;%1&quot;: its lock file &quot;%2&quot; is not a regular file</source>
+        <translation>تعذّر تغيير &quot;%1&quot;: ملف القفل &quot;%2&quot; ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>Cannot change &quot;%1&quot;: cancelled while another program was changing it</source>
+        <translation>تعذّر تغيير &quot;%1&quot;: أُلغي التغيير بينما كان برنامج آخر يغيّره</translation>
+    </message>
 </context>
 <context>
     <name>HtmlExport</name>

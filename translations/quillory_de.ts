@@ -984,6 +984,14 @@
         <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>Cannot change &quot;%1&quot;: its lock file &quot;%2&quot; is not a regular file</source>
+        <translation>„%1“ kann nicht geändert werden: Seine Sperrdatei „%2“ ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Cannot change &quot;%1&quot;: cancelled while another program was changing it</source>
+        <translation>„%1“ kann nicht geändert werden: Abgebrochen, während ein anderes Programm die Datei änderte</translation>
+    </message>
 </context>
 <context>
     <name>HtmlExport</name>

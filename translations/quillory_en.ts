@@ -984,6 +984,14 @@
         <source>Cannot write &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot change &quot;%1&quot;: its lock file &quot;%2&quot; is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot change &quot;%1&quot;: cancelled while another program was changing it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HtmlExport</name>

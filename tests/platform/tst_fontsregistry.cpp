@@ -8,11 +8,14 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 QByteArray readFile(const QString &path)
@@ -83,6 +86,9 @@ private slots:
     void twoProcessesLoseNoValue();
     void killedInstanceLeavesAReadableKeyAndNoLock();
     void emptyLockOfAKilledInstanceIsTakenOver();
+    void lockThatIsNoFileRefusesTheChangeAtOnce_data();
+    void lockThatIsNoFileRefusesTheChangeAtOnce();
+    void waitForAnotherInstanceCanBeCancelled();
     void largeKeyIsWrittenCompactAndReadBack();
     void noWriteGoesPastTheReadLimit();
 };
@@ -322,6 +328,55 @@ void TstFontsRegistry::emptyLockOfAKilledInstanceIsTakenOver()
              QString());
     QVERIFY(valuesInFile(path).contains(QStringLiteral("Kept (True Type)")));
     QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
+}
+
+void TstFontsRegistry::lockThatIsNoFileRefusesTheChangeAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << QStringLiteral("fifo");
+    QTest::newRow("folder") << QStringLiteral("folder");
+}
+
+void TstFontsRegistry::lockThatIsNoFileRefusesTheChangeAtOnce()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fonts.json"));
+    const QString lock = path + QStringLiteral(".lock");
+    addFontFile(QStringLiteral("kept.ttf"));
+    if (kind == QStringLiteral("fifo"))
+        QVERIFY(SpecialFiles::makeFifo(lock));
+    else
+        QVERIFY(QDir().mkdir(lock));
+    FontsRegistry key(path, fontFolder());
+    QCOMPARE(key.open(), QString());
+    // Opening the FIFO would block for good: the watchdog ends the test program instead.
+    ::alarm(20);
+    const QString error =
+        key.setValue(QStringLiteral("Kept (True Type)"), QStringLiteral("kept.ttf"));
+    ::alarm(0);
+    QVERIFY2(error.contains(lock), qPrintable(error));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(QFileInfo(lock).isDir(), kind == QStringLiteral("folder"));
+}
+
+void TstFontsRegistry::waitForAnotherInstanceCanBeCancelled()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fonts.json"));
+    addFontFile(QStringLiteral("kept.ttf"));
+    QLockFile otherInstance(path + QStringLiteral(".lock"));
+    QVERIFY(otherInstance.tryLock(0));
+    FontsRegistry key(path, fontFolder());
+    int asked = 0;
+    // Cancelled at the third look, long before the change would give up waiting.
+    key.setCancelCheck([&asked] { return ++asked >= 3; });
+    const QString error =
+        key.setValue(QStringLiteral("Kept (True Type)"), QStringLiteral("kept.ttf"));
+    QCOMPARE(asked, 3);
+    QVERIFY2(error.contains(QStringLiteral("cancelled")), qPrintable(error));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!key.contains(QStringLiteral("Kept (True Type)")));
 }
 
 void TstFontsRegistry::largeKeyIsWrittenCompactAndReadBack()
