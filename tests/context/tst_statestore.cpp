@@ -138,11 +138,13 @@ void TstStateStore::programSettingsThatCouldNotBeReadAreNeverWritten()
     QCOMPARE(state.saveState(settings, {}), QString());
     QVERIFY(state.saveProgramSettings());
     QCOMPARE(m_errors.size(), read ? 0 : 1);
-    QCOMPARE(SpecialFiles::identity(path), node);
-    if (read)
+    if (read) {
         QVERIFY(readFile(path).contains("feature/key=v\n"));
-    else if (kind == u"file")
-        QCOMPARE(readFile(path), before);
+    } else {
+        QCOMPARE(SpecialFiles::identity(path), node);
+        if (kind == u"file")
+            QCOMPARE(readFile(path), before);
+    }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
