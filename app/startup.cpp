@@ -127,7 +127,14 @@ void TForm1::FormCreate()
 
 bool TForm1::FormClose()
 {
-    if (!m_context->saveState())
+    // A state file that cannot be written keeps the window open, so that the user can put it
+    // right and close again; yet the user can always leave without it.
+    if (const QString error = m_context->saveState();
+        !error.isEmpty() &&
+        !m_context->askAfterError(
+            error + QStringLiteral("\n\n") +
+                tr("Keep the window open and close it again later, or close without saving?"),
+            tr("Keep the window open"), tr("Close without saving")))
         return false;
     m_context->fontIndexService().saveFamilyNameCache();
     // Nothing may read the state after this point.

@@ -14,5 +14,11 @@ public:
         ++errors;
     }
     void showInformation(const QString &text) override { std::printf("# %s\n", qPrintable(text)); }
+    bool askAfterError(const QString &text, const QString &defaultChoice, const QString &) override
+    {
+        std::printf("# error: %s [%s]\n", qPrintable(text), qPrintable(defaultChoice));
+        ++errors;
+        return false;
+    }
     int errors = 0;
 };

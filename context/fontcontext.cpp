@@ -63,6 +63,12 @@ void FontContext::reportInformation(const QString &text) const
         m_env.messages->showInformation(text);
 }
 
+bool FontContext::askAfterError(const QString &text, const QString &defaultChoice,
+                                const QString &otherChoice) const
+{
+    return m_env.messages && m_env.messages->askAfterError(text, defaultChoice, otherChoice);
+}
+
 bool FontContext::execute(const QString &verb, const QString &target) const
 {
     return m_env.shell && m_env.shell->execute(verb, target);
@@ -109,7 +115,7 @@ bool FontContext::loadSelectedList()
     return read;
 }
 
-bool FontContext::saveState()
+QString FontContext::saveState()
 {
     return m_state->saveState(settings(), m_lists->selectedFonts().families());
 }

@@ -37,6 +37,9 @@ public:
     const QString &fontsFolder() const { return m_fontsFolder; }
     void reportError(const QString &text) const;
     void reportInformation(const QString &text) const;
+    // An error with a choice of two: true when the user chose `otherChoice` over the default.
+    [[nodiscard]] bool askAfterError(const QString &text, const QString &defaultChoice,
+                                     const QString &otherChoice) const;
     // Hands a document or an address to the desktop; false when it has no application for it.
     bool execute(const QString &verb, const QString &target) const;
 
@@ -55,7 +58,8 @@ public:
     [[nodiscard]] bool loadSettings();
     [[nodiscard]] bool loadSampleTexts();
     [[nodiscard]] bool loadSelectedList();
-    [[nodiscard]] bool saveState();
+    // The error of the first state file that could not be written, not reported.
+    [[nodiscard]] QString saveState();
 
     const QString &testText() const { return m_samples->testText(); }
     QString sampleFor(const QString &family) const;

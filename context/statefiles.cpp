@@ -185,11 +185,24 @@ QString loadProgramSettings(const QString &path, ProgramSettings &settings)
 {
     if (!QFileInfo::exists(path))
         return {};
-    // Far more than any settings the program writes; a larger file is not read whole.
-    constexpr qint64 Limit = 1 << 20;
+    // A file of this size holds what is not the program's: read only in part, it would be
+    // written back from that part. It is not read at all, so that its settings are not mixed with
+    // the defaults. One byte more is read, in case it grew since it was looked at.
+    const auto tooLarge = [&path] {
+        return QCoreApplication::translate("StateFiles",
+                                           "\"%1\" is larger than the %2 MB this program reads; "
+                                           "it is left as it is, and the default settings are "
+                                           "used until the program ends")
+            .arg(path)
+            .arg(ProgramSettingsLimit >> 20);
+    };
+    if (QFileInfo(path).size() > ProgramSettingsLimit)
+        return tooLarge();
     QByteArray content;
-    if (QString error = readRegularFile(path, content, Limit); !error.isEmpty())
+    if (QString error = readRegularFile(path, content, ProgramSettingsLimit + 1); !error.isEmpty())
         return error;
+    if (content.size() > ProgramSettingsLimit)
+        return tooLarge();
     settings = ProgramSettings::fromText(content);
     return {};
 }

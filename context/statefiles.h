@@ -35,8 +35,10 @@ QString writeSampleTexts(const QString &path, const QStringList &lines);
 QString loadSelectedList(const QString &path, QStringList &families);
 QString saveSelectedList(const QString &path, const QStringList &families);
 
-// The program's own settings file. A missing file leaves `settings` empty and is no error; the
+// The program's own settings file, read whole: one larger than ProgramSettingsLimit is not read
+// and is an error that names it. A missing file leaves `settings` empty and is no error; the
 // save creates the file's folder when it is missing.
+inline constexpr qint64 ProgramSettingsLimit = 1 << 20; // far more than the program writes
 QString loadProgramSettings(const QString &path, ProgramSettings &settings);
 QString saveProgramSettings(const QString &path, ProgramSettings &settings);
 

@@ -20,14 +20,15 @@ bool StateStore::reported(const QString &error) const
 
 bool StateStore::saveProgramSettings()
 {
-    return reported(StateFiles::saveProgramSettings(m_programSettingsFile, m_programSettings));
+    return m_programSettingsLeftAlone ||
+           reported(StateFiles::saveProgramSettings(m_programSettingsFile, m_programSettings));
 }
 
 bool StateStore::loadSettings(::Settings &settings)
 {
     // The program's settings do not depend on the record: a failure of one leaves the other.
-    static_cast<void>(
-        reported(StateFiles::loadProgramSettings(m_programSettingsFile, m_programSettings)));
+    m_programSettingsLeftAlone =
+        !reported(StateFiles::loadProgramSettings(m_programSettingsFile, m_programSettings));
     return reported(StateFiles::loadSettings(stateFile(StateFiles::SettingsFile), settings));
 }
 
@@ -43,12 +44,18 @@ bool StateStore::loadSelectedList(QStringList &families)
     return m_selectedListLoaded;
 }
 
-bool StateStore::saveState(const ::Settings &settings, const QStringList &selected)
+QString StateStore::saveState(const ::Settings &settings, const QStringList &selected)
 {
-    if (!reported(StateFiles::saveSettings(stateFile(StateFiles::SettingsFile), settings)))
-        return false;
-    if (m_selectedListLoaded &&
-        !reported(StateFiles::saveSelectedList(stateFile(StateFiles::SelectedFile), selected)))
-        return false;
-    return !m_programSettings.isModified() || saveProgramSettings();
+    if (QString error = StateFiles::saveSettings(stateFile(StateFiles::SettingsFile), settings);
+        !error.isEmpty())
+        return error;
+    if (m_selectedListLoaded) {
+        if (QString error =
+                StateFiles::saveSelectedList(stateFile(StateFiles::SelectedFile), selected);
+            !error.isEmpty())
+            return error;
+    }
+    if (!m_programSettings.isModified() || m_programSettingsLeftAlone)
+        return {};
+    return StateFiles::saveProgramSettings(m_programSettingsFile, m_programSettings);
 }

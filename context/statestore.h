@@ -27,6 +27,8 @@ public:
     ProgramSettings &programSettings() { return m_programSettings; }
     const ProgramSettings &programSettings() const { return m_programSettings; }
     const QString &programSettingsFile() const { return m_programSettingsFile; }
+    // A settings file that could not be read (too large, not a file, unreadable) is never written
+    // in this run: the save does nothing and succeeds, as its load has reported it.
     [[nodiscard]] bool saveProgramSettings();
 
     // The program's settings file, then the record over `settings`.
@@ -36,8 +38,10 @@ public:
     // A list that cannot be read is not written back by saveState(), so the file keeps what it
     // holds.
     [[nodiscard]] bool loadSelectedList(QStringList &families);
-    // The record, the selected list and, when they changed, the program's settings.
-    [[nodiscard]] bool saveState(const ::Settings &settings, const QStringList &selected);
+    // The record, the selected list and, when they changed, the program's settings; it stops at
+    // the first file that cannot be written. The error is returned, not reported: the caller
+    // asks what to do next.
+    [[nodiscard]] QString saveState(const ::Settings &settings, const QStringList &selected);
 
 private:
     [[nodiscard]] bool reported(const QString &error) const;
@@ -47,4 +51,5 @@ private:
     Report m_report;
     ProgramSettings m_programSettings;
     bool m_selectedListLoaded = false;
+    bool m_programSettingsLeftAlone = false;
 };

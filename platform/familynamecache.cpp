@@ -49,7 +49,11 @@ void FamilyNameCache::load()
     QFile file(m_path);
     if (!QFileInfo(m_path).isFile() || file.size() > LargestFile || !file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray content = file.read(LargestFile);
+    // One byte more, in case it grew since it was looked at: a cut line would give a file a
+    // cut name.
+    const QByteArray content = file.read(LargestFile + 1);
+    if (content.size() > LargestFile)
+        return;
     QByteArrayView rest(content);
     const auto nextLine = [&rest] {
         const qsizetype end = rest.indexOf('\n');

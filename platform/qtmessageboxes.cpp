@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 // Messages break their lines with CR, as the program's texts were written; a box shows only LF
@@ -41,4 +42,17 @@ void QtMessageBoxes::showInformation(const QString &text)
     if (holdUntilTheWindowShows(false, text))
         return;
     QMessageBox::information(m_parent, QApplication::applicationName(), withLineBreaks(text));
+}
+
+bool QtMessageBoxes::askAfterError(const QString &text, const QString &defaultChoice,
+                                   const QString &otherChoice)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), withLineBreaks(text),
+                    QMessageBox::NoButton, m_parent);
+    QPushButton *keep = box.addButton(defaultChoice, QMessageBox::RejectRole);
+    QPushButton *other = box.addButton(otherChoice, QMessageBox::DestructiveRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == other;
 }

@@ -16,6 +16,9 @@ public:
     void setParentWidget(QWidget *parent) { m_parent = parent; }
     void showError(const QString &text) override;
     void showInformation(const QString &text) override;
+    // Asked at once, even before the window shows: the caller waits for the answer.
+    bool askAfterError(const QString &text, const QString &defaultChoice,
+                       const QString &otherChoice) override;
     // Shows the boxes held while the window was not on the screen; called once it is.
     void showHeld();
 

@@ -1438,6 +1438,10 @@ Conveniently for viewing and printing.</source>
         <source>the file holds %1 of the %2 bytes of a settings record; the default settings are used</source>
         <translation>يحتوي الملف على %1 من أصل %2 بايت لسجل الإعدادات؛ تُستخدم الإعدادات الافتراضية</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is larger than the %2 MB this program reads; it is left as it is, and the default settings are used until the program ends</source>
+        <translation>&quot;%1&quot; أكبر من %2 ميغابايت، وهو أقصى ما يقرؤه هذا البرنامج؛ يُترك الملف كما هو، وتُستخدم الإعدادات الافتراضية حتى ينتهي البرنامج</translation>
+    </message>
 </context>
 <context>
     <name>TConfForm</name>
@@ -1515,6 +1519,18 @@ Conveniently for viewing and printing.</source>
     <message>
         <source>Quillory</source>
         <translation>Quillory</translation>
+    </message>
+    <message>
+        <source>Keep the window open and close it again later, or close without saving?</source>
+        <translation>هل تُبقي النافذة مفتوحة لتغلقها لاحقًا مرة أخرى، أم تغلقها دون حفظ؟</translation>
+    </message>
+    <message>
+        <source>Keep the window open</source>
+        <translation>إبقاء النافذة مفتوحة</translation>
+    </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>إغلاق دون حفظ</translation>
     </message>
 </context>
 <context>

@@ -1438,6 +1438,10 @@ Praktisch zum Ansehen und Drucken.</translation>
         <source>the file holds %1 of the %2 bytes of a settings record; the default settings are used</source>
         <translation>die Datei enthält %1 der %2 Bytes eines Einstellungsdatensatzes; die Standardeinstellungen werden verwendet</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is larger than the %2 MB this program reads; it is left as it is, and the default settings are used until the program ends</source>
+        <translation>„%1“ ist größer als die %2 MB, die dieses Programm liest; die Datei bleibt, wie sie ist, und bis zum Ende des Programms gelten die Standardeinstellungen</translation>
+    </message>
 </context>
 <context>
     <name>TConfForm</name>
@@ -1515,6 +1519,18 @@ Praktisch zum Ansehen und Drucken.</translation>
     <message>
         <source>Quillory</source>
         <translation>Quillory</translation>
+    </message>
+    <message>
+        <source>Keep the window open and close it again later, or close without saving?</source>
+        <translation>Das Fenster offen lassen und später erneut schließen oder ohne Speichern schließen?</translation>
+    </message>
+    <message>
+        <source>Keep the window open</source>
+        <translation>Fenster offen lassen</translation>
+    </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Ohne Speichern schließen</translation>
     </message>
 </context>
 <context>

@@ -1437,6 +1437,10 @@ Conveniently for viewing and printing.</source>
         <source>the file holds %1 of the %2 bytes of a settings record; the default settings are used</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is larger than the %2 MB this program reads; it is left as it is, and the default settings are used until the program ends</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TConfForm</name>
@@ -1513,6 +1517,18 @@ Conveniently for viewing and printing.</source>
     </message>
     <message>
         <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the window open and close it again later, or close without saving?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the window open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close without saving</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,11 +3,13 @@
 #include "fontmodel/tfontcorrespondencecol.h"
 #include "fontmodel/tfontselectedcol.h"
 #include "formfixture.h"
+#include "nonregularfiles.h"
 #include "pageframe/pagecontrol.h"
 #include "pageframe/statusbar.h"
 #include "pageframe/tprogressform.h"
 #include "platform/familynamecache.h"
 #include "platform/fonttable.h"
+#include "testfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +22,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+
+#include <unistd.h>
 
 class TstStartup : public QObject
 {
@@ -47,7 +51,9 @@ private slots:
     void sampleTexts_data();
     void sampleTexts();
     void selectedListOfThreeLinesIsLoadedAndWrittenBack();
-    void closeFailureKeepsTheWindowOpenAndTheFile();
+    void stateFileThatCannotBeWrittenLetsTheUserChoose_data();
+    void stateFileThatCannotBeWrittenLetsTheUserChoose();
+    void oversizedProgramSettingsAreLeftAsTheyAre();
     void truncatedSettingsFileIsReportedAndLosesNothing();
     void applySettingsReachesEveryPage();
     void familyNamesAreKeptForTheNextStart();
@@ -184,25 +190,132 @@ void TstStartup::selectedListOfThreeLinesIsLoadedAndWrittenBack()
     QCOMPARE(f.readProgramFile("Selected.cfg"), content + "\r\n");
 }
 
-void TstStartup::closeFailureKeepsTheWindowOpenAndTheFile()
+void TstStartup::stateFileThatCannotBeWrittenLetsTheUserChoose_data()
 {
+    QTest::addColumn<QString>("kind"); // what stands in the place of QLV.cfg
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<bool>("withoutSaving");
+    QTest::newRow("folder, Ctrl+Q, kept open") << "folder"
+                                               << "Ctrl+Q" << false;
+    QTest::newRow("folder, Ctrl+Q, closed without saving") << "folder"
+                                                           << "Ctrl+Q" << true;
+    QTest::newRow("FIFO, close button, kept open") << "fifo"
+                                                   << "close" << false;
+    QTest::newRow("FIFO, close button, closed without saving") << "fifo"
+                                                               << "close" << true;
+    QTest::newRow("FIFO, tray's Exit, closed without saving") << "fifo"
+                                                              << "Exit" << true;
+    QTest::newRow("read-only, tray's Exit, kept open") << "read-only"
+                                                       << "Exit" << false;
+    QTest::newRow("read-only, Ctrl+Q, closed without saving") << "read-only"
+                                                              << "Ctrl+Q" << true;
+}
+
+void TstStartup::stateFileThatCannotBeWrittenLetsTheUserChoose()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, leave);
+    QFETCH(bool, withoutSaving);
+    // A read or write that opens the FIFO would wait for good: the alarm ends the test instead.
+    alarm(60);
+    const QString settingsFile = f.programFile("QLV.cfg");
+    const QString programSettingsFile = ProgramSettings::defaultPath();
+    QFile::remove(programSettingsFile);
+    // What stands in the file's place goes with the test, whatever its end.
+    const auto removeNode = qScopeGuard([&] {
+        alarm(0);
+        f.finish();
+        QDir().rmdir(settingsFile);
+        QFile::setPermissions(settingsFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(settingsFile);
+        QFile::remove(programSettingsFile);
+    });
+    const QByteArray selected("DejaVu Sans\r\n");
+    f.writeProgramFile("Selected.cfg", selected);
+    const QByteArray record = FormFixture::defaultSettings().toRecord();
+    if (kind == u"folder")
+        QVERIFY(QDir().mkdir(settingsFile));
+    else if (kind == u"fifo")
+        QVERIFY(SpecialFiles::makeFifo(settingsFile));
+    else
+        f.writeProgramFile("QLV.cfg", record);
     TForm1 &form = f.start();
+    const bool readable = kind == u"read-only";
+    QCOMPARE(f.messages.errors.size(), readable ? 0 : 1); // the read at start
+    if (readable)
+        QVERIFY(QFile::setPermissions(settingsFile, QFileDevice::ReadOwner));
+    const QString node = SpecialFiles::identity(settingsFile);
     form.context().settingsStore().set(&Settings::FontSize, 40);
-    const QByteArray before = f.readProgramFile("QLV.cfg");
-    QFile::setPermissions(f.programFile("QLV.cfg"), QFileDevice::ReadOwner);
-    QVERIFY(!f.close());
-    QVERIFY(form.isVisible());
+    form.context().lists().addSelectedFamily(QStringLiteral("Liberation Sans"));
+    form.context().programSettings().setBoolValue(QStringLiteral("zoom/designPanel"), false);
+
+    f.messages.chooseOther = withoutSaving;
+    if (leave == u"Ctrl+Q") {
+        focusControl(form.page<InstalledPage>().ListView1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    } else if (leave == u"Exit") {
+        form.Exit1->trigger();
+    } else {
+        QCOMPARE(f.close(), withoutSaving);
+    }
+    QCOMPARE(form.isVisible(), !withoutSaving);
+    QCOMPARE(f.messages.questions.size(), 1);
+    const RecordingMessageBoxes::Question &question = f.messages.questions.first();
+    QVERIFY2(question.text.contains(QLatin1String("QLV.cfg")), qPrintable(question.text));
+    QCOMPARE(question.defaultChoice, QStringLiteral("Keep the window open"));
+    QCOMPARE(question.otherChoice, QStringLiteral("Close without saving"));
+    QCOMPARE(f.messages.errors.size(), readable ? 0 : 1); // the question is the only box
+    // Nothing was written, whatever the answer.
+    QCOMPARE(SpecialFiles::identity(settingsFile), node);
+    if (readable)
+        QCOMPARE(f.readProgramFile("QLV.cfg"), record);
+    QCOMPARE(f.readProgramFile("Selected.cfg"), selected);
+    QVERIFY(!QFile::exists(programSettingsFile));
+
+    if (!withoutSaving) {
+        // The program keeps running; once the file is put right, a close saves everything.
+        if (kind == u"folder")
+            QVERIFY(QDir().rmdir(settingsFile));
+        else if (kind == u"fifo")
+            QVERIFY(QFile::remove(settingsFile));
+        else
+            QVERIFY(QFile::setPermissions(settingsFile,
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(f.close());
+        QCOMPARE(f.messages.questions.size(), 1);
+        Settings saved;
+        QVERIFY(Settings::fromRecord(f.readProgramFile("QLV.cfg"), saved));
+        QCOMPARE(saved.FontSize, quint16(40));
+        QCOMPARE(f.readProgramFile("Selected.cfg"), selected + "Liberation Sans\r\n");
+        QVERIFY(QFile::exists(programSettingsFile));
+    }
+}
+
+void TstStartup::oversizedProgramSettingsAreLeftAsTheyAre()
+{
+    // 2 MB of settings, a known key among them: none of it is used, and none of it is lost.
+    const QString path = ProgramSettings::defaultPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QByteArray content = "zoom/designPanel=false\n";
+    while (content.size() < 2 * 1024 * 1024)
+        content +=
+            "other/key" + QByteArray::number(content.size()) + "=" + QByteArray(60, 'v') + "\n";
+    writeFile(path, content);
+    TForm1 &form = f.start();
     QCOMPARE(f.messages.errors.size(), 1);
-    QVERIFY(f.messages.errors.first().contains(QLatin1String("QLV.cfg")));
-    QCOMPARE(f.readProgramFile("QLV.cfg"), before);
-    // The program keeps running; a later close saves everything.
-    QFile::setPermissions(f.programFile("QLV.cfg"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    form.RefreshExecute();
+    const QString error = f.messages.errors.first();
+    QVERIFY2(error.contains(path) && error.contains(QLatin1String("left as it is")),
+             qPrintable(error));
+    // The defaults for this run.
+    QVERIFY(form.context().programSettings().boolValue(QStringLiteral("zoom/designPanel"), true));
+    QVERIFY(
+        form.context().programSettings().setBoolValue(QStringLiteral("zoom/designPanel"), false));
+    QVERIFY(form.context().programSettings().setIntValue(QStringLiteral("lists/width"), 300));
     QVERIFY(f.close());
-    Settings saved;
-    QVERIFY(Settings::fromRecord(f.readProgramFile("QLV.cfg"), saved));
-    QCOMPARE(saved.FontSize, quint16(40));
+    QCOMPARE(f.messages.errors.size(), 1);
+    QCOMPARE(f.messages.questions.size(), 0);
+    QCOMPARE(readFile(path), content);
+    QFile::remove(path);
 }
 
 void TstStartup::truncatedSettingsFileIsReportedAndLosesNothing()

@@ -133,6 +133,11 @@ void TstFontsRegistry::unreadableFileIsNeverReset_data()
     QTest::newRow("a list") << QByteArray("[\"a.ttf\"]") << QStringLiteral("no object");
     QTest::newRow("a number") << QByteArray("{\"A (True Type)\": 12}")
                               << QStringLiteral("\"A (True Type)\" is not a file name");
+    // A key the program could read but for its size: one byte above the 16 MB it reads.
+    const QByteArray head = "{\"A (True Type)\":\"a.ttf\",\"B (True Type)\":\"";
+    QTest::newRow("larger than the program reads")
+        << head + QByteArray(16 * 1024 * 1024 + 1 - head.size() - 2, 'b') + "\"}"
+        << QStringLiteral("too large");
 }
 
 void TstFontsRegistry::unreadableFileIsNeverReset()

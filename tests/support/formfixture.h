@@ -77,6 +77,8 @@ struct FormFixture
     {
         messages.errors.clear();
         messages.informations.clear();
+        messages.questions.clear();
+        messages.chooseOther = false;
         tray.reset();
         form = std::make_unique<TForm1>(FormEnvironment{
             TestEnvironment::instance()->programFolder(), &messages, &shell, &tray});

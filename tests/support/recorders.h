@@ -14,8 +14,22 @@ class RecordingMessageBoxes : public MessageBoxes
 public:
     void showError(const QString &text) override { errors << text; }
     void showInformation(const QString &text) override { informations << text; }
+    bool askAfterError(const QString &text, const QString &defaultChoice,
+                       const QString &otherChoice) override
+    {
+        questions << Question{text, defaultChoice, otherChoice};
+        return chooseOther;
+    }
     QStringList errors;
     QStringList informations;
+
+    struct Question
+    {
+        QString text, defaultChoice, otherChoice;
+    };
+    QList<Question> questions;
+    // What the user answers every question with: the default unless a test says otherwise.
+    bool chooseOther = false;
 };
 
 // A shell that records what it was asked to open instead of opening it.
