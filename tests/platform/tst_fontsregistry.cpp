@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <utility>
 
 #include <unistd.h>
 
@@ -58,11 +59,16 @@ int addValues(const QString &path, const QString &fontFolder, const QString &pre
 int churn(const QString &path, const QString &fontFolder)
 {
     FontsRegistry key(path, fontFolder);
-    for (;;) {
+    for (bool told = false;;) {
         if (!key.setValue(QStringLiteral("Churn (True Type)"), QStringLiteral("churn.ttf"))
                  .isEmpty() ||
             !key.deleteValue(QStringLiteral("Churn (True Type)")).isEmpty())
             return 1;
+        // The test kills it once it has changed the key.
+        if (!std::exchange(told, true)) {
+            std::fputs("changing\n", stdout);
+            std::fflush(stdout);
+        }
     }
 }
 } // namespace
@@ -302,8 +308,9 @@ void TstFontsRegistry::killedInstanceLeavesAReadableKeyAndNoLock()
     other.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--churn"), path, fontFolder()});
     QVERIFY(other.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(valuesInFile(path).contains(QStringLiteral("Churn (True Type)")),
-                             10000);
+    // It says so after its first change; the value itself is in the file only for moments.
+    QVERIFY(other.waitForReadyRead(60000));
+    QCOMPARE(other.readLine(), QByteArray("changing\n"));
     QTest::qWait(50);
     other.kill();
     QVERIFY(other.waitForFinished());
