@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
           libicu-dev libharfbuzz-dev libfreetype-dev libglib2.0-dev
-          libqt6svg6 qt6-l10n-tools qt6-tools-dev fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fonts-noto-cjk fonts-inter-variable fonts-noto-color-emoji xvfb xauth weston qt6-wayland fp-utils fonttools python3
+          libqt6svg6 qt6-l10n-tools qt6-tools-dev fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fonts-noto-cjk fonts-urw-base35 fonts-inter-variable fonts-noto-color-emoji xvfb xauth weston qt6-wayland fp-utils fonttools python3-brotli python3
           qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do

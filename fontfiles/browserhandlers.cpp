@@ -6,8 +6,9 @@
 #include "fontfiles/browserlistmodel.h"
 #include "fontfiles/browsertarget.h"
 #include "fontfiles/filefacetextobject.h"
+#include "fontmodel/fontfileformat.h"
+#include "fontmodel/fontfilenames.h"
 #include "fontmodel/installplan.h"
-#include "fontmodel/readnametable.h"
 #include "pageframe/statusbar.h"
 #include "platform/colorcontrast.h"
 #include "platform/colorvalue.h"
@@ -60,6 +61,36 @@ QRawFont fileFace(const QString &path)
         return {};
     return QRawFont(file.readAll(), 12);
 }
+
+// The preview shows at most this many faces of a collection.
+constexpr int MostPreviewFaces = 32;
+
+struct CollectionFace
+{
+    QString family;
+    QString fullName;
+};
+
+// The faces of a collection after the first, with the names each gives itself; empty for any
+// other file.
+QList<CollectionFace> laterCollectionFaces(const QString &path)
+{
+    QList<CollectionFace> faces;
+    if (fontFileFormat(path) != FontFileFormat::Collection)
+        return faces;
+    static const QSet<quint16> ids{1, 4};
+    for (int face = 1; face < MostPreviewFaces; ++face) {
+        const NameTableStrings names =
+            ReadFontNames(path, ids, NameTable::BrowserLargestString, face);
+        if (names.isEmpty())
+            break; // past the collection's last face
+        CollectionFace read;
+        for (const NameTableString &name : names)
+            (name.nameId == 1 ? read.family : read.fullName) = name.text;
+        faces.append(read);
+    }
+    return faces;
+}
 } // namespace
 
 bool BrowserPage::ShellListView1AddFolder(const QString &path, bool isFolder)
@@ -74,7 +105,7 @@ void BrowserPage::FileParserExecute()
     BrowserFullName.clear();
     BrowserVersion.clear();
     const NameTableStrings names =
-        ReadNameTable(BrowserPath, NameTable::browserIds(), NameTable::BrowserLargestString);
+        ReadFontNames(BrowserPath, NameTable::browserIds(), NameTable::BrowserLargestString);
     // A later record with the same ID wins.
     for (const NameTableString &name : names) {
         switch (name.nameId) {
@@ -158,7 +189,8 @@ void BrowserPage::openInBrowser(const QString &argument, const QString &currentF
     ShellListView1->setFocus(Qt::OtherFocusReason);
     if (!target.listed) {
         m_context.reportInformation(
-            tr("\"%1\" is not a TrueType font file (.ttf); the Browser lists only those.")
+            tr("\"%1\" is not a font file the Browser lists: it lists TrueType, OpenType and web "
+               "font files (.ttf, .otf, .ttc, .otc, .woff, .woff2).")
                 .arg(target.file));
         return;
     }
@@ -277,28 +309,44 @@ void BrowserPage::writeBrowserPreview(bool installed)
     const QRawFont face = installed ? QRawFont() : fileFace(BrowserPath);
     if (face.isValid())
         FileFaceTextObject::install(RichEdit2->document());
-    for (const int size : {12, 18, 36, 60}) {
-        const QString prefix = QString::number(size) + QStringLiteral("  ");
-        const int start = addLine(face.isValid() ? prefix : prefix + m_context.testText());
-        format(start, start + 3, label);
-        // The sample in the file's own family and the list's style; the fourth character keeps
-        // the control's format.
-        if (face.isValid()) {
-            QRawFont sized = face;
-            sized.setPixelSize(size * RichEdit2->logicalDpiY() / 72.0);
-            cursor.insertText(QString(QChar::ObjectReplacementCharacter),
-                              FileFaceTextObject::format(sized, m_context.testText(),
-                                                         m_context.settings().FontStyle,
-                                                         textColor));
-        } else {
-            QTextCharFormat sample;
-            sample.setFont(m_context.fontTable().sampleFont(BrowserFamily,
-                                                            m_context.settings().FontStyle, size),
-                           QTextCharFormat::FontPropertiesAll);
-            sample.setForeground(textColor);
-            format(start + 4, cursor.position(), sample);
+    // The samples at each size, in `rawFace` when it is valid, otherwise in `family`.
+    const auto addSamples = [&](const QRawFont &rawFace, const QString &family) {
+        for (const int size : {12, 18, 36, 60}) {
+            const QString prefix = QString::number(size) + QStringLiteral("  ");
+            const int start = addLine(rawFace.isValid() ? prefix : prefix + m_context.testText());
+            format(start, start + 3, label);
+            // The sample in the file's own family and the list's style; the fourth character
+            // keeps the control's format.
+            if (rawFace.isValid()) {
+                QRawFont sized = rawFace;
+                sized.setPixelSize(size * RichEdit2->logicalDpiY() / 72.0);
+                cursor.insertText(QString(QChar::ObjectReplacementCharacter),
+                                  FileFaceTextObject::format(sized, m_context.testText(),
+                                                             m_context.settings().FontStyle,
+                                                             textColor));
+            } else {
+                QTextCharFormat sample;
+                sample.setFont(
+                    m_context.fontTable().sampleFont(family, m_context.settings().FontStyle, size),
+                    QTextCharFormat::FontPropertiesAll);
+                sample.setForeground(textColor);
+                format(start + 4, cursor.position(), sample);
+            }
+            addLine(QString());
         }
-        addLine(QString());
+    };
+    // A collection shows each face by its index, the later ones drawn from the file the preview
+    // gave the font table (or from the installed file).
+    const QList<CollectionFace> laterFaces = laterCollectionFaces(BrowserPath);
+    if (!laterFaces.isEmpty()) {
+        addHeader(tr("Face %1: %2").arg(0).arg(BrowserFullName), textColor, 12);
+        addLine(QStringLiteral(" "));
+    }
+    addSamples(face, BrowserFamily);
+    for (int i = 0; i < laterFaces.size(); ++i) {
+        addHeader(tr("Face %1: %2").arg(i + 1).arg(laterFaces.at(i).fullName), textColor, 12);
+        addLine(QStringLiteral(" "));
+        addSamples(QRawFont(), laterFaces.at(i).family);
     }
     cursor.endEditBlock();
     RichEdit2->moveCursor(QTextCursor::Start);

@@ -1,6 +1,7 @@
 #include "infolines.h"
 #include "fontmodel/facedesign.h"
-#include "fontmodel/readnametable.h"
+#include "fontmodel/fontfileformat.h"
+#include "fontmodel/fontfilenames.h"
 #include "fontmodel/tfontcorrespondencecol.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,11 @@ void writeDesign(LineWriter &out, const FaceDesign &design)
     out.plain();
 }
 
+bool isCollection(const TFontCorrespondence &file)
+{
+    return fontFileFormat(fullPath(file)) == FontFileFormat::Collection;
+}
+
 void writeFileBlock(LineWriter &out, const TFontCorrespondence &file)
 {
     out.plain();
@@ -75,19 +81,21 @@ void writeFileBlock(LineWriter &out, const TFontCorrespondence &file)
     out.plain();
     out.black(Text::tr("File"));
     out.plain(fullPath(file));
+    if (file.FaceIndex() > 0 || isCollection(file))
+        out.plain(Text::tr("Face %1 of the collection").arg(file.FaceIndex()));
     out.plain();
     out.black(Text::tr("File size"));
     out.plain(kilobytesText(file.FileSize()));
     out.plain();
     // Every accepted record gets its entry, in the table's order, repeated IDs included.
-    const NameTableStrings names =
-        ReadNameTable(fullPath(file), NameTable::infoIds(), NameTable::InfoLargestString);
+    const NameTableStrings names = ReadFontNames(fullPath(file), NameTable::infoIds(),
+                                                 NameTable::InfoLargestString, file.FaceIndex());
     for (const NameTableString &name : names) {
         out.black(NameTable::infoLabel(name.nameId));
         out.plain(name.text);
         out.plain();
     }
-    writeDesign(out, FaceDesign::read(fullPath(file), 0));
+    writeDesign(out, FaceDesign::read(fullPath(file), file.FaceIndex()));
 }
 
 } // namespace

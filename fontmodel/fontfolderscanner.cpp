@@ -1,5 +1,6 @@
 #include "fontfolderscanner.h"
-#include "readnametable.h"
+#include "fontfileformat.h"
+#include "fontfilenames.h"
 #include "tfontcorrespondencecol.h"
 
 #include "platform/filekind.h"
@@ -15,17 +16,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-bool hasTtfExtension(const char *name)
-{
-    const size_t length = std::strlen(name);
-    return length >= 4 && strncasecmp(name + length - 4, ".ttf", 4) == 0;
-}
 
 struct DirCloser
 {
@@ -107,7 +101,7 @@ private:
             const char *name = entry->d_name;
             if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
                 continue;
-            if (hasTtfExtension(name)) {
+            if (isIndexedFontFileName(name)) {
                 // A file costs an open and a read: a cancelled search stops before the next.
                 if (isCancelled())
                     return;
@@ -176,19 +170,29 @@ private:
         found.folder = prefix;
         found.fileName = QFile::decodeName(entry.d_name);
         found.size = qint32(quint32(quint64(size) & 0xffffffffu));
-        if (file.fd() >= 0) {
-            const NameTableStrings names =
-                ReadNameTable(file.fd(), NameTable::indexIds(), NameTable::IndexLargestString);
-            for (const NameTableString &name : names) {
-                if (name.nameId == 1)
-                    found.family = name.text;
-                else if (name.nameId == 2)
-                    found.subFamily = name.text;
-                else if (name.nameId == 4)
-                    found.fullName = name.text;
+        // Each face of a collection is an item of its own.
+        const int faces = file.fd() >= 0 ? fontFileFaceCount(file.fd()) : 1;
+        for (int face = 0; face < faces; ++face) {
+            if (face > 0 && isCancelled())
+                return;
+            found.faceIndex = face;
+            found.family.clear();
+            found.subFamily.clear();
+            found.fullName.clear();
+            if (file.fd() >= 0) {
+                const NameTableStrings names = ReadFontNames(file.fd(), NameTable::indexIds(),
+                                                             NameTable::IndexLargestString, face);
+                for (const NameTableString &name : names) {
+                    if (name.nameId == 1)
+                        found.family = name.text;
+                    else if (name.nameId == 2)
+                        found.subFamily = name.text;
+                    else if (name.nameId == 4)
+                        found.fullName = name.text;
+                }
             }
+            m_files.push_back(found);
         }
-        m_files.push_back(std::move(found));
     }
 
     const ScanCancelled &m_cancelled;
@@ -203,7 +207,9 @@ bool inNameOrder(const FoundFontFile &a, const FoundFontFile &b)
         return c < 0;
     if (const int c = a.fileName.compare(b.fileName))
         return c < 0;
-    return a.folder < b.folder;
+    if (a.folder != b.folder)
+        return a.folder < b.folder;
+    return a.faceIndex < b.faceIndex;
 }
 
 } // namespace
@@ -230,6 +236,7 @@ void fillFontIndex(const std::vector<FoundFontFile> &files, TFontCorrespondenceC
         item->setFolder(found.folder);
         item->setFileName(found.fileName);
         item->setFileSize(found.size);
+        item->setFaceIndex(found.faceIndex);
         item->setFontFamily(found.family);
         item->setFontSubFamily(found.subFamily);
         item->setFullFontName(found.fullName);

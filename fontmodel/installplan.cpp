@@ -1,7 +1,8 @@
 #include "fontmodel/installplan.h"
 
 #include "fontmodel/fontfilecopy.h"
-#include "fontmodel/readnametable.h"
+#include "fontmodel/fontfileformat.h"
+#include "fontmodel/fontfilenames.h"
 #include "platform/fontsregistry.h"
 #include "platform/fonttable.h"
 
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <set>
 
 namespace {
 QString folderKey(const QString &folder)
@@ -20,11 +23,13 @@ QString folderKey(const QString &folder)
 
 bool isFontFile(const QString &path)
 {
-    return path.endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive);
+    return isOfferedFontFileName(path);
 }
 
-QString registryValueName(const QString &fullName)
+QString registryValueName(const QString &fullName, const QString &path)
 {
+    if (!path.isEmpty() && !hasTrueTypeOutlines(path))
+        return fullName + QStringLiteral(" (OpenType)");
     return fullName + QStringLiteral(" (True Type)");
 }
 
@@ -57,7 +62,7 @@ QString installedCopy(const QString &path, const QString &fullName,
 bool isInstalledFont(const QString &path, const QString &fullName, const FontsRegistry &key,
                      const FontTable &table, const QString &fontsFolder)
 {
-    return key.contains(registryValueName(fullName)) || table.isSystemFontFile(path) ||
+    return key.contains(registryValueName(fullName, path)) || table.isSystemFontFile(path) ||
            !installedCopy(path, fullName, table.systemFontFilesIn(fontsFolder)).isEmpty();
 }
 
@@ -84,7 +89,7 @@ ListedFontFiles listedFontFiles(const FontTable &table, const QStringList &paths
 bool isInstalledFont(const QString &path, const QString &fullName, const FontsRegistry &key,
                      const ListedFontFiles &listed)
 {
-    if (key.contains(registryValueName(fullName)))
+    if (key.contains(registryValueName(fullName, path)))
         return true;
     const QString canonical = QFileInfo(path).canonicalFilePath();
     for (const SystemFontFile &file : listed.nearby)
@@ -96,7 +101,7 @@ bool isInstalledFont(const QString &path, const QString &fullName, const FontsRe
 FontFileNames readFontFileNames(const QString &path)
 {
     const NameTableStrings names =
-        ReadNameTable(path, NameTable::browserIds(), NameTable::BrowserLargestString);
+        ReadFontNames(path, NameTable::browserIds(), NameTable::BrowserLargestString);
     // A later record with the same ID wins, as in the Browser's preview.
     QString copyright, version;
     FontFileNames read;
@@ -137,6 +142,13 @@ QString unusableFontReason(const QString &path, const FontFileNames &names)
     return {};
 }
 
+QString webFontReason()
+{
+    return QCoreApplication::translate("InstallPlan",
+                                       "A web font, which desktop programs cannot use: install "
+                                       "its TrueType or OpenType file instead");
+}
+
 InstallPlan planInstall(const QList<BrowserItem> &items,
                         const std::function<FontFileNames(const QString &)> &readNames,
                         const std::function<bool(const QString &, const QString &)> &installed)
@@ -155,7 +167,12 @@ InstallPlan planInstall(const QList<BrowserItem> &items,
             plan.skipped.append({i, item.path, reason});
             continue;
         }
-        const QString valueName = registryValueName(names.fullName);
+        // Shown like any font, but a web font in the font folder would serve no program.
+        if (isWebFont(fontFileFormat(item.path))) {
+            plan.skipped.append({i, item.path, webFontReason()});
+            continue;
+        }
+        const QString valueName = registryValueName(names.fullName, item.path);
         if (planned.contains(valueName) || installed(item.path, names.fullName))
             continue;
         planned.insert(valueName);
@@ -170,6 +187,7 @@ UninstallPlan planUninstall(const QString &family, const QList<IndexedFontFile> 
     UninstallPlan plan;
     const QString fonts = folderKey(fontsFolder);
     const QString target = folderKey(uninstallFolder);
+    std::set<QString> moved;
     for (const IndexedFontFile &file : index) {
         if (file.family != family)
             continue;
@@ -179,11 +197,14 @@ UninstallPlan planUninstall(const QString &family, const QList<IndexedFontFile> 
                 plan.otherFolders.append(folder);
             continue;
         }
-        // Only a plain name inside the user's own folder is ever moved.
-        if (plainFontFileName(file.fileName) != file.fileName)
+        // Only a plain name inside the user's own folder is ever moved, and a collection once
+        // however many of its faces the family has.
+        if (plainFontFileName(file.fileName) != file.fileName ||
+            !moved.insert(file.fileName).second)
             continue;
+        const QString source = fonts + file.fileName;
         plan.moves.append(
-            {fonts + file.fileName, target + file.fileName, registryValueName(file.fullName)});
+            {source, target + file.fileName, registryValueName(file.fullName, source)});
     }
     return plan;
 }

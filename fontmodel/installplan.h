@@ -10,11 +10,15 @@
 
 class FontsRegistry;
 
-// Font files are recognised by the extension ".ttf" alone, in any case.
+// The font files offered for installing, by their extension in any case: ".ttf", ".otf", ".ttc",
+// ".otc", ".woff" and ".woff2". What each file is, its first bytes decide.
 bool isFontFile(const QString &path);
 
-// The Fonts key's value name for a font: its full name and " (True Type)".
-QString registryValueName(const QString &fullName);
+// The Fonts key's value name for the font in the file at `path`: its full name and
+// " (True Type)", or " (OpenType)" when the file's first bytes say its outlines are not
+// TrueType's (PostScript outlines, a web font). A file that cannot be read, and an empty path,
+// count as TrueType.
+QString registryValueName(const QString &fullName, const QString &path = QString());
 
 // The name under which the file at `path` goes into the font folder: the last part of the path,
 // taken as a plain name. Empty when that is no usable name ("", ".", "..").
@@ -90,10 +94,13 @@ struct InstallPlan
     QList<SkippedFile> skipped;
 };
 
+// Why a web font (.woff, .woff2) is not installed, though it is shown.
+QString webFontReason();
+
 // What an install does: the selected font files of the list, in list order, except those the
 // installed test finds installed (`installed` gets the path and the full name) and those whose
-// value an earlier step of the same install writes. A file that is no usable font is skipped
-// with its reason. `readNames` reads a file's names.
+// value an earlier step of the same install writes. A file that is no usable font, or a web font,
+// is skipped with its reason. `readNames` reads a file's names.
 InstallPlan planInstall(const QList<BrowserItem> &items,
                         const std::function<FontFileNames(const QString &)> &readNames,
                         const std::function<bool(const QString &, const QString &)> &installed);
@@ -125,6 +132,7 @@ struct UninstallPlan
 };
 
 // What uninstalling `family` does: its files are the index entries whose family is exactly
-// `family` (case matters). Both folders are given with a trailing "/".
+// `family` (case matters); a collection with several faces of the family is moved once. Both
+// folders are given with a trailing "/".
 UninstallPlan planUninstall(const QString &family, const QList<IndexedFontFile> &index,
                             const QString &fontsFolder, const QString &uninstallFolder);

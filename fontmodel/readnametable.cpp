@@ -92,7 +92,9 @@ private:
 
 // UTF-16BE into text. A surrogate pair that the caller's size limit cut in two is dropped whole;
 // any other unpaired surrogate becomes U+FFFD.
-QString decodeUtf16Be(const unsigned char *bytes, quint64 byteCount, bool cut)
+} // namespace
+
+QString NameTable::decodeUtf16Be(const unsigned char *bytes, quint64 byteCount, bool cut)
 {
     auto unit = [bytes](quint64 i) { return char16_t(bytes[2 * i] << 8 | bytes[2 * i + 1]); };
     quint64 units = byteCount / 2;
@@ -113,26 +115,43 @@ QString decodeUtf16Be(const unsigned char *bytes, quint64 byteCount, bool cut)
     return text;
 }
 
-// Finds the "name" entry of the table directory: its offset and its length (0 when the length
-// cannot be read). False when the file has no such entry.
-[[nodiscard]] bool findNameTable(int fd, quint64 &offset, quint64 &length)
+namespace {
+
+// Finds the "name" entry of the table directory of face `faceIndex`: its offset and its length
+// (0 when the length cannot be read). False when the face has no such entry, a collection lacks
+// the face, or a font that is no collection is asked for another face than 0. A plain font's
+// directory is read in the same read as its header.
+[[nodiscard]] bool findNameTable(int fd, int faceIndex, quint64 &offset, quint64 &length)
 {
-    FileRegion directory(fd, 0);
-    directory.require(DirectoryProbe);
-    if (!directory.holds(4, 2))
+    auto directory = std::make_unique<FileRegion>(fd, 0);
+    directory->require(DirectoryProbe);
+    if (directory->holds(0, 12) && std::memcmp(directory->bytes(0), "ttcf", 4) == 0) {
+        const quint32 faces = directory->u32(8);
+        if (faceIndex < 0 || quint32(faceIndex) >= faces)
+            return false;
+        const quint64 entry = 12 + 4 * quint64(faceIndex);
+        directory->require(entry + 4);
+        if (!directory->holds(entry, 4))
+            return false;
+        directory = std::make_unique<FileRegion>(fd, directory->u32(entry));
+        directory->require(DirectoryProbe);
+    } else if (faceIndex != 0) {
         return false;
-    const quint32 numTables = directory.u16(4);
-    directory.require(12 + 16 * quint64(numTables));
+    }
+    if (!directory->holds(4, 2))
+        return false;
+    const quint32 numTables = directory->u16(4);
+    directory->require(12 + 16 * quint64(numTables));
     for (quint32 i = 0; i < numTables; ++i) {
         const quint64 entry = 12 + 16 * quint64(i);
-        if (!directory.holds(entry, 4))
+        if (!directory->holds(entry, 4))
             return false;
-        if (std::memcmp(directory.bytes(entry), "name", 4) != 0)
+        if (std::memcmp(directory->bytes(entry), "name", 4) != 0)
             continue;
-        if (!directory.holds(entry + 8, 4))
+        if (!directory->holds(entry + 8, 4))
             return false;
-        offset = directory.u32(entry + 8);
-        length = directory.holds(entry + 12, 4) ? directory.u32(entry + 12) : 0;
+        offset = directory->u32(entry + 8);
+        length = directory->holds(entry + 12, 4) ? directory->u32(entry + 12) : 0;
         return true;
     }
     return false;
@@ -148,12 +167,13 @@ struct WantedString
 
 } // namespace
 
-NameTableStrings ReadNameTable(int fd, const QSet<quint16> &nameIds, int largestStringSize)
+NameTableStrings ReadNameTable(int fd, const QSet<quint16> &nameIds, int largestStringSize,
+                               int faceIndex)
 {
     NameTableStrings result;
     quint64 tableOffset = 0;
     quint64 tableLength = 0;
-    if (!findNameTable(fd, tableOffset, tableLength))
+    if (!findNameTable(fd, faceIndex, tableOffset, tableLength))
         return result;
 
     // The directory's length is only a guess at how much to read; the records decide.
@@ -188,13 +208,14 @@ NameTableStrings ReadNameTable(int fd, const QSet<quint16> &nameIds, int largest
         if (s.length == 0)
             result.append({s.nameId, QString()});
         else if (table.holds(s.start, s.length))
-            result.append({s.nameId, decodeUtf16Be(table.bytes(s.start), s.length, s.cut)});
+            result.append(
+                {s.nameId, NameTable::decodeUtf16Be(table.bytes(s.start), s.length, s.cut)});
     }
     return result;
 }
 
 NameTableStrings ReadNameTable(const QString &path, const QSet<quint16> &nameIds,
-                               int largestStringSize)
+                               int largestStringSize, int faceIndex)
 {
     // Only a regular file is opened: opening a FIFO or a device can block or act on the device.
     // Non-blocking and checked once more after the open, for a file that changed in between.
@@ -207,7 +228,7 @@ NameTableStrings ReadNameTable(const QString &path, const QSet<quint16> &nameIds
     FileCloser closer(fd);
     if (fileKind(fd) != FileKind::Regular)
         return {};
-    return ReadNameTable(fd, nameIds, largestStringSize);
+    return ReadNameTable(fd, nameIds, largestStringSize, faceIndex);
 }
 
 QString ReadFamilyName(const QString &path)

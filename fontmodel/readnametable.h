@@ -26,15 +26,25 @@ using NameTableStrings = QList<NameTableString>;
 // a font gives a shorter or an empty list. Only a regular file is opened; a FIFO, device or socket
 // gives an empty list. It reads the table directory and then the naming table,
 // each in one read for any ordinary font, and never the rest of the file.
+//
+// In a collection (.ttc, .otc) the face `faceIndex` is read, found through the collection's
+// header; a file that is no collection has only face 0.
 NameTableStrings ReadNameTable(const QString &path, const QSet<quint16> &nameIds,
-                               int largestStringSize);
+                               int largestStringSize, int faceIndex = 0);
 // The same for a file the caller has opened for reading (and closes): a folder scan opens each
 // file relative to the folder and takes its size from the open file.
-NameTableStrings ReadNameTable(int fd, const QSet<quint16> &nameIds, int largestStringSize);
+NameTableStrings ReadNameTable(int fd, const QSet<quint16> &nameIds, int largestStringSize,
+                               int faceIndex = 0);
 
 // The family name (ID 1) of a font file as the font folder index keeps it: the last such record
 // wins. Empty when the file has none.
 QString ReadFamilyName(const QString &path);
+
+namespace NameTable {
+// A string as the reader decodes it: UTF-16BE, an odd last byte ignored, an unpaired surrogate
+// as U+FFFD; `cut` says that a size limit ended the string, so a pair it cut in two is dropped.
+QString decodeUtf16Be(const unsigned char *bytes, quint64 byteCount, bool cut);
+} // namespace NameTable
 
 // What each caller of the reader keeps, and the largest string it accepts in bytes.
 namespace NameTable {

@@ -55,3 +55,11 @@ void TFontCorrespondence::changed()
 {
     emit m_collection->itemChanged(this);
 }
+
+void TFontCorrespondence::setFaceIndex(int value)
+{
+    if (m_faceIndex == value)
+        return;
+    m_faceIndex = value;
+    changed();
+}

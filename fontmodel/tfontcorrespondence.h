@@ -4,8 +4,9 @@
 
 class TFontCorrespondenceCol;
 
-// One font file of the font folder index: its folder, its name, its size and three strings of its
-// naming table. Items belong to a TFontCorrespondenceCol, which creates them with Add().
+// One face of a font file of the font folder index: its folder, its name, its size, the face's
+// index and three strings of its naming table. Items belong to a TFontCorrespondenceCol, which
+// creates them with Add().
 class TFontCorrespondence
 {
 public:
@@ -28,6 +29,10 @@ public:
     QString FullFontName() const { return m_fullFontName; }
     void setFullFontName(const QString &value);
 
+    // The face of a collection (.ttc, .otc) the names are read from; 0 for any other file.
+    int FaceIndex() const { return m_faceIndex; }
+    void setFaceIndex(int value);
+
     // The low 32 bits of the file's size in bytes.
     qint32 FileSize() const { return m_fileSize; }
     void setFileSize(qint32 value);
@@ -45,4 +50,5 @@ private:
     QString m_fontSubFamily;
     QString m_fullFontName;
     qint32 m_fileSize = 0;
+    int m_faceIndex = 0;
 };

@@ -38,10 +38,6 @@
 <context>
     <name>BrowserPage</name>
     <message>
-        <source>&quot;%1&quot; is not a TrueType font file (.ttf); the Browser lists only those.</source>
-        <translation>&quot;%1&quot; ليس ملف خط TrueType (.ttf)؛ لا يعرض المتصفح إلا هذه الملفات.</translation>
-    </message>
-    <message>
         <source>Font: </source>
         <translation>الخط: </translation>
     </message>
@@ -132,6 +128,14 @@
     <message>
         <source>Browser</source>
         <translation>المتصفح</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a font file the Browser lists: it lists TrueType, OpenType and web font files (.ttf, .otf, .ttc, .otc, .woff, .woff2).</source>
+        <translation>&quot;%1&quot; ليس ملف خط يعرضه المستعرض: فهو يعرض ملفات خطوط TrueType وOpenType وخطوط الويب (.ttf، .otf، .ttc، .otc، .woff، .woff2).</translation>
+    </message>
+    <message>
+        <source>Face %1: %2</source>
+        <translation>الوجه %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1099,10 @@ Conveniently for viewing and printing.</source>
         <source>Files:</source>
         <translation>الملفات:</translation>
     </message>
+    <message>
+        <source>Face %1 of the collection</source>
+        <translation>الوجه %1 من المجموعة</translation>
+    </message>
 </context>
 <context>
     <name>InstallPlan</name>
@@ -1109,6 +1117,10 @@ Conveniently for viewing and printing.</source>
     <message>
         <source>The font has no family name</source>
         <translation>ليس للخط اسم عائلة</translation>
+    </message>
+    <message>
+        <source>A web font, which desktop programs cannot use: install its TrueType or OpenType file instead</source>
+        <translation>خط ويب لا تستطيع برامج سطح المكتب استخدامه: ثبّت ملف TrueType أو OpenType الخاص به بدلاً منه</translation>
     </message>
 </context>
 <context>

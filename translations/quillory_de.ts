@@ -38,10 +38,6 @@
 <context>
     <name>BrowserPage</name>
     <message>
-        <source>&quot;%1&quot; is not a TrueType font file (.ttf); the Browser lists only those.</source>
-        <translation>„%1“ ist keine TrueType-Schriftdatei (.ttf); der Browser listet nur solche auf.</translation>
-    </message>
-    <message>
         <source>Font: </source>
         <translation>Schrift: </translation>
     </message>
@@ -132,6 +128,14 @@
     <message>
         <source>Browser</source>
         <translation>Browser</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a font file the Browser lists: it lists TrueType, OpenType and web font files (.ttf, .otf, .ttc, .otc, .woff, .woff2).</source>
+        <translation>„%1“ ist keine Schriftdatei, die der Browser anzeigt: Er zeigt TrueType-, OpenType- und Webschriftdateien (.ttf, .otf, .ttc, .otc, .woff, .woff2).</translation>
+    </message>
+    <message>
+        <source>Face %1: %2</source>
+        <translation>Schnitt %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1099,10 @@ Praktisch zum Ansehen und Drucken.</translation>
         <source>Files:</source>
         <translation>Dateien:</translation>
     </message>
+    <message>
+        <source>Face %1 of the collection</source>
+        <translation>Schnitt %1 der Sammlung</translation>
+    </message>
 </context>
 <context>
     <name>InstallPlan</name>
@@ -1109,6 +1117,10 @@ Praktisch zum Ansehen und Drucken.</translation>
     <message>
         <source>The font has no family name</source>
         <translation>Die Schrift hat keinen Familiennamen</translation>
+    </message>
+    <message>
+        <source>A web font, which desktop programs cannot use: install its TrueType or OpenType file instead</source>
+        <translation>Eine Webschrift, die Desktop-Programme nicht verwenden können: Installieren Sie stattdessen ihre TrueType- oder OpenType-Datei</translation>
     </message>
 </context>
 <context>

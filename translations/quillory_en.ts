@@ -38,10 +38,6 @@
 <context>
     <name>BrowserPage</name>
     <message>
-        <source>&quot;%1&quot; is not a TrueType font file (.ttf); the Browser lists only those.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Font: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -131,6 +127,14 @@
     </message>
     <message>
         <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a font file the Browser lists: it lists TrueType, OpenType and web font files (.ttf, .otf, .ttc, .otc, .woff, .woff2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1094,6 +1098,10 @@ Conveniently for viewing and printing.</source>
         <source>Quantity of font subfamilies - %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Face %1 of the collection</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InstallPlan</name>
@@ -1107,6 +1115,10 @@ Conveniently for viewing and printing.</source>
     </message>
     <message>
         <source>The font has no family name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A web font, which desktop programs cannot use: install its TrueType or OpenType file instead</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -103,7 +103,7 @@ void TstBrowserPage::init()
     copyFile(BrowserFonts::Mono, path("FONT.TTF"));
     copyFile(BrowserFonts::SerifCondensed, path("serif.ttf"));
     copyFile(BrowserFonts::SerifCondensed, path(".hidden.ttf"));
-    copyFile(BrowserFonts::Mono, path("font.otf"));
+    copyFile(BrowserFonts::Mono, path("font.pfb"));
     writeFile(path("notes.txt"), "not a font");
 }
 
@@ -569,10 +569,10 @@ void TstBrowserPage::pathGivenToTheProgram()
     QVERIFY(!form.page<BrowserPage>().PreviewLoaded);
 
     // A file the list does not show: its folder, and the reason nothing is chosen.
-    form.openInBrowser(path("font.otf"));
+    form.openInBrowser(path("font.pfb"));
     QCOMPARE(f.model()->path(f.list()->rootIndex()), m_browse->path());
     QCOMPARE(f.messages.informations.size(), 1);
-    QVERIFY(f.messages.informations.first().contains(path("font.otf")));
+    QVERIFY(f.messages.informations.first().contains(path("font.pfb")));
     QVERIFY(!form.page<BrowserPage>().PreviewLoaded);
 }
 

@@ -79,10 +79,12 @@ void TstFontFolderScanner::indexesTtfFilesInNameOrder()
     scanFontFolder(temp.path() + QLatin1Char('/'), index);
 
     // Name order without regard to case ('-' before '.'), whatever order the folder gives.
-    QStringList expected{"ALPHA-BOLD.TTF", "alpha.ttf", "garbage.ttf", "huge.ttf", "inner.ttf"};
+    QStringList expected{"ALPHA-BOLD.TTF", "alpha.ttf", "collection.ttc",
+                         "garbage.ttf",    "huge.ttf",  "inner.ttf"};
     for (int i = 0; i < 40; ++i)
         expected << QStringLiteral("m%1.ttf").arg(i, 2, 10, QLatin1Char('0'));
-    expected << "twice.Ttf";
+    expected << "other.otf"
+             << "twice.Ttf";
     QCOMPARE(fileNames(index), expected);
     const QString prefix = temp.path() + QLatin1Char('/');
     QCOMPARE(index.Items(0)->Folder(), prefix);
@@ -132,8 +134,12 @@ void TstFontFolderScanner::whichFilesCount_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("indexed");
     QTest::newRow("a single file") << QStringList{"only.ttf"} << QStringList{"only.ttf"};
-    QTest::newRow("no ttf file") << QStringList{"a.otf", "b.ttc", "c.fon", "d.ttf.bak", "ttf"}
-                                 << QStringList{};
+    QTest::newRow("every format") << QStringList{"a.otf", "b.OTC", "c.woff", "d.woff2",
+                                                 "e.pfb", "f.pfa", "g.T1"}
+                                  << QStringList{"a.otf", "b.OTC", "c.woff", "d.woff2",
+                                                 "e.pfb", "f.pfa", "g.T1"};
+    QTest::newRow("no font file") << QStringList{"c.fon", "d.ttf.bak", "ttf", "e.afm", "f.pcf"}
+                                  << QStringList{};
     QTest::newRow("empty folder") << QStringList{} << QStringList{};
 }
 

@@ -35,8 +35,14 @@ void TstInstallPlan::fontFileTest_data()
     QTest::newRow("lower") << "/f/a.ttf" << true;
     QTest::newRow("upper") << "/f/FONT.TTF" << true;
     QTest::newRow("mixed") << "/f/a.tTf" << true;
-    QTest::newRow("opentype") << "/f/font.otf" << false;
-    QTest::newRow("collection") << "/f/font.ttc" << false;
+    QTest::newRow("opentype") << "/f/font.otf" << true;
+    QTest::newRow("collection") << "/f/font.ttc" << true;
+    QTest::newRow("opentype collection") << "/f/font.OTC" << true;
+    QTest::newRow("web font") << "/f/font.woff" << true;
+    QTest::newRow("web font 2") << "/f/font.woff2" << true;
+    QTest::newRow("type 1") << "/f/font.pfb" << false;
+    QTest::newRow("type 1 text") << "/f/font.t1" << false;
+    QTest::newRow("bitmap") << "/f/font.pcf.gz" << false;
     QTest::newRow("backup") << "/f/a.ttf.bak" << false;
     QTest::newRow("no dot") << "/f/attf" << false;
     QTest::newRow("folder") << "/f/fonts" << false;
@@ -79,7 +85,7 @@ void TstInstallPlan::installTakesSelectedUninstalledFontFiles()
     const QList<BrowserItem> items = {
         {"/b/fonts", true},          // a folder
         {"/b/notes.txt", true},      // not a font file
-        {"/b/face.otf", true},       // not a font file either
+        {"/b/face.pfb", true},       // a Type 1 font: not offered
         {"/b/Alpha.TTF", true},      // installed: step
         {"/b/beta.ttf", false},      // not selected
         {"/b/gamma.ttf", true},      // already registered

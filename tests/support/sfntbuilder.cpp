@@ -1,5 +1,7 @@
 #include "sfntbuilder.h"
 
+#include <algorithm>
+
 #include <QFile>
 
 namespace {
@@ -205,6 +207,40 @@ QByteArray SfntBuilder::collection(const QList<QByteArray> &fonts)
             body.append('\0');
     }
     return out + body;
+}
+
+QByteArray SfntBuilder::woff() const
+{
+    const quint32 numTables = quint32(m_tables.size());
+    const quint32 headerSize = 44 + 20 * numTables;
+    // The tables sorted by tag, as the format asks.
+    QList<Table> tables = m_tables;
+    std::sort(tables.begin(), tables.end(),
+              [](const Table &a, const Table &b) { return a.tag < b.tag; });
+    QByteArray directoryBytes, body;
+    quint32 sfntSize = 12 + 16 * numTables;
+    for (const Table &t : std::as_const(tables)) {
+        directoryBytes += t.tag;
+        putU32(directoryBytes, headerSize + quint32(body.size()));
+        putU32(directoryBytes, quint32(t.data.size())); // stored length
+        putU32(directoryBytes, quint32(t.data.size())); // original length
+        putU32(directoryBytes, checksum(t.data));
+        body += t.data;
+        while (body.size() % 4)
+            body.append('\0');
+        sfntSize += (quint32(t.data.size()) + 3) & ~3u;
+    }
+    QByteArray out("wOFF");
+    putU32(out, m_sfntVersion);
+    putU32(out, headerSize + quint32(body.size()));
+    putU16(out, quint16(numTables));
+    putU16(out, 0); // reserved
+    putU32(out, sfntSize);
+    putU16(out, 1); // font version
+    putU16(out, 0);
+    for (int i = 0; i < 5; ++i)
+        putU32(out, 0); // no metadata, no private data
+    return out + directoryBytes + body;
 }
 
 bool SfntBuilder::write(const QString &path, const QByteArray &bytes)

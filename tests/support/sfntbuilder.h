@@ -58,6 +58,10 @@ public:
     // offsets of each are moved to where it lands in the collection.
     static QByteArray collection(const QList<QByteArray> &fonts);
 
+    // The font as a web font of the first format (.woff), its tables stored uncompressed, which
+    // the format allows, so no compressor is needed.
+    QByteArray woff() const;
+
     // Writes bytes to a file; false when that fails.
     static bool write(const QString &path, const QByteArray &bytes);
 
