@@ -34,9 +34,9 @@ BrowserListModel *listModel(QTreeView *list)
     return static_cast<BrowserListModel *>(list->model());
 }
 
-QModelIndexList selectedItems(QTreeView *list)
+QModelIndex firstSelectedItem(QTreeView *list)
 {
-    return listModel(list)->selectedItems(list->rootIndex(), list->selectionModel());
+    return listModel(list)->firstSelectedItem(list->rootIndex(), list->selectionModel());
 }
 
 QTextCharFormat regularFormat(const QColor &color, qreal pointSize)
@@ -224,10 +224,10 @@ void BrowserPage::ShellListView1Click()
     // would stay in the installed list, even after its family was uninstalled.
     if (!isActive())
         return;
-    const QModelIndexList selected = selectedItems(ShellListView1);
-    if (selected.isEmpty())
+    const QModelIndex selected = firstSelectedItem(ShellListView1);
+    if (!selected.isValid())
         return;
-    BrowserPath = listModel(ShellListView1)->path(selected.first());
+    BrowserPath = listModel(ShellListView1)->path(selected);
     StatusBarInstaller->setPanelText(0, BrowserPath);
     if (PreviewLoaded && PreviewFile != BrowserPath) {
         UnloadPreviewFont();
@@ -382,27 +382,23 @@ void BrowserPage::PopupMenuInstallPopup()
 {
     QAction *install = m_installItem;
     install->setEnabled(true);
-    const QModelIndexList selected = selectedItems(ShellListView1);
-    if (!selected.isEmpty())
-        BrowserPath = listModel(ShellListView1)->path(selected.first());
+    const QModelIndex selected = firstSelectedItem(ShellListView1);
+    if (selected.isValid())
+        BrowserPath = listModel(ShellListView1)->path(selected);
     if (!isFontFile(BrowserPath)) {
         install->setEnabled(false);
         return;
     }
     FileParserExecute();
-    if (isBrowserFileInstalled() && selected.size() == 1)
+    if (isBrowserFileInstalled() &&
+        listModel(ShellListView1)
+                ->selectedCount(ShellListView1->rootIndex(), ShellListView1->selectionModel()) == 1)
         install->setEnabled(false);
 }
 
 void BrowserPage::SelectAllClick()
 {
-    BrowserListModel *model = listModel(ShellListView1);
-    const QModelIndex root = ShellListView1->rootIndex();
-    QItemSelection fonts;
-    for (int row = 0; row < model->rowCount(root); ++row) {
-        const QModelIndex item = model->index(row, 0, root);
-        if (isFontFile(model->path(item)))
-            fonts.select(item, model->index(row, model->columnCount(root) - 1, root));
-    }
-    ShellListView1->selectionModel()->select(fonts, QItemSelectionModel::ClearAndSelect);
+    ShellListView1->selectionModel()->select(
+        listModel(ShellListView1)->fontFileRows(ShellListView1->rootIndex()),
+        QItemSelectionModel::ClearAndSelect);
 }

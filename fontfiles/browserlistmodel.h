@@ -2,7 +2,10 @@
 
 #include "fontmodel/installplan.h"
 
+#include <QItemSelection>
 #include <QSortFilterProxyModel>
+
+#include <utility>
 
 class QFileSystemModel;
 class QItemSelectionModel;
@@ -27,11 +30,20 @@ public:
     // The list's root for a folder.
     QModelIndex folderIndex(const QString &folder) const;
 
-    // Every entry under `root` in list order, with whether it is selected.
+    // The entry's name inside its folder.
+    QString fileName(const QModelIndex &index) const;
+
+    // Every entry under `root` in list order, with whether it is selected. Each of these reads
+    // the selection by its ranges, never row by row: they answer at once in a folder of a
+    // hundred thousand files.
     QList<BrowserItem> items(const QModelIndex &root, const QItemSelectionModel *selection) const;
-    // The selected entries under `root`, in list order.
-    QModelIndexList selectedItems(const QModelIndex &root,
+    // The first selected entry under `root` in list order; invalid when none is.
+    QModelIndex firstSelectedItem(const QModelIndex &root,
                                   const QItemSelectionModel *selection) const;
+    int selectedCount(const QModelIndex &root, const QItemSelectionModel *selection) const;
+    // Every font file under `root` (by its name, as isFontFile() tells), as whole rows, one range
+    // for each run of them.
+    QItemSelection fontFileRows(const QModelIndex &root) const;
 
     // The file model's columns: name, size, type, date.
     enum Column { NameColumn, SizeColumn, TypeColumn, DateColumn };
@@ -44,6 +56,10 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
+    // The selected rows under `root` as runs of first and last row, in order, none touching.
+    QList<std::pair<int, int>> selectedRuns(const QModelIndex &root,
+                                            const QItemSelectionModel *selection) const;
+
     QFileSystemModel *m_files;
     Filter m_filter;
 };

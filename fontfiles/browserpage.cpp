@@ -41,8 +41,8 @@ BrowserPage::BrowserPage(FontContext &context, ToolBands &bands, InstallCommands
     PopupMenuEmpty = ToolBands::newMenu(TabSheetInstaller, QStringLiteral("PopupMenuEmpty"));
     PopupMenuInstall = ToolBands::newMenu(TabSheetInstaller, QStringLiteral("PopupMenuInstall"));
     PopupMenuInstall->setTitle(tr("File"));
-    m_installItem = ToolBands::addMenuItem(PopupMenuInstall, QStringLiteral("Install"), tr("Install"),
-                                         QKeySequence(Qt::Key_Insert));
+    m_installItem = ToolBands::addMenuItem(PopupMenuInstall, QStringLiteral("Install"),
+                                           tr("Install"), QKeySequence(Qt::Key_Insert));
     connect(m_installItem, &QAction::triggered, this, &BrowserPage::InstallClick);
     QAction *selectAll =
         ToolBands::addMenuItem(PopupMenuInstall, QStringLiteral("SelectAll"),
@@ -100,6 +100,11 @@ BrowserPage::BrowserPage(FontContext &context, ToolBands &bands, InstallCommands
     ShellListView1->setEditTriggers(QAbstractItemView::EditKeyPressed);
     ShellListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     ShellListView1->header()->resizeSection(0, 260);
+    // The header asks its selection model about every row of each column at each paint (to
+    // draw a selected column): in a folder of a hundred thousand files selected, a quarter of a
+    // second. This list never selects a column, so its header gets a selection of its own,
+    // always empty.
+    ShellListView1->header()->setSelectionModel(new QItemSelectionModel(items, ShellListView1));
     // The selection stays visible when the list loses the focus.
     QPalette listPalette = ShellListView1->palette();
     for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})

@@ -4,6 +4,7 @@
 #include "platform/checkedsave.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <algorithm>
@@ -33,33 +34,59 @@ QString notInstalledLine(const QString &path, const QString &reason)
     return QStringLiteral("\"%1\": %2").arg(path, reason);
 }
 
+InstallResult finishInstall(InstallResult result, const InstallRequest &request)
+{
+    if (result.folderChanged())
+        updateFolderCache(request.fontsFolder);
+    return result;
+}
+
+// Progress is told for each file copied, and otherwise at most this often: a list of a hundred
+// thousand files that are skipped would flood the interface with moves nobody sees.
+constexpr qint64 ProgressIntervalNs = 10'000'000;
+
 InstallResult runInstall(const InstallRequest &request, const QString &registryPath,
                          const JobControl &control)
 {
     InstallResult result;
     FontsRegistry key(registryPath, request.fontsFolder);
     key.setCancelCheck([&control] { return control.isCancelled(); });
-    InstallPlan plan;
-    if (const QString error = key.open(); error.isEmpty()) {
-        plan = planInstall(request.items, readFontFileNames,
-                           [&](const QString &path, const QString &fullName) {
-                               return isInstalledFont(path, fullName, key, request.listed);
-                           });
-    } else if (std::any_of(request.items.cbegin(), request.items.cend(),
-                           [](const BrowserItem &item) {
-                               return item.selected && isFontFile(item.path);
-                           })) {
+    const auto chosen = [](const BrowserItem &item) {
+        return item.selected && isFontFile(item.path);
+    };
+    if (const QString error = key.open(); !error.isEmpty()) {
         // Nothing is installed that the key could not record.
-        result.keyError = error;
+        if (std::any_of(request.items.cbegin(), request.items.cend(), chosen))
+            result.keyError = error;
+        return result;
     }
 
-    for (const SkippedFile &file : plan.skipped)
-        result.notInstalled.insert(file.item, notInstalledLine(file.path, file.reason));
+    // Each file is planned and copied in turn, so that a cancel stops between two files and the
+    // bar moves over the list once.
+    const InstalledFontFiles listed(request.listed);
+    InstallPlanner planner(readFontFileNames, [&](const QString &path, const QString &fullName) {
+        return listed.contains(path, fullName, key);
+    });
     const int last = int(request.items.size()) - 1;
-    for (const InstallStep &step : plan.steps) {
+    QElapsedTimer sinceReport;
+    int i = 0;
+    for (; i <= last; ++i) {
         if (control.isCancelled())
             break;
-        control.report(step.item, last);
+        const InstallPlanner::Decision decision = planner.plan(i, request.items.at(i));
+        if (decision.skipped)
+            result.notInstalled.insert(
+                i, notInstalledLine(decision.skipped->path, decision.skipped->reason));
+        if (!decision.step) {
+            if (!sinceReport.isValid() || sinceReport.nsecsElapsed() >= ProgressIntervalNs) {
+                control.report(i, last);
+                sinceReport.start();
+            }
+            continue;
+        }
+        const InstallStep &step = *decision.step;
+        control.report(i, last);
+        sinceReport.start();
         // Another font of the same file name keeps its file; this one takes a free name.
         const FontFilePlacement placed =
             placeFontFile(step.source, request.fontsFolder + step.fileName);
@@ -72,17 +99,30 @@ InstallResult runInstall(const InstallRequest &request, const QString &registryP
         // The value is written only for a file that is in the font folder, under its real name;
         // a copy whose value cannot be written goes again.
         if (const QString error = key.setValue(step.valueName, placed.fileName); !error.isEmpty()) {
-            result.keyWriteError = error;
             if (QFile copy(placed.path); !copy.remove())
                 result.rollbackError = FontInstaller::tr("Cannot remove \"%1\": %2")
                                            .arg(placed.path, copy.errorString());
-            break;
+            if (control.isCancelled()) {
+                // The wait for another instance's lock was cancelled: this file is one of
+                // those the cancel left out.
+                result.cancelled = true;
+                break;
+            }
+            result.keyWriteError = error;
+            return finishInstall(std::move(result), request);
         }
         result.installedFiles.append(placed.path);
     }
-    if (result.folderChanged())
-        updateFolderCache(request.fontsFolder);
-    return result;
+    if (i <= last && control.isCancelled())
+        result.cancelled = true;
+    if (result.cancelled) {
+        // Every chosen file from the one the cancel met on is one this install did not install.
+        for (; i <= last; ++i)
+            if (const BrowserItem &item = request.items.at(i); chosen(item))
+                result.notInstalled.insert(
+                    i, notInstalledLine(item.path, FontInstaller::tr("The install was cancelled")));
+    }
+    return finishInstall(std::move(result), request);
 }
 
 UninstallResult runUninstall(const UninstallRequest &request, const QString &registryPath,
@@ -105,9 +145,12 @@ UninstallResult runUninstall(const UninstallRequest &request, const QString &reg
         return result;
     }
 
-    for (const UninstallMove &move : request.plan.moves) {
+    const int last = int(request.plan.moves.size()) - 1;
+    for (int i = 0; i <= last; ++i) {
         if (control.isCancelled())
             break;
+        const UninstallMove &move = request.plan.moves.at(i);
+        control.report(i, last);
         // The font file leaves the font folder only once its copy is complete; otherwise it
         // stays installed, registered and loaded. An earlier uninstalled font of the same file
         // name keeps its file.
@@ -139,9 +182,25 @@ QStringList InstallResult::messages() const
         messages << keyError;
     // Every file that was not installed, in list order, with the reason: told in one message.
     QStringList parts;
-    if (!notInstalled.isEmpty())
-        parts << FontInstaller::tr("These files were not installed:") + QLatin1Char('\n') +
+    if (!notInstalled.isEmpty()) {
+        // A long list says how long it is: the box shows only part of it at a time.
+        constexpr int ShortList = 10;
+        const int count = int(notInstalled.size());
+        QString lead;
+        if (cancelled)
+            lead = count <= ShortList
+                       ? FontInstaller::tr("The install was cancelled; these files were not "
+                                           "installed:")
+                       : FontInstaller::tr("The install was cancelled; %n files were not "
+                                           "installed:",
+                                           nullptr, count);
+        else
+            lead = count <= ShortList
+                       ? FontInstaller::tr("These files were not installed:")
+                       : FontInstaller::tr("%n files were not installed:", nullptr, count);
+        parts << lead + QLatin1Char('\n') +
                      QStringList(notInstalled.values()).join(QLatin1Char('\n'));
+    }
     if (!keyWriteError.isEmpty())
         parts << keyWriteError;
     if (!rollbackError.isEmpty())
@@ -183,7 +242,14 @@ bool FontInstaller::uninstall(UninstallRequest request)
         [request = std::move(request), path = m_registryPath](const JobControl &control) {
             return runUninstall(request, path, control);
         },
-        [this](UninstallResult result) { emit uninstallFinished(result); });
+        [this](UninstallResult result) { emit uninstallFinished(result); },
+        [this](int done, int last) { emit progressed(done, last); });
+}
+
+void FontInstaller::stop()
+{
+    m_installJob.stop();
+    m_uninstallJob.stop();
 }
 
 UninstallCheck FontInstaller::checkUninstall(const QString &family,

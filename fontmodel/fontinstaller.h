@@ -30,6 +30,9 @@ struct InstallResult
     QString rollbackError;
     // The copies now in the font folder and registered, in list order.
     QStringList installedFiles;
+    // The user cancelled the install: what it did stays, the chosen files from there on are
+    // among those not installed.
+    bool cancelled = false;
 
     // The font folder holds files it did not hold before.
     bool folderChanged() const { return !installedFiles.isEmpty() || !rollbackError.isEmpty(); }
@@ -89,6 +92,9 @@ public:
     // Starts the work; false, with nothing started, while an install or an uninstall runs.
     [[nodiscard]] bool install(InstallRequest request);
     [[nodiscard]] bool uninstall(UninstallRequest request);
+    // The running install or uninstall stops before its next file (or ends its wait for
+    // another instance's lock); what it did is kept and told as its result.
+    void stop();
 
     // What uninstalling `family` does, and what is told before it. Both folders are given with a
     // trailing "/".
@@ -97,7 +103,9 @@ public:
                                          const QString &uninstallFolder);
 
 signals:
-    // An install's step: the file at place `done` of the list, of places 0 to `last`.
+    // An install's step: the file at place `done` of the list, of places 0 to `last`. Told for
+    // every file copied, and now and then for the files passed over. An uninstall tells each
+    // file it moves, of its files 0 to `last`.
     void progressed(int done, int last);
     void installFinished(const InstallResult &result);
     void uninstallFinished(const UninstallResult &result);

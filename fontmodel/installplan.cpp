@@ -66,18 +66,26 @@ bool isInstalledFont(const QString &path, const QString &fullName, const FontsRe
            !installedCopy(path, fullName, table.systemFontFilesIn(fontsFolder)).isEmpty();
 }
 
-ListedFontFiles listedFontFiles(const FontTable &table, const QStringList &paths,
+ListedFontFiles listedFontFiles(const FontTable &table, const QList<BrowserItem> &items,
                                 const QString &fontsFolder)
 {
-    // A file fontconfig lists under its own path or under the path its links lead to: the
-    // folders of both, each read once.
+    // A file fontconfig lists under its own path or under the path its link leads to: the
+    // folders of both, each read once. fontconfig's listing of a folder takes in the path its
+    // own links lead to.
     QStringList folders;
-    for (const QString &path : paths) {
-        for (const QString &file : {path, QFileInfo(path).canonicalFilePath()}) {
-            const QString folder = QFileInfo(file).absolutePath();
-            if (!file.isEmpty() && !folders.contains(folder))
-                folders.append(folder);
-        }
+    const auto addFolderOf = [&folders](const QString &file) {
+        const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
+        const QString folder = slash <= 0 ? QStringLiteral("/") : file.left(slash);
+        if (!folders.contains(folder))
+            folders.append(folder);
+    };
+    for (const BrowserItem &item : items) {
+        if (!item.selected || !isFontFile(item.path))
+            continue;
+        addFolderOf(QFileInfo(item.path).absoluteFilePath());
+        if (item.link)
+            if (const QString target = QFileInfo(item.path).canonicalFilePath(); !target.isEmpty())
+                addFolderOf(target);
     }
     ListedFontFiles listed;
     for (const QString &folder : std::as_const(folders))
@@ -86,16 +94,43 @@ ListedFontFiles listedFontFiles(const FontTable &table, const QStringList &paths
     return listed;
 }
 
-bool isInstalledFont(const QString &path, const QString &fullName, const FontsRegistry &key,
-                     const ListedFontFiles &listed)
+InstalledFontFiles::InstalledFontFiles(const ListedFontFiles &listed)
+{
+    for (const SystemFontFile &file : listed.nearby)
+        m_nearby.insert(file.file);
+    // The first file with a full name answers for it, as installedCopy() finds it.
+    for (const SystemFontFile &file : listed.userFiles) {
+        for (const QString &fullName : file.fullNames)
+            if (!fullName.isEmpty() && !m_byFullName.contains(fullName))
+                m_byFullName.insert(fullName, file.file);
+        if (const QFileInfo info(file.file); info.isFile())
+            m_bySize.insert(info.size(), file.file);
+    }
+}
+
+bool InstalledFontFiles::contains(const QString &path, const QString &fullName,
+                                  const FontsRegistry &key) const
 {
     if (key.contains(registryValueName(fullName, path)))
         return true;
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    for (const SystemFontFile &file : listed.nearby)
-        if (file.file == path || (!canonical.isEmpty() && file.file == canonical))
+    if (m_nearby.contains(path))
+        return true;
+    if (!m_nearby.isEmpty()) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (!canonical.isEmpty() && m_nearby.contains(canonical))
             return true;
-    return !installedCopy(path, fullName, listed.userFiles).isEmpty();
+    }
+    if (!fullName.isEmpty() && m_byFullName.contains(fullName))
+        return true;
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    // Only a file of the same size can hold the same bytes; most are never opened.
+    for (auto it = m_bySize.constFind(info.size());
+         it != m_bySize.cend() && it.key() == info.size(); ++it)
+        if (sameFileContent(path, *it))
+            return true;
+    return false;
 }
 
 FontFileNames readFontFileNames(const QString &path)
@@ -149,34 +184,42 @@ QString webFontReason()
                                        "its TrueType or OpenType file instead");
 }
 
-InstallPlan planInstall(const QList<BrowserItem> &items,
-                        const std::function<FontFileNames(const QString &)> &readNames,
-                        const std::function<bool(const QString &, const QString &)> &installed)
+InstallPlanner::InstallPlanner(ReadNames readNames, Installed installed)
+    : m_readNames(std::move(readNames)), m_installed(std::move(installed))
 {
+}
+
+InstallPlanner::Decision InstallPlanner::plan(int i, const BrowserItem &item)
+{
+    if (!item.selected || !isFontFile(item.path))
+        return {};
+    const QString fileName = plainFontFileName(item.path);
+    if (fileName.isEmpty())
+        return {};
+    const FontFileNames names = m_readNames(item.path);
+    if (const QString reason = unusableFontReason(item.path, names); !reason.isEmpty())
+        return {std::nullopt, SkippedFile{i, item.path, reason}};
+    // Shown like any font, but a web font in the font folder would serve no program.
+    if (isWebFont(fontFileFormat(item.path)))
+        return {std::nullopt, SkippedFile{i, item.path, webFontReason()}};
+    const QString valueName = registryValueName(names.fullName, item.path);
+    if (m_planned.contains(valueName) || m_installed(item.path, names.fullName))
+        return {};
+    m_planned.insert(valueName);
+    return {InstallStep{i, item.path, fileName, valueName}, std::nullopt};
+}
+
+InstallPlan planInstall(const QList<BrowserItem> &items, const InstallPlanner::ReadNames &readNames,
+                        const InstallPlanner::Installed &installed)
+{
+    InstallPlanner planner(readNames, installed);
     InstallPlan plan;
-    QSet<QString> planned;
     for (int i = 0; i < items.size(); ++i) {
-        const BrowserItem &item = items.at(i);
-        if (!item.selected || !isFontFile(item.path))
-            continue;
-        const QString fileName = plainFontFileName(item.path);
-        if (fileName.isEmpty())
-            continue;
-        const FontFileNames names = readNames(item.path);
-        if (const QString reason = unusableFontReason(item.path, names); !reason.isEmpty()) {
-            plan.skipped.append({i, item.path, reason});
-            continue;
-        }
-        // Shown like any font, but a web font in the font folder would serve no program.
-        if (isWebFont(fontFileFormat(item.path))) {
-            plan.skipped.append({i, item.path, webFontReason()});
-            continue;
-        }
-        const QString valueName = registryValueName(names.fullName, item.path);
-        if (planned.contains(valueName) || installed(item.path, names.fullName))
-            continue;
-        planned.insert(valueName);
-        plan.steps.append({i, item.path, fileName, valueName});
+        InstallPlanner::Decision decision = planner.plan(i, items.at(i));
+        if (decision.step)
+            plan.steps.append(std::move(*decision.step));
+        if (decision.skipped)
+            plan.skipped.append(std::move(*decision.skipped));
     }
     return plan;
 }

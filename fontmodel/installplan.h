@@ -2,11 +2,14 @@
 
 #include "platform/fonttable.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class FontsRegistry;
 
@@ -43,11 +46,28 @@ struct ListedFontFiles
     QList<SystemFontFile> nearby;    // the files fontconfig lists from the tested files' folders
     QList<SystemFontFile> userFiles; // the files fontconfig lists from the user's font folder
 };
-ListedFontFiles listedFontFiles(const FontTable &table, const QStringList &paths,
+struct BrowserItem;
+// For the chosen font files of `items`: their folders' files, and for a symbolic link its
+// target's folder's too. Only links are resolved: a list of a hundred thousand files costs no
+// call to the system for each.
+ListedFontFiles listedFontFiles(const FontTable &table, const QList<BrowserItem> &items,
                                 const QString &fontsFolder);
-// The installed test of isInstalledFont() above, over what `listed` took of fontconfig.
-bool isInstalledFont(const QString &path, const QString &fullName, const FontsRegistry &key,
-                     const ListedFontFiles &listed);
+
+// The installed test of isInstalledFont() above, over what a ListedFontFiles took of fontconfig,
+// its lists indexed once: a test costs the same however many files fontconfig lists, so that an
+// install of a large folder is not the product of the two counts. Made on the install's job (it
+// reads the sizes of the user's font files).
+class InstalledFontFiles
+{
+public:
+    explicit InstalledFontFiles(const ListedFontFiles &listed);
+    bool contains(const QString &path, const QString &fullName, const FontsRegistry &key) const;
+
+private:
+    QSet<QString> m_nearby;               // the files of the tested files' folders
+    QHash<QString, QString> m_byFullName; // a full name of a user font file: that file
+    QMultiHash<qint64, QString> m_bySize; // the user font files by their size
+};
 
 // What installing reads of a font file's naming table.
 struct FontFileNames
@@ -70,6 +90,7 @@ struct BrowserItem
 {
     QString path;
     bool selected = false;
+    bool link = false; // a symbolic link, which fontconfig may list under its target's path
 };
 
 struct InstallStep
@@ -97,13 +118,36 @@ struct InstallPlan
 // Why a web font (.woff, .woff2) is not installed, though it is shown.
 QString webFontReason();
 
-// What an install does: the selected font files of the list, in list order, except those the
+// What an install does, one item of the list after another, so that the install can act on each
+// file as soon as it is planned and stop between two: the selected font files, except those the
 // installed test finds installed (`installed` gets the path and the full name) and those whose
-// value an earlier step of the same install writes. A file that is no usable font, or a web font,
-// is skipped with its reason. `readNames` reads a file's names.
-InstallPlan planInstall(const QList<BrowserItem> &items,
-                        const std::function<FontFileNames(const QString &)> &readNames,
-                        const std::function<bool(const QString &, const QString &)> &installed);
+// value an earlier step of the same install writes. A file that is no usable font, or a web
+// font, is skipped with its reason. `readNames` reads a file's names.
+class InstallPlanner
+{
+public:
+    using ReadNames = std::function<FontFileNames(const QString &)>;
+    using Installed = std::function<bool(const QString &path, const QString &fullName)>;
+    InstallPlanner(ReadNames readNames, Installed installed);
+
+    // What becomes of the item at place `i` of the list: a step, a skipped file, or neither (not
+    // chosen, no font file, installed, or its value written by an earlier step).
+    struct Decision
+    {
+        std::optional<InstallStep> step;
+        std::optional<SkippedFile> skipped;
+    };
+    Decision plan(int i, const BrowserItem &item);
+
+private:
+    ReadNames m_readNames;
+    Installed m_installed;
+    QSet<QString> m_planned; // the value names of the steps so far
+};
+
+// The whole plan of a list at once, in list order, as InstallPlanner makes it.
+InstallPlan planInstall(const QList<BrowserItem> &items, const InstallPlanner::ReadNames &readNames,
+                        const InstallPlanner::Installed &installed);
 
 // One file of the font folder index, as uninstalling sees it.
 struct IndexedFontFile

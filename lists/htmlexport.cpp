@@ -37,6 +37,12 @@ void HtmlExport::setProgressForm(TProgressForm *form)
     connect(this, &HtmlExport::progressStarted, form, &TProgressForm::begin);
     connect(this, &HtmlExport::progressed, form, &TProgressForm::setProgress);
     connect(this, &HtmlExport::progressEnded, form, &TProgressForm::end);
+    connect(form, &TProgressForm::cancelRequested, this, [this] {
+        if (!m_job.isRunning())
+            return;
+        m_stopped = true;
+        m_job.stop();
+    });
 }
 
 QToolButton *HtmlExport::addHtmlTableButton(QToolBar *bar, const QString &name)
@@ -126,6 +132,7 @@ bool HtmlExport::startExport(FollowUp then)
     const int maximum = int(families.size()) - 1;
 
     m_context.setBusy(true);
+    m_stopped = false;
     emit progressStarted(maximum);
     const bool started = m_job.start(
         [writer = HtmlTableWriter(look), path, families, maximum](const JobControl &control) {
@@ -151,6 +158,11 @@ void HtmlExport::exportEnded(const QString &file, const QString &error, FollowUp
 {
     m_context.setBusy(false);
     emit progressEnded();
+    // A cancelled export left the earlier file as it was: nothing to tell, nothing to open.
+    if (!error.isEmpty() && m_stopped) {
+        emit finished(false);
+        return;
+    }
     if (!error.isEmpty()) {
         m_context.reportError(tr("Cannot write \"%1\": %2").arg(file, error));
         emit finished(false);

@@ -15,7 +15,8 @@ class TProgressForm;
 // The HTML table of the current list's families in their samples, "TableOfFonts.html" in the
 // program's folder: the "</>" button of a band with its menu, and the export behind them. The
 // inputs are read on the interface thread when the export starts; the file is written off it,
-// and its progress is told by signals.
+// and its progress is told by signals. The progress window's Cancel stops it, leaving an earlier
+// table as it was.
 class HtmlExport : public QObject
 {
     Q_OBJECT
@@ -50,7 +51,7 @@ signals:
     void progressed(int position, int maximum);
     void progressEnded();
     // The export ended, after what follows it (opening the page) was done; `saved` is false
-    // when the file could not be written.
+    // when the file could not be written or the export was cancelled.
     void finished(bool saved);
 
 private:
@@ -62,6 +63,7 @@ private:
 
     FontContext &m_context;
     QAction *m_generateOpen = nullptr;
+    bool m_stopped = false; // the user cancelled the running export
     // Last: it ends its thread before the rest of the object goes.
     BackgroundJob<QString> m_job{this};
 };

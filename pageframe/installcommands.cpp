@@ -9,16 +9,27 @@
 #include <QProgressBar>
 
 namespace {
-// A list longer than this shows the progress window while it installs.
+// A list longer than this shows the progress window from the start of its install.
 constexpr int ProgressThreshold = 25;
+// Any install or uninstall that runs longer shows it then: a large folder, or the wait for
+// another instance's lock on the Fonts key, which the user can cancel there.
+constexpr int ProgressDelayMs = 500;
 } // namespace
 
 InstallCommands::InstallCommands(FontContext &context, QObject *parent)
     : QObject(parent), m_context(context), m_installer(std::make_unique<FontInstaller>())
 {
-    connect(m_installer.get(), &FontInstaller::progressed, this, [this](int done) {
+    m_progressDelay.setSingleShot(true);
+    m_progressDelay.setInterval(ProgressDelayMs);
+    connect(&m_progressDelay, &QTimer::timeout, this, [this] {
+        if (isRunning())
+            showProgress();
+    });
+    connect(m_installer.get(), &FontInstaller::progressed, this, [this](int done, int last) {
+        m_done = done;
+        m_last = last;
         if (m_progressShown)
-            m_progress->setPosition(done);
+            m_progress->setProgress(done, last);
     });
     connect(m_installer.get(), &FontInstaller::installFinished, this,
             &InstallCommands::installFinished);
@@ -32,6 +43,37 @@ void InstallCommands::setDialogs(TProgressForm *progress, Question confirmUninst
 {
     m_progress = progress;
     m_confirmUninstall = std::move(confirmUninstall);
+    if (m_progress)
+        connect(m_progress, &TProgressForm::cancelRequested, this, [this] {
+            if (isRunning())
+                m_installer->stop();
+        });
+}
+
+void InstallCommands::started(int last)
+{
+    m_context.setBusy(true);
+    m_done = 0;
+    m_last = last;
+    m_progressDelay.start();
+}
+
+void InstallCommands::showProgress()
+{
+    m_progressDelay.stop();
+    if (!m_progress || m_progressShown)
+        return;
+    m_progress->begin(m_last);
+    m_progress->setPosition(m_done);
+    m_progressShown = true;
+}
+
+void InstallCommands::hideProgress()
+{
+    m_progressDelay.stop();
+    if (m_progressShown)
+        m_progress->end();
+    m_progressShown = false;
 }
 
 bool InstallCommands::isRunning() const
@@ -45,22 +87,13 @@ bool InstallCommands::install(const QList<BrowserItem> &items)
         return false;
     // The installed test reads fontconfig here, where the font table lives; the job reads
     // only files.
-    QStringList chosen;
-    for (const BrowserItem &item : items)
-        if (item.selected && isFontFile(item.path))
-            chosen.append(item.path);
     InstallRequest request{items, m_context.fontsFolder(),
-                           listedFontFiles(m_context.fontTable(), chosen, m_context.fontsFolder())};
+                           listedFontFiles(m_context.fontTable(), items, m_context.fontsFolder())};
     if (!m_installer->install(std::move(request)))
         return false;
-    m_context.setBusy(true);
-    if (m_progress && items.size() > ProgressThreshold) {
-        QProgressBar *bar = m_progress->ProgressBar1;
-        bar->setRange(0, int(items.size()) - 1);
-        bar->setValue(0);
-        m_progress->show();
-        m_progressShown = true;
-    }
+    started(int(items.size()) - 1);
+    if (items.size() > ProgressThreshold)
+        showProgress();
     return true;
 }
 
@@ -80,9 +113,7 @@ void InstallCommands::installFinished(const InstallResult &result)
     if (result.folderChanged())
         table.refreshFontFolder(m_context.fontsFolder());
     emit fontFilesChanged();
-    if (m_progressShown)
-        m_progress->hide();
-    m_progressShown = false;
+    hideProgress();
     for (const QString &message : result.messages())
         m_context.reportError(message);
     end();
@@ -116,7 +147,7 @@ void InstallCommands::uninstallCurrentFamily()
     if (m_context.isBusy() ||
         !m_installer->uninstall({check.plan, m_context.fontsFolder(), uninstallFolder}))
         return;
-    m_context.setBusy(true);
+    started(int(check.plan.moves.size()) - 1);
     m_elsewhere = check.plan.otherFolders.isEmpty() ? QString() : check.elsewhere;
 }
 
@@ -124,6 +155,7 @@ void InstallCommands::uninstallFinished(const UninstallResult &result)
 {
     if (m_context.isClosed())
         return;
+    hideProgress();
     for (const QString &error : result.errors)
         m_context.reportError(error);
     if (!result.stopped) {

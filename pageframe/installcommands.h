@@ -3,6 +3,7 @@
 #include "fontmodel/installplan.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -17,7 +18,9 @@ struct UninstallResult;
 // files, the Browser and the font lists uninstall the current family. A command asks its
 // questions first, runs its file work on the installer's job while the window stays live,
 // brings the font table and the index up to date and tells its results once the job has ended.
-// While one runs, neither starts (nor does other long work that shows progress).
+// While one runs, neither starts (nor does other long work that shows progress). The progress
+// window shows for a long list at once and for any command that runs half a second; its Cancel
+// stops the command at its next file, keeping what was done.
 class InstallCommands : public QObject
 {
     Q_OBJECT
@@ -47,6 +50,10 @@ signals:
 private:
     void installFinished(const InstallResult &result);
     void uninstallFinished(const UninstallResult &result);
+    // A command's job started, over places 0 to `last`.
+    void started(int last);
+    void showProgress();
+    void hideProgress();
     void end();
 
     FontContext &m_context;
@@ -54,6 +61,9 @@ private:
     TProgressForm *m_progress = nullptr;
     Question m_confirmUninstall;
     bool m_progressShown = false;
+    QTimer m_progressDelay; // shows the progress of a command that runs long
+    int m_done = 0;         // the running command's last step, of places 0 to m_last
+    int m_last = 0;
     // Told after the uninstall that runs: the family has files outside the user's folder.
     QString m_elsewhere;
 };

@@ -14,9 +14,14 @@
 class JobControl
 {
 public:
-    // True once the job was cancelled or its owner is going away: the work should return soon,
-    // with whatever it has; its result is dropped.
-    bool isCancelled() const { return m_cancelled->load(std::memory_order_relaxed); }
+    // True once the job was cancelled or stopped, or its owner is going away: the work should
+    // return soon, with whatever it has. A cancelled job's result is dropped; a stopped one's
+    // comes back.
+    bool isCancelled() const
+    {
+        return m_cancelled->load(std::memory_order_relaxed) ||
+               (m_stopped && m_stopped->load(std::memory_order_relaxed));
+    }
     // Reports progress; the job's progress function hears of it on the context's thread.
     void report(int done, int total) const
     {
@@ -27,6 +32,7 @@ public:
 private:
     template <typename> friend class BackgroundJob;
     std::shared_ptr<std::atomic_bool> m_cancelled;
+    std::shared_ptr<std::atomic_bool> m_stopped;
     std::function<void(int, int)> m_progress;
 };
 
@@ -62,10 +68,12 @@ public:
             return false;
         retireThread();
         m_cancelled = std::make_shared<std::atomic_bool>(false);
+        m_stopped = std::make_shared<std::atomic_bool>(false);
         m_running = std::make_shared<std::atomic_bool>(true);
         m_finished = std::make_shared<std::atomic_bool>(false);
         JobControl control;
         control.m_cancelled = m_cancelled;
+        control.m_stopped = m_stopped;
         if (progress) {
             control.m_progress = [context = m_context, cancelled = m_cancelled,
                                   progress](int done, int total) {
@@ -106,6 +114,14 @@ public:
             m_running->store(false);
     }
 
+    // The running work is asked to stop at its next look at the flag; what it did comes back as
+    // its result, as when it ends by itself (a user's Cancel of work whose done part stays).
+    void stop()
+    {
+        if (m_stopped)
+            m_stopped->store(true);
+    }
+
     // True from start() until the result reached the context's thread (or the job was
     // cancelled).
     bool isRunning() const { return m_running && m_running->load(); }
@@ -144,6 +160,7 @@ private:
 
     QObject *m_context;
     std::shared_ptr<std::atomic_bool> m_cancelled;
+    std::shared_ptr<std::atomic_bool> m_stopped;
     std::shared_ptr<std::atomic_bool> m_running;
     std::shared_ptr<std::atomic_bool> m_finished;
     std::thread m_thread;

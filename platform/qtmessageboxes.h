@@ -9,7 +9,9 @@ class QWidget;
 
 // Message boxes shown with QMessageBox, centred over the main window. What is reported before
 // the window is on the screen (while it starts) waits for it: a box without its window would
-// stand wherever the window manager puts a lone window.
+// stand wherever the window manager puts a lone window. A long message (a list of files) shows
+// its first line as its text and the rest in a list that scrolls, in a box that fits on the
+// screen with its OK button.
 class QtMessageBoxes : public MessageBoxes
 {
 public:

@@ -911,6 +911,36 @@
         <source>You can uninstall only TrueType &amp; OpenType files.</source>
         <translation>يمكنك إزالة تثبيت ملفات TrueType وOpenType فقط.</translation>
     </message>
+    <message>
+        <source>The install was cancelled</source>
+        <translation>أُلغي التثبيت</translation>
+    </message>
+    <message>
+        <source>The install was cancelled; these files were not installed:</source>
+        <translation>أُلغي التثبيت؛ لم تُثبَّت هذه الملفات:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The install was cancelled; %n files were not installed:</source>
+        <translation>
+            <numerusform>أُلغي التثبيت؛ لم يُثبَّت أي ملف (%n):</numerusform>
+            <numerusform>أُلغي التثبيت؛ لم يُثبَّت ملف واحد (%n):</numerusform>
+            <numerusform>أُلغي التثبيت؛ لم يُثبَّت ملفان (%n):</numerusform>
+            <numerusform>أُلغي التثبيت؛ لم تُثبَّت %n ملفات:</numerusform>
+            <numerusform>أُلغي التثبيت؛ لم يُثبَّت %n ملفًا:</numerusform>
+            <numerusform>أُلغي التثبيت؛ لم يُثبَّت %n ملف:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not installed:</source>
+        <translation>
+            <numerusform>لم يُثبَّت أي ملف (%n):</numerusform>
+            <numerusform>لم يُثبَّت ملف واحد (%n):</numerusform>
+            <numerusform>لم يُثبَّت ملفان (%n):</numerusform>
+            <numerusform>لم تُثبَّت %n ملفات:</numerusform>
+            <numerusform>لم يُثبَّت %n ملفًا:</numerusform>
+            <numerusform>لم يُثبَّت %n ملف:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FontListModel</name>
@@ -1685,6 +1715,10 @@ Conveniently for viewing and printing.</source>
     <message>
         <source>Please wait</source>
         <translation>يرجى الانتظار</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>

@@ -911,6 +911,28 @@
         <source>You can uninstall only TrueType &amp; OpenType files.</source>
         <translation>Nur TrueType- und OpenType-Dateien können deinstalliert werden.</translation>
     </message>
+    <message>
+        <source>The install was cancelled</source>
+        <translation>Die Installation wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>The install was cancelled; these files were not installed:</source>
+        <translation>Die Installation wurde abgebrochen; diese Dateien wurden nicht installiert:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The install was cancelled; %n files were not installed:</source>
+        <translation>
+            <numerusform>Die Installation wurde abgebrochen; %n Datei wurde nicht installiert:</numerusform>
+            <numerusform>Die Installation wurde abgebrochen; %n Dateien wurden nicht installiert:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not installed:</source>
+        <translation>
+            <numerusform>%n Datei wurde nicht installiert:</numerusform>
+            <numerusform>%n Dateien wurden nicht installiert:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FontListModel</name>
@@ -1685,6 +1707,10 @@ Praktisch zum Ansehen und Drucken.</translation>
     <message>
         <source>Please wait</source>
         <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

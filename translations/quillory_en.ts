@@ -911,6 +911,28 @@
         <source>You can uninstall only TrueType &amp; OpenType files.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The install was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The install was cancelled; these files were not installed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The install was cancelled; %n files were not installed:</source>
+        <translation>
+            <numerusform>The install was cancelled; %n file was not installed:</numerusform>
+            <numerusform>The install was cancelled; %n files were not installed:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not installed:</source>
+        <translation>
+            <numerusform>%n file was not installed:</numerusform>
+            <numerusform>%n files were not installed:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FontListModel</name>
@@ -1683,6 +1705,10 @@ Conveniently for viewing and printing.</source>
     <name>TProgressForm</name>
     <message>
         <source>Please wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

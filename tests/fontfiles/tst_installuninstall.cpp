@@ -9,6 +9,7 @@
 #include "sfntbuilder.h"
 
 #include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -155,6 +156,10 @@ private slots:
     void progressWindow_data();
     void progressWindow();
     void windowStaysLiveWhileAnInstallRuns();
+    void waitForALockShowsProgressAndCancels_data();
+    void waitForALockShowsProgressAndCancels();
+    void uninstallWaitingForALockCancels();
+    void selectAllAndInstallInALargeFolder();
     void failedCopyIsReportedAndSkipped();
     void onlyFontsAreInstalled();
     void uninstallMovesTheWholeFamily();
@@ -439,6 +444,138 @@ void TstInstallUninstall::windowStaysLiveWhileAnInstallRuns()
     QCOMPARE(indexedFamilyFiles(form, Mono), QStringList{"FONT.TTF"});
     QVERIFY(installedRows(form).contains(Mono));
     QVERIFY(QFile::exists(fontFolder() + "serif.ttf"));
+}
+
+void TstInstallUninstall::waitForALockShowsProgressAndCancels_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "button";
+    QTest::newRow("Esc in the progress window") << "Esc there";
+    QTest::newRow("Esc in the main window") << "Esc here";
+}
+
+void TstInstallUninstall::waitForALockShowsProgressAndCancels()
+{
+    QFETCH(QString, how);
+    TForm1 &form = f.openBrowser(m_browse->path());
+    f.select({"FONT.TTF", "serif.ttf"});
+    // Another instance is changing the Fonts key, and does not let go (a stopped process).
+    QVERIFY(QDir().mkpath(QFileInfo(keyFile()).absolutePath()));
+    QLockFile otherInstance(keyFile() + ".lock");
+    QVERIFY(otherInstance.tryLock(0));
+    form.page<BrowserPage>().ToolButtonInstallClick();
+    // A short list shows no progress at once; the wait shows it after half a second.
+    QVERIFY(!form.ProgressForm->isVisible());
+    QTRY_VERIFY(form.ProgressForm->isVisible());
+    QVERIFY(form.context().isBusy());
+    QVERIFY(form.ProgressForm->cancelButton()->isEnabled());
+
+    if (how == "button") {
+        QTest::mouseClick(form.ProgressForm->cancelButton(), Qt::LeftButton);
+    } else if (how == "Esc there") {
+        QTest::keyClick(form.ProgressForm, Qt::Key_Escape);
+    } else {
+        // Esc on the Browser's list would otherwise go back to the installed list.
+        focusControl(f.list());
+        QTest::keyClick(f.list(), Qt::Key_Escape);
+        QCOMPARE(form.PageControl1->activePageIndex(), int(TForm1::PageInstaller));
+    }
+    // Before the lock's ten seconds are out (the message would say so).
+    waitForTheCommand(form);
+    QVERIFY(!form.ProgressForm->isVisible());
+    QCOMPARE(f.messages.errors,
+             QStringList{"The install was cancelled; these files were not installed:\n\"" +
+                         m_browse->filePath("FONT.TTF") + "\": The install was cancelled\n\"" +
+                         m_browse->filePath("serif.ttf") + "\": The install was cancelled"});
+    QVERIFY(!QFile::exists(fontFolder() + "FONT.TTF"));
+    QVERIFY(!QFile::exists(keyFile()));
+
+    // The next install starts with Cancel ready.
+    otherInstance.unlock();
+    f.messages.errors.clear();
+    form.page<BrowserPage>().ToolButtonInstallClick();
+    waitForTheCommand(form);
+    QVERIFY2(f.messages.errors.isEmpty(), qPrintable(f.messages.errors.join('\n')));
+    QVERIFY(QFile::exists(fontFolder() + "FONT.TTF"));
+    QVERIFY(form.ProgressForm->cancelButton()->isEnabled() || !form.ProgressForm->isVisible());
+}
+
+void TstInstallUninstall::uninstallWaitingForALockCancels()
+{
+    installMonoFamily();
+    TForm1 &form = f.start();
+    form.context().settingsStore().set(&Settings::ConfirmUninstall, 0);
+    QLockFile otherInstance(keyFile() + ".lock");
+    QVERIFY(otherInstance.tryLock(0));
+    pressDelOn(form, Mono, false);
+    QTRY_VERIFY(form.ProgressForm->isVisible());
+    QTest::mouseClick(form.ProgressForm->cancelButton(), Qt::LeftButton);
+    waitForTheCommand(form);
+
+    // The first file had left for the uninstall folder when its value waited: it stays there,
+    // its value counts as absent; the other two stay installed and registered.
+    QVERIFY(!form.ProgressForm->isVisible());
+    QCOMPARE(f.messages.errors.size(), 1);
+    QVERIFY2(f.messages.errors.first().contains("cancelled"),
+             qPrintable(f.messages.errors.first()));
+    const QStringList moved = QDir(uninstallFolder()).entryList(QDir::Files);
+    QCOMPARE(moved.size(), 1);
+    for (const QString &file : MonoFiles)
+        QCOMPARE(QFile::exists(fontFolder() + file), file != moved.first());
+    QStringList registered = {"Liberation Mono (True Type)", "Liberation Mono Bold (True Type)"};
+    if (moved.first() != "LiberationMono-Italic.ttf")
+        registered.removeAt(moved.first() == "LiberationMono-Regular.ttf" ? 0 : 1);
+    FontsRegistry key;
+    QCOMPARE(key.open(), QString());
+    QCOMPARE(key.valueNames(), registered);
+    QCOMPARE(indexedFamilyFiles(form, Mono).size(), 2);
+}
+
+void TstInstallUninstall::selectAllAndInstallInALargeFolder()
+{
+    // A real font first, then many files that are not fonts at all (the benchmark takes a
+    // hundred thousand).
+    constexpr int Empty = 10000;
+    QTemporaryDir folder;
+    copyFile(BrowserFonts::Mono, folder.filePath("a.ttf"));
+    for (int i = 0; i < Empty; ++i)
+        writeFile(folder.filePath(QStringLiteral("e%1.ttf").arg(i, 5, 10, QLatin1Char('0'))), "");
+    QVERIFY(QDir(folder.path()).mkdir("sub"));
+    TForm1 &form = f.openBrowser(folder.path());
+    focusControl(f.list());
+    QTest::keyClick(f.list(), Qt::Key_A, Qt::ControlModifier);
+
+    // Every font file, the folder not; kept as one range, so that reading it back costs the
+    // same for any number of files.
+    QItemSelectionModel *selection = f.list()->selectionModel();
+    QCOMPARE(selection->selection().size(), 1);
+    QCOMPARE(f.model()->selectedCount(f.list()->rootIndex(), selection), Empty + 1);
+    const QList<BrowserItem> items = f.model()->items(f.list()->rootIndex(), selection);
+    QCOMPARE(items.size(), Empty + 2);
+    QCOMPARE(items.first().path, folder.filePath("sub"));
+    QVERIFY(!items.first().selected);
+    QVERIFY(std::all_of(items.cbegin() + 1, items.cend(),
+                        [](const BrowserItem &item) { return item.selected; }));
+    QCOMPARE(items.at(1).path, folder.filePath("a.ttf"));
+    QCOMPARE(items.last().path, folder.filePath("e09999.ttf"));
+
+    // The install shows its progress at once; its first value waits for another instance, and
+    // Cancel ends it there.
+    QVERIFY(QDir().mkpath(QFileInfo(keyFile()).absolutePath()));
+    QLockFile otherInstance(keyFile() + ".lock");
+    QVERIFY(otherInstance.tryLock(0));
+    form.page<BrowserPage>().ToolButtonInstallClick();
+    QVERIFY(form.ProgressForm->isVisible());
+    QTRY_VERIFY(QFile::exists(fontFolder() + "a.ttf"));
+    QTest::mouseClick(form.ProgressForm->cancelButton(), Qt::LeftButton);
+    waitForTheCommand(form);
+    QCOMPARE(f.messages.errors.size(), 1);
+    const QStringList lines = f.messages.errors.first().split('\n');
+    QCOMPARE(
+        lines.first(),
+        QStringLiteral("The install was cancelled; %1 files were not installed:").arg(Empty + 1));
+    QCOMPARE(lines.size(), Empty + 2);
+    QVERIFY(!QFile::exists(fontFolder() + "a.ttf"));
 }
 
 void TstInstallUninstall::failedCopyIsReportedAndSkipped()

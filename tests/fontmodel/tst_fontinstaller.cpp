@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 // A small font file with a family and a full name, as the naming-table reader reads it.
 QByteArray namedFont(const QString &family, const QString &fullName)
@@ -31,6 +33,10 @@ private slots:
     void installLeavesOutWhatIsInstalled_data();
     void installLeavesOutWhatIsInstalled();
     void installToldWhatWasNotInstalled();
+    void longListOfFilesNotInstalledIsCounted_data();
+    void longListOfFilesNotInstalledIsCounted();
+    void cancelledInstallKeepsWhatItInstalled();
+    void cancelEndsTheWaitForAnotherInstancesLock();
     void unreadableKeyInstallsNothing();
     void failedKeyWriteTakesTheCopyBack();
     void failedTakingBackIsReported();
@@ -119,10 +125,14 @@ void TstFontInstaller::installCopiesChecksAndRegisters()
     QVERIFY(!QFile::exists(fonts() + "beta.ttf"));
     QCOMPARE(keyValues(), QJsonObject({{"Alpha Regular (True Type)", "alpha.ttf"},
                                        {"Gamma Regular (True Type)", "gamma.ttf"}}));
-    // Each file's place in the list, of places 0 to 2.
-    QCOMPARE(progress.size(), 2);
-    QCOMPARE(progress.at(0), QVariantList({0, 2}));
-    QCOMPARE(progress.at(1), QVariantList({2, 2}));
+    // Each copied file's place in the list, of places 0 to 2, in list order.
+    QList<int> told;
+    for (const QList<QVariant> &step : std::as_const(progress)) {
+        QCOMPARE(step.at(1).toInt(), 2);
+        told << step.at(0).toInt();
+    }
+    QVERIFY(told.contains(0) && told.contains(2));
+    QVERIFY(std::is_sorted(told.cbegin(), told.cend()));
 }
 
 void TstFontInstaller::installLeavesOutWhatIsInstalled_data()
@@ -175,6 +185,99 @@ void TstFontInstaller::installToldWhatWasNotInstalled()
                          "\": No such file or directory"});
     QCOMPARE(result.installedFiles, QStringList{fonts() + "b-font.ttf"});
     QCOMPARE(QDir(fonts()).entryList(QDir::Files), QStringList{"b-font.ttf"});
+}
+
+void TstFontInstaller::longListOfFilesNotInstalledIsCounted_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<QString>("lead");
+    QTest::newRow("10") << 10 << "These files were not installed:";
+    QTest::newRow("11") << 11 << "11 files were not installed:";
+    QTest::newRow("300") << 300 << "300 files were not installed:";
+}
+
+void TstFontInstaller::longListOfFilesNotInstalledIsCounted()
+{
+    QFETCH(int, files);
+    QFETCH(QString, lead);
+    QStringList chosen;
+    for (int i = 0; i < files; ++i) {
+        chosen << QStringLiteral("empty%1.ttf").arg(i, 3, 10, QLatin1Char('0'));
+        writeFile(browsed(chosen.last()), "");
+    }
+    const QStringList messages = install(request(chosen)).messages();
+    QCOMPARE(messages.size(), 1);
+    const QStringList lines = messages.first().split('\n');
+    QCOMPARE(lines.first(), lead);
+    QCOMPARE(lines.size(), files + 1);
+    QCOMPARE(lines.last(), "\"" + browsed(chosen.last()) + "\": Not a font file that can be read");
+}
+
+void TstFontInstaller::cancelledInstallKeepsWhatItInstalled()
+{
+    constexpr int Files = 300;
+    QStringList chosen;
+    for (int i = 0; i < Files; ++i) {
+        chosen << QStringLiteral("f%1.ttf").arg(i, 3, 10, QLatin1Char('0'));
+        writeFile(browsed(chosen.last()),
+                  namedFont(QStringLiteral("Font %1").arg(i), QStringLiteral("Font %1").arg(i)));
+    }
+    // Cancelled as soon as the first file is told, while the install goes on to the next ones.
+    QSignalSpy finished(m_installer.get(), &FontInstaller::installFinished);
+    connect(m_installer.get(), &FontInstaller::progressed, this, [this] { m_installer->stop(); });
+    QVERIFY(m_installer->install(request(chosen)));
+    QVERIFY(finished.wait(20000));
+    const auto result = finished.first().first().value<InstallResult>();
+
+    QVERIFY(result.cancelled);
+    const int installed = int(result.installedFiles.size());
+    QVERIFY(installed >= 1 && installed < Files);
+    // What went in is the list's beginning, copied and registered; the rest is told, in order.
+    QJsonObject values;
+    for (int i = 0; i < installed; ++i) {
+        QCOMPARE(result.installedFiles.at(i), fonts() + chosen.at(i));
+        values.insert(QStringLiteral("Font %1 (True Type)").arg(i), chosen.at(i));
+    }
+    QCOMPARE(keyValues(), values);
+    QCOMPARE(QDir(fonts()).entryList(QDir::Files), chosen.mid(0, installed));
+    QCOMPARE(result.notInstalled.keys().size(), Files - installed);
+    QCOMPARE(result.notInstalled.firstKey(), installed);
+    QCOMPARE(result.notInstalled.last(),
+             "\"" + browsed(chosen.last()) + "\": The install was cancelled");
+    const QString lead = Files - installed > 10
+                             ? QStringLiteral("The install was cancelled; %1 files were not "
+                                              "installed:")
+                                   .arg(Files - installed)
+                             : QStringLiteral("The install was cancelled; these files were not "
+                                              "installed:");
+    QCOMPARE(result.messages().size(), 1);
+    QCOMPARE(result.messages().first().section('\n', 0, 0), lead);
+}
+
+void TstFontInstaller::cancelEndsTheWaitForAnotherInstancesLock()
+{
+    writeFile(browsed("alpha.ttf"), namedFont("Alpha", "Alpha Regular"));
+    writeFile(browsed("beta.ttf"), namedFont("Beta", "Beta Regular"));
+    // Another instance holds the key: the first value waits for it, for up to ten seconds.
+    QLockFile otherInstance(keyFile() + ".lock");
+    QVERIFY(otherInstance.tryLock(0));
+    QSignalSpy finished(m_installer.get(), &FontInstaller::installFinished);
+    QVERIFY(m_installer->install(request({"alpha.ttf", "beta.ttf"})));
+    QTRY_VERIFY(QFile::exists(fonts() + "alpha.ttf"));
+    m_installer->stop();
+    QVERIFY(finished.wait(20000));
+    const auto result = finished.first().first().value<InstallResult>();
+
+    // The copy that waited went again; neither file counts as installed, and the lock's
+    // time-out is not what is told.
+    QVERIFY(result.cancelled);
+    QVERIFY(result.keyWriteError.isEmpty());
+    QVERIFY(result.installedFiles.isEmpty());
+    QVERIFY(QDir(fonts()).isEmpty());
+    QCOMPARE(result.messages(),
+             QStringList{"The install was cancelled; these files were not installed:\n\"" +
+                         browsed("alpha.ttf") + "\": The install was cancelled\n\"" +
+                         browsed("beta.ttf") + "\": The install was cancelled"});
 }
 
 void TstFontInstaller::unreadableKeyInstallsNothing()

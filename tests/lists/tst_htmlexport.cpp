@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -152,6 +153,7 @@ private slots:
     void selectedListAfterSelectedPage();
     void emptySelectedList();
     void failedExportKeepsTheEarlierTable();
+    void cancelledExportKeepsTheEarlierTable();
     void progressBarMovesAtMostOncePerFrame();
     void noSecondExportWhileOneRuns();
     void closingTheWindowDuringAnExport();
@@ -280,6 +282,36 @@ void TstHtmlExport::failedExportKeepsTheEarlierTable()
     QCOMPARE(table(), earlier);
     QVERIFY(form.ProgressForm->isHidden());
     QCOMPARE(f.shell.calls.size(), 0);
+    QCOMPARE(QDir(TestEnvironment::instance()->programFolder())
+                 .entryList({QStringLiteral("*.html*")}, QDir::Files),
+             QStringList{"TableOfFonts.html"});
+}
+
+void TstHtmlExport::cancelledExportKeepsTheEarlierTable()
+{
+    // A selected list long enough that its table is still being written when Cancel comes.
+    QByteArray entries;
+    for (int i = 0; i < 20000; ++i)
+        entries += "Family " + QByteArray::number(i) + "\r\n";
+    TForm1 &form = startWithSelected(entries);
+    QVERIFY(exported(form, [&] { clickButton(form); }));
+    const QByteArray earlier = table();
+    f.shell.calls.clear();
+    clickTab(form, TForm1::PageSel);
+    QCOMPARE(form.context().currentListFamilies().size(), 20000);
+
+    QSignalSpy finished(&exporter(form), &HtmlExport::finished);
+    clickButton(form);
+    QVERIFY(form.ProgressForm->isVisible());
+    QTest::mouseClick(form.ProgressForm->cancelButton(), Qt::LeftButton);
+    QVERIFY(finished.wait(30000));
+    // Nothing told, nothing opened, the earlier table as it was; the window is free again.
+    QCOMPARE(finished.first().first().toBool(), false);
+    QCOMPARE(f.messages.errors, QStringList());
+    QCOMPARE(f.shell.calls.size(), 0);
+    QCOMPARE(table(), earlier);
+    QVERIFY(form.ProgressForm->isHidden());
+    QVERIFY(!form.context().isBusy());
     QCOMPARE(QDir(TestEnvironment::instance()->programFolder())
                  .entryList({QStringLiteral("*.html*")}, QDir::Files),
              QStringList{"TableOfFonts.html"});

@@ -71,6 +71,38 @@ private slots:
         QVERIFY(!firstDone);
     }
 
+    void aStoppedRunEndsEarlyAndDeliversWhatItDid()
+    {
+        Owner owner;
+        std::binary_semaphore started(0);
+        int result = -1;
+        QVERIFY(owner.job.start(
+            [&](const JobControl &control) {
+                started.release();
+                int steps = 0;
+                // Works until it is told to stop; the watchdog keeps a fault from hanging.
+                for (; !control.isCancelled() && steps < 10'000'000; ++steps)
+                    QThread::usleep(10);
+                return steps;
+            },
+            [&](int steps) { result = steps; }));
+        started.acquire();
+        owner.job.stop();
+        QTRY_VERIFY(result >= 0);
+        QVERIFY(result < 10'000'000);
+        QVERIFY(!owner.job.isRunning());
+        // The next run starts with its flag down.
+        bool cancelledAtStart = true;
+        QVERIFY(owner.job.start(
+            [&](const JobControl &control) {
+                cancelledAtStart = control.isCancelled();
+                return 0;
+            },
+            [](int) {}));
+        owner.job.join();
+        QVERIFY(!cancelledAtStart);
+    }
+
     void progressComesBackUntilTheJobIsCancelled()
     {
         Owner owner;

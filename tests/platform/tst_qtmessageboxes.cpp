@@ -2,8 +2,12 @@
 #include "testenvironment.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -15,6 +19,7 @@ private slots:
     void lineBreaksAreShownAsLineBreaks_data();
     void lineBreaksAreShownAsLineBreaks();
     void boxesWaitForTheirWindowAndStandOverIt();
+    void longListFitsOnTheScreen();
 };
 
 void TstQtMessageBoxes::lineBreaksAreShownAsLineBreaks_data()
@@ -94,12 +99,57 @@ void TstQtMessageBoxes::boxesWaitForTheirWindowAndStandOverIt()
     boxes.showHeld();
     QCOMPARE(shown, QStringList({"first", "second"}));
     QVERIFY2((boxCentre - window.geometry().center()).manhattanLength() < 60,
-             qPrintable(QStringLiteral("box centre %1,%2")
-                            .arg(boxCentre.x())
-                            .arg(boxCentre.y())));
+             qPrintable(QStringLiteral("box centre %1,%2").arg(boxCentre.x()).arg(boxCentre.y())));
     // Held boxes are shown once.
     boxes.showHeld();
     QCOMPARE(shown.size(), 2);
+}
+
+void TstQtMessageBoxes::longListFitsOnTheScreen()
+{
+    QWidget window;
+    window.setGeometry(50, 50, 700, 500);
+    window.show();
+    QtMessageBoxes boxes;
+    boxes.setParentWidget(&window);
+    QString text = QStringLiteral("300 files were not installed:");
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("\n\"/home/user/Downloads/fonts/damaged/file%1.ttf\": Not a font "
+                               "file that can be read")
+                    .arg(i, 3, 10, QLatin1Char('0'));
+    QRect box, ok, available;
+    QString lead;
+    int listed = 0;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *shown = QApplication::activeModalWidget();
+        if (!shown)
+            return;
+        available = shown->screen()->availableGeometry();
+        box = shown->frameGeometry();
+        if (auto *label = shown->findChild<QLabel *>(QStringLiteral("MessageText")))
+            lead = label->text();
+        if (auto *list = shown->findChild<QPlainTextEdit *>(QStringLiteral("MessageList")))
+            listed = list->document()->blockCount();
+        if (auto *button = shown->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok))
+            ok = QRect(button->mapTo(shown, QPoint()), button->size());
+        // Esc closes it as OK does.
+        QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    boxes.showError(text);
+    QCOMPARE(lead, QStringLiteral("300 files were not installed:"));
+    QCOMPARE(listed, 300);
+    // On the screen (the test's is 600 pixels tall; no more than 1,000 either way), with its
+    // button inside the box.
+    QVERIFY2(available.contains(box) && box.height() <= 1000,
+             qPrintable(QStringLiteral("box %1x%2 at %3,%4 on a screen of %5x%6")
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(box.x())
+                            .arg(box.y())
+                            .arg(available.width())
+                            .arg(available.height())));
+    QVERIFY(!ok.isEmpty());
+    QVERIFY(QRect(QPoint(), box.size()).contains(ok));
 }
 
 QUILLORY_TEST_MAIN(TstQtMessageBoxes)
