@@ -103,9 +103,10 @@ QString formatText(const FaceDetails &details)
     QString text = outlinesText(details.outlines);
     switch (details.container) {
     case FaceDetails::Container::Collection:
-        return Text::tr("%1, collection face %2 of %3")
+        // Numbered from 0, as the block's "Face 0 of the collection" line is.
+        return Text::tr("%1, face %2 of a collection of %3")
             .arg(text)
-            .arg(details.faceIndex + 1)
+            .arg(details.faceIndex)
             .arg(details.faceCount);
     case FaceDetails::Container::Woff:
         return Text::tr("%1, web font (WOFF)").arg(text);

@@ -8,7 +8,7 @@ struct FaceDetails;
 // language.
 namespace InfoDetails {
 
-// "TrueType outlines", "CFF outlines, collection face 2 of 10", "TrueType outlines, web font
+// "TrueType outlines", "CFF outlines, face 1 of a collection of 10", "TrueType outlines, web font
 // (WOFF2)".
 QString formatText(const FaceDetails &details);
 // The embedding permissions of an OS/2 fsType: "Installable", "Restricted", "Preview and

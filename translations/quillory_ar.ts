@@ -1073,8 +1073,8 @@ Conveniently for viewing and printing.</source>
         <translation>تعليمات TrueType</translation>
     </message>
     <message>
-        <source>%1, collection face %2 of %3</source>
-        <translation>%1، الوجه %2 من %3 في المجموعة</translation>
+        <source>%1, face %2 of a collection of %3</source>
+        <translation>%1، الوجه %2 من مجموعة من %3</translation>
     </message>
     <message>
         <source>%1, web font (WOFF)</source>

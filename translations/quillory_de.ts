@@ -1073,8 +1073,8 @@ Praktisch zum Ansehen und Drucken.</translation>
         <translation>TrueType-Anweisungen</translation>
     </message>
     <message>
-        <source>%1, collection face %2 of %3</source>
-        <translation>%1, Schnitt %2 von %3 der Sammlung</translation>
+        <source>%1, face %2 of a collection of %3</source>
+        <translation>%1, Schnitt %2 einer Sammlung von %3</translation>
     </message>
     <message>
         <source>%1, web font (WOFF)</source>

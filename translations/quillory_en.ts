@@ -1072,10 +1072,6 @@ Conveniently for viewing and printing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1, collection face %2 of %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1, web font (WOFF)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1317,6 +1313,10 @@ Conveniently for viewing and printing.</source>
     </message>
     <message>
         <source>Scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, face %2 of a collection of %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

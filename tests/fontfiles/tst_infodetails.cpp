@@ -55,7 +55,7 @@ void TstInfoDetails::format_data()
     QTest::newRow("emoji") << Outlines::Bitmap << Container::Plain << "bitmap";
     QTest::newRow("t1") << Outlines::Type1 << Container::Plain << "Type 1";
     QTest::newRow("ttc") << Outlines::Cff << Container::Collection
-                         << "CFF outlines, collection face 3 of 10";
+                         << "CFF outlines, face 2 of a collection of 10";
     QTest::newRow("woff") << Outlines::TrueType << Container::Woff
                           << "TrueType outlines, web font (WOFF)";
     QTest::newRow("woff2") << Outlines::TrueType << Container::Woff2
