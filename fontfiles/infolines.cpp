@@ -29,6 +29,7 @@ public:
     void navy(const QString &text) { m_lines.append({text, Emphasis::Navy}); }
     void black(const QString &text) { m_lines.append({text, Emphasis::Black}); }
     void plain(const QString &text = QString()) { m_lines.append({text, Emphasis::None}); }
+    void append(const InfoLines &lines) { m_lines.append(lines); }
     InfoLines take() { return std::move(m_lines); }
 
 private:
@@ -73,7 +74,7 @@ bool isCollection(const TFontCorrespondence &file)
     return fontFileFormat(fullPath(file)) == FontFileFormat::Collection;
 }
 
-void writeFileBlock(LineWriter &out, const TFontCorrespondence &file)
+void writeFileBlock(LineWriter &out, const TFontCorrespondence &file, const FaceLines &details)
 {
     out.plain();
     out.plain();
@@ -87,6 +88,8 @@ void writeFileBlock(LineWriter &out, const TFontCorrespondence &file)
     out.black(Text::tr("File size"));
     out.plain(kilobytesText(file.FileSize()));
     out.plain();
+    if (details)
+        out.append(details(file));
     // Every accepted record gets its entry, in the table's order, repeated IDs included.
     const NameTableStrings names = ReadFontNames(fullPath(file), NameTable::infoIds(),
                                                  NameTable::InfoLargestString, file.FaceIndex());
@@ -131,7 +134,8 @@ QList<int> familyFiles(const TFontCorrespondenceCol &index, const QString &famil
     return files;
 }
 
-InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &family)
+InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &family,
+                         const FaceLines &details)
 {
     LineWriter out;
     const QList<int> files = familyFiles(index, family);
@@ -156,7 +160,7 @@ InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &fam
     out.plain();
 
     for (int i : files)
-        writeFileBlock(out, *index.Items(i));
+        writeFileBlock(out, *index.Items(i), details);
     return out.take();
 }
 

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
+class TFontCorrespondence;
 class TFontCorrespondenceCol;
 
 // One line of the Info page. An emphasised line is bold in navy (0, 0, 128) or black; a plain
@@ -12,8 +15,16 @@ struct InfoLine
 {
     enum class Emphasis { None, Navy, Black };
 
+    InfoLine() = default;
+    InfoLine(QString text, Emphasis emphasis = Emphasis::None, QString link = {})
+        : text(std::move(text)), emphasis(emphasis), link(std::move(link))
+    {
+    }
+
     QString text;
     Emphasis emphasis = Emphasis::None;
+    // An address the line ends with, shown as a link to it.
+    QString link;
 
     friend bool operator==(const InfoLine &, const InfoLine &) = default;
 };
@@ -35,9 +46,14 @@ QString kilobytesText(qint64 bytes);
 // name belong to no family.
 QList<int> familyFiles(const TFontCorrespondenceCol &index, const QString &family);
 
+// Lines that describe a file's face further, written into its block above its naming-table
+// strings.
+using FaceLines = std::function<InfoLines(const TFontCorrespondence &file)>;
+
 // The whole text of the Info page for a family: a summary of its files and a block per file with
 // the strings of the file's naming table. Files are named by their full paths, since a family's
 // files can lie in several folders. A family without files in the index gets the "not available"
 // text.
-InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &family);
+InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &family,
+                         const FaceLines &details = {});
 } // namespace InfoText

@@ -1,10 +1,17 @@
 #include "fontfiles/infopage.h"
 
 #include "context/fontcontext.h"
+#include "fontfiles/infodetails.h"
 #include "fontfiles/infolines.h"
+#include "fontmodel/tfontcorrespondence.h"
 #include "pageframe/toolbands.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLayout>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPalette>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -37,7 +44,17 @@ void writeLines(QTextEdit *edit, const InfoLines &lines)
         // A string of the naming table may hold line breaks of its own; a CR LF pair is one.
         QString text = line.text;
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        cursor.insertText(text, format);
+        if (!line.link.isEmpty() && text.endsWith(line.link)) {
+            cursor.insertText(text.left(text.size() - line.link.size()), format);
+            QTextCharFormat link = format;
+            link.setAnchor(true);
+            link.setAnchorHref(line.link);
+            link.setFontUnderline(true);
+            link.setForeground(edit->palette().color(QPalette::Link));
+            cursor.insertText(line.link, link);
+        } else {
+            cursor.insertText(text, format);
+        }
         first = false;
     }
     cursor.endEditBlock();
@@ -60,6 +77,34 @@ InfoPage::InfoPage(FontContext &context, ToolBands &bands, QObject *parent)
     infoFont.setPixelSize(13);
     RichEditInfo->setFont(infoFont);
     TabSheetInfo->layout()->addWidget(RichEditInfo);
+    // A click on an address opens it; selecting text across one does not.
+    RichEditInfo->viewport()->installEventFilter(this);
+}
+
+bool InfoPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == RichEditInfo->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QString href = RichEditInfo->anchorAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && !href.isEmpty() &&
+            !RichEditInfo->textCursor().hasSelection())
+            m_context.execute(QStringLiteral("Open"), href);
+    }
+    return Page::eventFilter(watched, event);
+}
+
+const FaceDetails &InfoPage::details(const QString &path, int faceIndex)
+{
+    const QFileInfo file(path);
+    const QString key = QStringLiteral("%1\n%2\n%3\n%4")
+                            .arg(path)
+                            .arg(faceIndex)
+                            .arg(file.size())
+                            .arg(file.lastModified().toMSecsSinceEpoch());
+    auto found = m_details.find(key);
+    if (found == m_details.end())
+        found = m_details.insert(key, FaceDetails::read(path, faceIndex, QLocale().name()));
+    return *found;
 }
 
 QWidget *InfoPage::mainControl() const
@@ -72,8 +117,11 @@ void InfoPage::showInfo()
     m_context.ScanFontFolder();
     RichEditInfo->setUpdatesEnabled(false);
     RichEditInfo->clear();
-    writeLines(RichEditInfo,
-               InfoText::buildInfoLines(m_context.fontIndex(), m_context.currentFontName()));
+    const auto faceLines = [this](const TFontCorrespondence &file) {
+        return InfoDetails::lines(details(file.Folder() + file.FileName(), file.FaceIndex()));
+    };
+    writeLines(RichEditInfo, InfoText::buildInfoLines(m_context.fontIndex(),
+                                                      m_context.currentFontName(), faceLines));
     RichEditInfo->setUpdatesEnabled(true);
     RichEditInfo->moveCursor(QTextCursor::Start);
     // The page takes the keyboard, so that the arrow and page keys scroll it at once.

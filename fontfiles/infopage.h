@@ -1,12 +1,16 @@
 #pragma once
 
+#include "fontmodel/facedetails.h"
 #include "pageframe/page.h"
+
+#include <QHash>
 
 class FontContext;
 class QTextEdit;
 class ToolBands;
 
-// The Info page: the current family's font files and the strings of their naming tables.
+// The Info page: the current family's font files, each face's details and languages, and the
+// strings of their naming tables.
 class InfoPage : public Page
 {
     Q_OBJECT
@@ -29,6 +33,13 @@ public:
     QToolBar *ToolBar3 = nullptr;
     QTextEdit *RichEditInfo = nullptr;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // A face's details, read once per file, face and version of the file.
+    const FaceDetails &details(const QString &path, int faceIndex);
+
     FontContext &m_context;
+    QHash<QString, FaceDetails> m_details;
 };

@@ -128,18 +128,9 @@ void readFeatures(hb_face_t *face, FaceDesign &design)
 
 FaceDesign readFace(hb_blob_t *blob, int index)
 {
-    FaceDesign design;
     // The low 16 bits choose the face of a collection, the high ones a named instance.
     const FacePtr face(hb_face_create(blob, unsigned(index) & 0xffff));
-    if (hb_face_get_glyph_count(face.get()) == 0)
-        return design; // no such face, or none HarfBuzz can read
-    readAxes(face.get(), design);
-    readInstances(face.get(), design);
-    readFeatures(face.get(), design);
-    const int instance = int(unsigned(index) >> 16) - 1;
-    if (instance >= 0 && instance < design.instances.size())
-        design.faceInstance = instance;
-    return design;
+    return FaceDesign::read(face.get(), index);
 }
 
 } // namespace
@@ -152,6 +143,20 @@ QList<AxisValue> FaceDesign::startValues() const
     for (const FaceAxis &axis : axes)
         values.append({axis.tag, axis.defaultValue});
     return values;
+}
+
+FaceDesign FaceDesign::read(hb_face_t *face, int index)
+{
+    FaceDesign design;
+    if (hb_face_get_glyph_count(face) == 0)
+        return design; // no such face, or none HarfBuzz can read
+    readAxes(face, design);
+    readInstances(face, design);
+    readFeatures(face, design);
+    const int instance = int(unsigned(index) >> 16) - 1;
+    if (instance >= 0 && instance < design.instances.size())
+        design.faceInstance = instance;
+    return design;
 }
 
 FaceDesign FaceDesign::read(const QString &file, int index)

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+struct hb_face_t;
+
 // A value of one axis of a variable face, in the axis's own units ("wght" 400).
 struct AxisValue
 {
@@ -71,6 +73,9 @@ struct FaceDesign
     static FaceDesign read(const QString &file, int index);
     // The same from a font file's bytes.
     static FaceDesign read(const QByteArray &fontData, int index);
+    // The same from a face HarfBuzz has open, whatever gives it its tables (FreeType does for
+    // web fonts); `index` names the named instance in its high 16 bits.
+    static FaceDesign read(hb_face_t *face, int index);
 };
 
 // `value` within the axis's range; the axis's default for a value that is not a number.

@@ -1061,6 +1061,297 @@ Conveniently for viewing and printing.</source>
     </message>
 </context>
 <context>
+    <name>InfoDetails</name>
+    <message>
+        <source>TrueType outlines</source>
+        <translation>خطوط TrueType الخارجية</translation>
+    </message>
+    <message>
+        <source>CFF outlines</source>
+        <translation>خطوط CFF الخارجية</translation>
+    </message>
+    <message>
+        <source>CFF2 outlines</source>
+        <translation>خطوط CFF2 الخارجية</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>صورة نقطية</translation>
+    </message>
+    <message>
+        <source>Type 1</source>
+        <translation>Type 1</translation>
+    </message>
+    <message>
+        <source>unknown outlines</source>
+        <translation>خطوط خارجية غير معروفة</translation>
+    </message>
+    <message>
+        <source>COLR version %1 with CPAL</source>
+        <translation>COLR الإصدار %1 مع CPAL</translation>
+    </message>
+    <message>
+        <source>COLR version %1</source>
+        <translation>COLR الإصدار %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>TrueType instructions</source>
+        <translation>تعليمات TrueType</translation>
+    </message>
+    <message>
+        <source>%1, face %2 of a collection of %3</source>
+        <translation>%1، الوجه %2 من مجموعة من %3</translation>
+    </message>
+    <message>
+        <source>%1, web font (WOFF)</source>
+        <translation>%1، خط ويب (WOFF)</translation>
+    </message>
+    <message>
+        <source>%1, web font (WOFF2)</source>
+        <translation>%1، خط ويب (WOFF2)</translation>
+    </message>
+    <message>
+        <source>Editable</source>
+        <translation>قابل للتحرير</translation>
+    </message>
+    <message>
+        <source>Preview and print</source>
+        <translation>معاينة وطباعة</translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation>مقيد</translation>
+    </message>
+    <message>
+        <source>Installable</source>
+        <translation>قابل للتثبيت</translation>
+    </message>
+    <message>
+        <source>, no subsetting</source>
+        <translation>، بلا تجزئة</translation>
+    </message>
+    <message>
+        <source>, bitmap only</source>
+        <translation>، صورة نقطية فقط</translation>
+    </message>
+    <message>
+        <source>not stated</source>
+        <translation>غير مذكور</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>رفيع جدًا</translation>
+    </message>
+    <message>
+        <source>Extra-light</source>
+        <translation>خفيف جدًا</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>خفيف</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>عادي</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>متوسط</translation>
+    </message>
+    <message>
+        <source>Semi-bold</source>
+        <translation>شبه عريض</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>عريض</translation>
+    </message>
+    <message>
+        <source>Extra-bold</source>
+        <translation>عريض جدًا</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>أسود</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ultra-condensed</source>
+        <translation>مضغوط للغاية</translation>
+    </message>
+    <message>
+        <source>Extra-condensed</source>
+        <translation>مضغوط جدًا</translation>
+    </message>
+    <message>
+        <source>Condensed</source>
+        <translation>مضغوط</translation>
+    </message>
+    <message>
+        <source>Semi-condensed</source>
+        <translation>شبه مضغوط</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>عادي</translation>
+    </message>
+    <message>
+        <source>Semi-expanded</source>
+        <translation>شبه موسع</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>موسع</translation>
+    </message>
+    <message>
+        <source>Extra-expanded</source>
+        <translation>موسع جدًا</translation>
+    </message>
+    <message>
+        <source>Ultra-expanded</source>
+        <translation>موسع للغاية</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>قائم</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>مائل</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>مائل (إيطالي)</translation>
+    </message>
+    <message>
+        <source>Slanted</source>
+        <translation>منحنٍ</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>see licence text</source>
+        <translation>انظر نص الترخيص</translation>
+    </message>
+    <message>
+        <source>%1 under 1 %</source>
+        <translation>%1 أقل من 1 %</translation>
+    </message>
+    <message>
+        <source>%1 %2 %</source>
+        <translation>%1 %2 %</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>التفاصيل</translation>
+    </message>
+    <message>
+        <source>The face cannot be read.</source>
+        <translation>تعذرت قراءة الوجه.</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>التنسيق: %1</translation>
+    </message>
+    <message>
+        <source>Glyphs: %1</source>
+        <translation>الحروف الرسومية: %1</translation>
+    </message>
+    <message>
+        <source>Characters mapped: %1</source>
+        <translation>المحارف المعيّنة: %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>الإصدار: %1</translation>
+    </message>
+    <message>
+        <source>Designer: %1</source>
+        <translation>المصمم: %1</translation>
+    </message>
+    <message>
+        <source>Vendor: %1</source>
+        <translation>المورّد: %1</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>الترخيص: %1</translation>
+    </message>
+    <message>
+        <source>Licence text: %1</source>
+        <translation>نص الترخيص: %1</translation>
+    </message>
+    <message>
+        <source>Licence address: %1</source>
+        <translation>عنوان الترخيص: %1</translation>
+    </message>
+    <message>
+        <source>Embedding: %1</source>
+        <translation>التضمين: %1</translation>
+    </message>
+    <message>
+        <source>Colour: %1</source>
+        <translation>الألوان: %1</translation>
+    </message>
+    <message>
+        <source>Variable axes: %1</source>
+        <translation>المحاور المتغيرة: %1</translation>
+    </message>
+    <message>
+        <source>Layout features: %1</source>
+        <translation>ميزات التخطيط: %1</translation>
+    </message>
+    <message>
+        <source>Hinting: %1</source>
+        <translation>التلميح: %1</translation>
+    </message>
+    <message>
+        <source>Weight class: %1</source>
+        <translation>فئة السماكة: %1</translation>
+    </message>
+    <message>
+        <source>Width class: %1</source>
+        <translation>فئة العرض: %1</translation>
+    </message>
+    <message>
+        <source>Slant: %1</source>
+        <translation>الميل: %1</translation>
+    </message>
+    <message>
+        <source>Monospaced: %1</source>
+        <translation>ثابت العرض: %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>اللغات</translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <translation>أنظمة الكتابة</translation>
+    </message>
+</context>
+<context>
     <name>InfoPage</name>
     <message>
         <source>Font information</source>

@@ -1053,6 +1053,297 @@ Praktisch zum Ansehen und Drucken.</translation>
     </message>
 </context>
 <context>
+    <name>InfoDetails</name>
+    <message>
+        <source>TrueType outlines</source>
+        <translation>TrueType-Konturen</translation>
+    </message>
+    <message>
+        <source>CFF outlines</source>
+        <translation>CFF-Konturen</translation>
+    </message>
+    <message>
+        <source>CFF2 outlines</source>
+        <translation>CFF2-Konturen</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>Type 1</source>
+        <translation>Type 1</translation>
+    </message>
+    <message>
+        <source>unknown outlines</source>
+        <translation>unbekannte Konturen</translation>
+    </message>
+    <message>
+        <source>COLR version %1 with CPAL</source>
+        <translation>COLR Version %1 mit CPAL</translation>
+    </message>
+    <message>
+        <source>COLR version %1</source>
+        <translation>COLR Version %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>TrueType instructions</source>
+        <translation>TrueType-Anweisungen</translation>
+    </message>
+    <message>
+        <source>%1, face %2 of a collection of %3</source>
+        <translation>%1, Schnitt %2 einer Sammlung von %3</translation>
+    </message>
+    <message>
+        <source>%1, web font (WOFF)</source>
+        <translation>%1, Webschrift (WOFF)</translation>
+    </message>
+    <message>
+        <source>%1, web font (WOFF2)</source>
+        <translation>%1, Webschrift (WOFF2)</translation>
+    </message>
+    <message>
+        <source>Editable</source>
+        <translation>Bearbeitbar</translation>
+    </message>
+    <message>
+        <source>Preview and print</source>
+        <translation>Vorschau und Druck</translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation>Eingeschränkt</translation>
+    </message>
+    <message>
+        <source>Installable</source>
+        <translation>Installierbar</translation>
+    </message>
+    <message>
+        <source>, no subsetting</source>
+        <translation>, keine Teilmengen</translation>
+    </message>
+    <message>
+        <source>, bitmap only</source>
+        <translation>, nur als Bitmap</translation>
+    </message>
+    <message>
+        <source>not stated</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Thin</translation>
+    </message>
+    <message>
+        <source>Extra-light</source>
+        <translation>Extraleicht</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Semi-bold</source>
+        <translation>Halbfett</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Extra-bold</source>
+        <translation>Extrafett</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ultra-condensed</source>
+        <translation>Ultraschmal</translation>
+    </message>
+    <message>
+        <source>Extra-condensed</source>
+        <translation>Extraschmal</translation>
+    </message>
+    <message>
+        <source>Condensed</source>
+        <translation>Schmal</translation>
+    </message>
+    <message>
+        <source>Semi-condensed</source>
+        <translation>Halbschmal</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Semi-expanded</source>
+        <translation>Halbbreit</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Breit</translation>
+    </message>
+    <message>
+        <source>Extra-expanded</source>
+        <translation>Extrabreit</translation>
+    </message>
+    <message>
+        <source>Ultra-expanded</source>
+        <translation>Ultrabreit</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>Aufrecht</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>Schräg</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Slanted</source>
+        <translation>Geneigt</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>see licence text</source>
+        <translation>siehe Lizenztext</translation>
+    </message>
+    <message>
+        <source>%1 under 1 %</source>
+        <translation>%1 unter 1 %</translation>
+    </message>
+    <message>
+        <source>%1 %2 %</source>
+        <translation>%1 %2 %</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>The face cannot be read.</source>
+        <translation>Der Schnitt kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>Format: %1</translation>
+    </message>
+    <message>
+        <source>Glyphs: %1</source>
+        <translation>Glyphen: %1</translation>
+    </message>
+    <message>
+        <source>Characters mapped: %1</source>
+        <translation>Zugeordnete Zeichen: %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>Designer: %1</source>
+        <translation>Gestalter: %1</translation>
+    </message>
+    <message>
+        <source>Vendor: %1</source>
+        <translation>Hersteller: %1</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+    <message>
+        <source>Licence text: %1</source>
+        <translation>Lizenztext: %1</translation>
+    </message>
+    <message>
+        <source>Licence address: %1</source>
+        <translation>Lizenzadresse: %1</translation>
+    </message>
+    <message>
+        <source>Embedding: %1</source>
+        <translation>Einbetten: %1</translation>
+    </message>
+    <message>
+        <source>Colour: %1</source>
+        <translation>Farbe: %1</translation>
+    </message>
+    <message>
+        <source>Variable axes: %1</source>
+        <translation>Variable Achsen: %1</translation>
+    </message>
+    <message>
+        <source>Layout features: %1</source>
+        <translation>Layout-Merkmale: %1</translation>
+    </message>
+    <message>
+        <source>Hinting: %1</source>
+        <translation>Hinting: %1</translation>
+    </message>
+    <message>
+        <source>Weight class: %1</source>
+        <translation>Gewichtsklasse: %1</translation>
+    </message>
+    <message>
+        <source>Width class: %1</source>
+        <translation>Breitenklasse: %1</translation>
+    </message>
+    <message>
+        <source>Slant: %1</source>
+        <translation>Neigung: %1</translation>
+    </message>
+    <message>
+        <source>Monospaced: %1</source>
+        <translation>Dicktengleich: %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Sprachen</translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <translation>Schriftsysteme</translation>
+    </message>
+</context>
+<context>
     <name>InfoPage</name>
     <message>
         <source>Font information</source>

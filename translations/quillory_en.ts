@@ -1052,6 +1052,297 @@ Conveniently for viewing and printing.</source>
     </message>
 </context>
 <context>
+    <name>InfoDetails</name>
+    <message>
+        <source>TrueType outlines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CFF outlines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CFF2 outlines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown outlines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COLR version %1 with CPAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COLR version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TrueType instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, web font (WOFF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, web font (WOFF2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview and print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, no subsetting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, bitmap only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not stated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra-light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semi-bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra-bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultra-condensed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra-condensed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condensed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semi-condensed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semi-expanded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra-expanded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultra-expanded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slanted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>see licence text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 under 1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The face cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glyphs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characters mapped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Designer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendor: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence text: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embedding: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable axes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout features: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinting: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight class: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width class: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slant: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monospaced: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, face %2 of a collection of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InfoPage</name>
     <message>
         <source>Font information</source>

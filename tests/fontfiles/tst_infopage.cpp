@@ -4,6 +4,7 @@
 #include "sfntbuilder.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QScrollBar>
@@ -118,6 +119,10 @@ struct Fixture
             black + "File size",
             plain + "2 KB",
             plain,
+            // The fixture's tables are filler FreeType cannot open as a face.
+            black + "Details",
+            plain + "The face cannot be read.",
+            plain,
             black + "Copyright",
             plain + "(c) Quill",
             plain,
@@ -133,6 +138,9 @@ struct Fixture
             plain,
             black + "File size",
             plain + "2 KB",
+            plain,
+            black + "Details",
+            plain + "The face cannot be read.",
             plain,
             black + "Version",
             plain + "Version 1.000",
@@ -164,6 +172,7 @@ private slots:
     void systemFoldersAreIndexedAfterTheFirstPaint();
     void infoBeforeTheSystemFoldersAreIndexed();
     void familyWithoutFilesIsNotAvailable();
+    void detailsOfARealFaceAreTextWithLinks();
 };
 
 void TstInfoPage::infoTabDescribesTheCurrentFamilysFiles()
@@ -248,6 +257,61 @@ void TstInfoPage::familyWithoutFilesIsNotAvailable()
         "regular #000000: ",
     };
     QCOMPARE(shownLines(form.page<InfoPage>().RichEditInfo), expected);
+}
+
+void TstInfoPage::detailsOfARealFaceAreTextWithLinks()
+{
+    TForm1 &form = f.start();
+    form.context().setCurrentFontName(QStringLiteral("Liberation Sans"));
+    form.findChild<QAction *>(QStringLiteral("InfoAll"))->trigger();
+    QTextEdit *edit = form.page<InfoPage>().RichEditInfo;
+    const QStringList lines = edit->toPlainText().split(QLatin1Char('\n'));
+
+    // The details stand above the naming-table strings of each face, the Regular's among them.
+    const qsizetype regular = lines.indexOf("Font Subfamily - Regular");
+    QVERIFY2(regular >= 0, qPrintable(lines.join('\n')));
+    const qsizetype details = lines.indexOf("Details", regular);
+    QVERIFY(details > lines.indexOf("File size", regular));
+    QVERIFY(details < lines.indexOf("Copyright", regular));
+    const QStringList block = lines.mid(details + 1, 22);
+    for (const char *line :
+         {"Format: TrueType outlines", "Version: Version 2.1.5",
+          "Designer: Steve Matteson, http://www.ascendercorp.com/typedesigners.html",
+          "Vendor: Ascender Corporation, http://www.ascendercorp.com/",
+          "Licence: SIL Open Font License 1.1", "Licence address: http://scripts.sil.org/OFL",
+          "Embedding: Installable", "Colour: none", "Variable axes: none",
+          "Hinting: TrueType instructions", "Weight class: 400 (Regular)",
+          "Width class: 5 (Normal)", "Slant: Upright", "Monospaced: no"})
+        QVERIFY2(block.contains(QLatin1String(line)), line);
+    const qsizetype languages = lines.indexOf("Languages", details);
+    QVERIFY(languages > details);
+    QVERIFY(lines.at(languages + 1).contains("English 100 %"));
+    QCOMPARE(lines.at(languages + 3), QStringLiteral("Scripts"));
+    QVERIFY(lines.at(languages + 4).startsWith("Latin "));
+
+    // Select all and copy give the page's text, the details included.
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied, edit->toPlainText());
+    QVERIFY(copied.contains("Licence: SIL Open Font License 1.1"));
+
+    // The designer's address is a link, and a click on it opens it.
+    QTextCursor cursor = edit->document()->find("http://www.ascendercorp.com/typedesigners.html");
+    QVERIFY(!cursor.isNull());
+    QVERIFY(cursor.charFormat().isAnchor());
+    QCOMPARE(cursor.charFormat().anchorHref(),
+             QStringLiteral("http://www.ascendercorp.com/typedesigners.html"));
+    QTextCursor inLink(edit->document());
+    inLink.setPosition(cursor.selectionStart() + 3);
+    edit->setTextCursor(inLink);
+    edit->ensureCursorVisible();
+    const QPoint at = edit->cursorRect().center() + QPoint(2, 0);
+    f.shell.calls.clear();
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(f.shell.calls, (QList<QPair<QString, QString>>{
+                                {"Open", "http://www.ascendercorp.com/typedesigners.html"}}));
 }
 
 QUILLORY_TEST_MAIN(TstInfoPage)
