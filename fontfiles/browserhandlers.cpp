@@ -309,8 +309,10 @@ void BrowserPage::writeBrowserPreview(bool installed)
     const QRawFont face = installed ? QRawFont() : fileFace(BrowserPath);
     if (face.isValid())
         FileFaceTextObject::install(RichEdit2->document());
-    // The samples at each size, in `rawFace` when it is valid, otherwise in `family`.
-    const auto addSamples = [&](const QRawFont &rawFace, const QString &family) {
+    // The samples at each size, in `rawFace` when it is valid, otherwise in the face at `index`
+    // of the file as the font table draws it (an installed Bold file in its own face, not in its
+    // family's regular one).
+    const auto addSamples = [&](const QRawFont &rawFace, const QString &family, int index) {
         for (const int size : {12, 18, 36, 60}) {
             const QString prefix = QString::number(size) + QStringLiteral("  ");
             const int start = addLine(rawFace.isValid() ? prefix : prefix + m_context.testText());
@@ -327,7 +329,9 @@ void BrowserPage::writeBrowserPreview(bool installed)
             } else {
                 QTextCharFormat sample;
                 sample.setFont(
-                    m_context.fontTable().sampleFont(family, m_context.settings().FontStyle, size),
+                    m_context.fontTable()
+                        .fileFace(family, BrowserPath, index, m_context.settings().FontStyle, size)
+                        .font,
                     QTextCharFormat::FontPropertiesAll);
                 sample.setForeground(textColor);
                 format(start + 4, cursor.position(), sample);
@@ -342,11 +346,11 @@ void BrowserPage::writeBrowserPreview(bool installed)
         addHeader(tr("Face %1: %2").arg(0).arg(BrowserFullName), textColor, 12);
         addLine(QStringLiteral(" "));
     }
-    addSamples(face, BrowserFamily);
+    addSamples(face, BrowserFamily, 0);
     for (int i = 0; i < laterFaces.size(); ++i) {
         addHeader(tr("Face %1: %2").arg(i + 1).arg(laterFaces.at(i).fullName), textColor, 12);
         addLine(QStringLiteral(" "));
-        addSamples(QRawFont(), laterFaces.at(i).family);
+        addSamples(QRawFont(), laterFaces.at(i).family, i + 1);
     }
     cursor.endEditBlock();
     RichEdit2->moveCursor(QTextCursor::Start);

@@ -5,8 +5,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <tuple>
 
 namespace {
 
@@ -39,21 +37,6 @@ bool patternBool(const FcPattern *pattern, const char *object)
     return FcPatternGetBool(pattern, object, 0, &value) == FcResultMatch && value;
 }
 
-// The face a row draws with no style asked: upright, the weight nearest the regular one, the
-// face itself before a named instance of a variable font.
-const FontTable::Face *regularFace(const QList<FontTable::Face> &faces)
-{
-    const FontTable::Face *best = nullptr;
-    auto rank = [](const FontTable::Face &face) {
-        return std::tuple(face.slant != FC_SLANT_ROMAN, std::abs(face.weight - FC_WEIGHT_REGULAR),
-                          (face.index >> 16) != 0);
-    };
-    for (const FontTable::Face &face : faces)
-        if (face.pattern && (!best || rank(face) < rank(*best)))
-            best = &face;
-    return best;
-}
-
 } // namespace
 
 std::shared_ptr<const FamilyTraits> FamilyTraits::collect(const FontTable::FaceSnapshot &snapshot,
@@ -69,10 +52,12 @@ std::shared_ptr<const FamilyTraits> FamilyTraits::collect(const FontTable::FaceS
             return nullptr;
         const QString &name = snapshot.families.at(row);
         traits->m_rows.insert(name, int(row));
-        const QList<FontTable::Face> faces = snapshot.faces.value(name);
-        const FontTable::Face *regular = regularFace(faces);
-        if (!regular)
+        // The face a row draws with no style asked, chosen as the rows choose it.
+        QList<FontTable::Face> faces = snapshot.faces.value(name);
+        const qsizetype chosen = FontCatalogue::chooseFace(faces, 0);
+        if (chosen < 0 || !faces.at(chosen).pattern)
             continue;
+        const FontTable::Face *regular = &faces.at(chosen);
         Family &family = traits->m_traits[size_t(row)];
         FcPattern *regularPattern = const_cast<FcPattern *>(regular->pattern);
 

@@ -29,27 +29,47 @@ FamilyFace FaceResolver::face(const QString &family, quint8 style, int pointSize
         return *cached;
 
     FamilyFace result;
-    QFont &font = result.font;
     if (family == QLatin1String(DefaultFamily)) {
-        font = QGuiApplication::font();
+        result.font = QGuiApplication::font();
     } else if (const FontCatalogue::Face *face = m_catalogue.faceFor(family, style)) {
-        result.file = face->file;
-        result.index = face->index;
-        // The face itself; bold or italic that it lacks is drawn made bold or slanted.
-        font = QFont(qtFamilyOf(*face, m_catalogue.facesOf(family)));
-        if (const QString styleName = ensureQtKnows(*face); !styleName.isEmpty())
-            font.setStyleName(styleName);
+        result = drawnFace(*face, family, style, pointSize);
     } else {
-        font = QFont(family);
+        result.font = QFont(family);
     }
-    // A character the face lacks shows as the face's own missing-glyph box, never borrowed from
-    // another font.
+    if (result.file.isEmpty()) {
+        // A character the face lacks shows as the face's own missing-glyph box, never borrowed
+        // from another font.
+        result.font.setStyleStrategy(QFont::NoFontMerging);
+        result.font.setPointSize(qMax(1, pointSize));
+        applyFontStyle(result.font, style);
+    }
+    m_faces.insert(key, result);
+    return result;
+}
+
+FamilyFace FaceResolver::fileFace(const QString &family, const QString &path, int index,
+                                  quint8 style, int pointSize)
+{
+    if (const FontCatalogue::Face *face = m_catalogue.faceOfFile(family, path, index))
+        return drawnFace(*face, family, style, pointSize);
+    return this->face(family, style, pointSize);
+}
+
+FamilyFace FaceResolver::drawnFace(const FontCatalogue::Face &face, const QString &family,
+                                   quint8 style, int pointSize)
+{
+    FamilyFace result;
+    result.file = face.file;
+    result.index = face.index;
+    // The face itself; bold or italic that it lacks is drawn made bold or slanted.
+    QFont &font = result.font;
+    font = QFont(qtFamilyOf(face, m_catalogue.facesOf(family)));
+    if (const QString styleName = ensureQtKnows(face); !styleName.isEmpty())
+        font.setStyleName(styleName);
     font.setStyleStrategy(QFont::NoFontMerging);
     font.setPointSize(qMax(1, pointSize));
     applyFontStyle(font, style);
-    if (!result.file.isEmpty())
-        checkOpened(result, family);
-    m_faces.insert(key, result);
+    checkOpened(result, family);
     return result;
 }
 
@@ -91,7 +111,13 @@ void FaceResolver::checkOpened(const FamilyFace &face, const QString &family)
     if (m_checkedFaces.contains(key))
         return;
     m_checkedFaces.insert(key);
-    if (checkOpenedFace(face.font, face.file, face.index) == OpenedFace::Other) {
+    OpenedFace opened = checkOpenedFace(face.font, face.file, face.index);
+    if (opened == OpenedFace::Other && !m_applicationFonts.contains(face.file)) {
+        // Qt registers each font under its names, a later one in place of an earlier one.
+        m_applicationFonts.insert(face.file, QFontDatabase::addApplicationFont(face.file));
+        opened = checkOpenedFace(face.font, face.file, face.index);
+    }
+    if (opened == OpenedFace::Other) {
         qWarning("The family %s is drawn in another face than its own, face %d of %s",
                  qPrintable(family), face.index, qPrintable(face.file));
     }

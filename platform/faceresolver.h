@@ -10,7 +10,9 @@
 // The face that draws a family with a style at a size, as every view draws it: a face of that
 // very family from the catalogue, loaded into Qt from its own file when Qt does not know it yet,
 // and drawing none of its characters from another font. The first time a face is drawn, what Qt
-// opened is checked against the face's file and index; a mismatch is logged.
+// opened is checked against the face's file and index: when Qt opened another file of the same
+// names (two files of one family and style), the face's own file is loaded into Qt, whose
+// latest font of a name is the one it draws; a mismatch that remains is logged.
 class FaceResolver
 {
 public:
@@ -18,11 +20,17 @@ public:
     explicit FaceResolver(FontCatalogue &catalogue);
 
     FamilyFace face(const QString &family, quint8 style, int pointSize);
+    // The face at `index` of the file at `path` (see FontCatalogue::faceOfFile()) drawn as
+    // face() draws a family's; face() of the family when the catalogue has no such face.
+    FamilyFace fileFace(const QString &family, const QString &path, int index, quint8 style,
+                        int pointSize);
     // Qt lets go of the file if it was loaded for drawing: the file may be about to disappear.
     void releaseFile(const QString &path);
 
 private:
     void forget();
+    FamilyFace drawnFace(const FontCatalogue::Face &face, const QString &family, quint8 style,
+                         int pointSize);
     void checkOpened(const FamilyFace &face, const QString &family);
     QString ensureQtKnows(const FontCatalogue::Face &face);
     static QString qtFamilyOf(const FontCatalogue::Face &face,

@@ -3,6 +3,7 @@
 #include "platform/fontstyle.h"
 #include "platform/sfntface.h"
 
+#include <QHash>
 #include <QRawFont>
 
 #include <fontconfig/fontconfig.h>
@@ -85,6 +86,11 @@ FaceStyle describeFaceStyle(const FaceDescription &face)
     FaceStyle style;
     style.italic = face.slant != FC_SLANT_ROMAN;
     style.weightClass = FcWeightToOpenType(face.weight);
+    style.version = face.version;
+    style.variable = face.variable;
+    style.added = face.added;
+    style.file = face.file;
+    style.index = face.index;
     std::optional<FaceStyle::Weight> weight = weightOfStyleName(face.subfamily);
     if (!weight)
         weight = weightOfStyleName(face.style);
@@ -106,6 +112,9 @@ qsizetype chooseFace(const QList<FaceStyle> &faces, quint8 style)
 {
     const bool bold = style & FontStyleBits::Bold;
     const bool italic = style & FontStyleBits::Italic;
+    QHash<QString, int> facesInFile;
+    for (const FaceStyle &face : faces)
+        ++facesInFile[face.file];
     const auto rank = [&](const FaceStyle &face) {
         int weightRank = 0;
         if (bold)
@@ -117,11 +126,18 @@ qsizetype chooseFace(const QList<FaceStyle> &faces, quint8 style)
                          : face.weight == FaceStyle::OtherWeight ? 1
                                                                  : 2;
         return std::tuple(weightRank, face.italic != italic,
-                          qAbs(face.weightClass - (bold ? 700 : 400)));
+                          qAbs(face.weightClass - (bold ? 700 : 400)), !face.added,
+                          -qint64(face.version), -facesInFile.value(face.file), face.variable);
     };
-    const auto best =
-        std::min_element(faces.begin(), faces.end(),
-                         [&](const FaceStyle &a, const FaceStyle &b) { return rank(a) < rank(b); });
+    const auto before = [&](const FaceStyle &a, const FaceStyle &b) {
+        const auto rankA = rank(a), rankB = rank(b);
+        if (rankA != rankB)
+            return rankA < rankB;
+        if (const int order = a.file.compare(b.file); order != 0)
+            return order < 0;
+        return a.index < b.index;
+    };
+    const auto best = std::min_element(faces.begin(), faces.end(), before);
     return best == faces.end() ? -1 : qsizetype(best - faces.begin());
 }
 

@@ -26,6 +26,17 @@ struct FaceStyle
     Weight weight = Regular;
     bool italic = false;
     int weightClass = 400; // OpenType weight class; only breaks ties
+    // What tells two faces of one style apart, in this order: a file added for this program alone
+    // before an installed one, the newer by the font's version (the head table's fontRevision,
+    // as fontconfig reads it), the file with more faces of the family (so that a family comes
+    // from one file where it can), a face with a style of its own before a variable font's own
+    // description, then the file and the index, so that the choice never depends on the order
+    // in which fontconfig or the file system lists them.
+    bool added = false;
+    int version = 0;
+    bool variable = false;
+    QString file;
+    int index = 0;
 };
 
 // What fontconfig tells of one face.
@@ -37,6 +48,9 @@ struct FaceDescription
     QString style;     // fontconfig's own style (its first)
     int slant = 0;     // fontconfig's slant and weight
     int weight = 80;
+    int version = 0;       // fontconfig's font version: the head table's fontRevision
+    bool variable = false; // fontconfig's description of a variable font itself
+    bool added = false;    // a file added for this program alone
 };
 
 // The weight a style name stands for: "Bold Italic" the bold face, "Book" or "Italic" the
@@ -51,7 +65,8 @@ FaceStyle describeFaceStyle(const FaceDescription &face);
 // The face to draw the bold and italic bits of `style` with: the bold face for bold, the regular
 // face otherwise (the regular one before another weight when there is no bold face, and another
 // weight before the bold face when there is no regular one), then the one with the slant asked
-// for, then the weight class nearest 700 or 400, then the first. -1 when there is no face.
+// for, then the weight class nearest 700 or 400, then by the version and the file (see
+// FaceStyle; the faces of one file are counted among `faces`). -1 when there is no face.
 qsizetype chooseFace(const QList<FaceStyle> &faces, quint8 style);
 
 // Whether the font engine Qt opens for `font` reads the face at `index` of `file`: their "head"

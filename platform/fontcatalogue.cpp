@@ -5,6 +5,7 @@
 #include "platform/familynames.h"
 #include "platform/filekind.h"
 #include "platform/patternstrings.h"
+#include "platform/sfntface.h"
 #include "platform/userfontfolder.h"
 
 #include <QFile>
@@ -15,6 +16,10 @@
 #include <algorithm>
 
 namespace {
+
+// Far above any real "head" table, and any naming table (65,535 records and their strings).
+constexpr qint64 LargestHead = 1024;
+constexpr qint64 LargestName = 16 * 1024 * 1024;
 
 qint64 modificationTime(const QByteArray &path)
 {
@@ -104,8 +109,10 @@ void FontCatalogue::build()
         QList<Face> fresh;
         for (const Face &face : it.value())
             if (std::none_of(faces.cbegin(), faces.cend(),
-                             [&](const Face &installed) { return installed.file == face.file; }))
+                             [&](const Face &installed) { return installed.file == face.file; })) {
                 fresh << face;
+                fresh.last().added = true;
+            }
         faces = fresh + faces;
     }
     m_families = buildFamilyList(enumerated + m_installedEnumerated);
@@ -151,6 +158,10 @@ void FontCatalogue::readFaces(const FcFontSet *set, QHash<QString, QList<Face>> 
         face.slant = FC_SLANT_ROMAN;
         FcPatternGetInteger(pattern, FC_WEIGHT, 0, &face.weight);
         FcPatternGetInteger(pattern, FC_SLANT, 0, &face.slant);
+        FcPatternGetInteger(pattern, FC_FONTVERSION, 0, &face.version);
+        FcBool variable = FcFalse;
+        face.variable =
+            FcPatternGetBool(pattern, FC_VARIABLE, 0, &variable) == FcResultMatch && variable;
         faces[family].append(face);
         enumerated << family;
     }
@@ -164,16 +175,50 @@ const FontCatalogue::Face *FontCatalogue::faceFor(const QString &family, quint8 
         return nullptr;
     if (it->size() == 1)
         return &it->first();
+    return &it->at(chooseFace(*it, style));
+}
+
+qsizetype FontCatalogue::chooseFace(QList<Face> &faces, quint8 style)
+{
     QList<FaceStyle> styles;
-    styles.reserve(it->size());
-    for (Face &face : *it) {
+    styles.reserve(faces.size());
+    for (Face &face : faces) {
         if (!face.style) {
-            face.style = describeFaceStyle(
-                {face.file, face.index, face.subfamily, face.qtStyle, face.slant, face.weight});
+            face.style =
+                describeFaceStyle({face.file, face.index, face.subfamily, face.qtStyle, face.slant,
+                                   face.weight, face.version, face.variable, face.added});
         }
         styles.append(*face.style);
     }
-    return &it->at(::chooseFace(styles, style));
+    return ::chooseFace(styles, style);
+}
+
+const FontCatalogue::Face *FontCatalogue::faceOfFile(const QString &family, const QString &path,
+                                                     int index)
+{
+    families();
+    const auto it = m_faces.constFind(family);
+    if (it == m_faces.constEnd())
+        return nullptr;
+    const auto same = std::find_if(it->cbegin(), it->cend(), [&](const Face &face) {
+        return face.file == path && face.index == index;
+    });
+    if (same != it->cend())
+        return &*same;
+    const SfntFace wanted(path, index);
+    const QByteArray head = wanted.table("head", LargestHead);
+    const QByteArray name = wanted.table("name", LargestName);
+    if (head.isEmpty() || name.isEmpty())
+        return nullptr;
+    // The same index in the copy: a variable font's instances share their file's tables.
+    const auto copy = std::find_if(it->cbegin(), it->cend(), [&](const Face &face) {
+        if (face.index != index)
+            return false;
+        const SfntFace candidate(face.file, face.index);
+        return candidate.table("head", LargestHead) == head &&
+               candidate.table("name", LargestName) == name;
+    });
+    return copy != it->cend() ? &*copy : nullptr;
 }
 
 FontCatalogue::FaceSnapshot FontCatalogue::snapshot()

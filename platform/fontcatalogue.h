@@ -30,6 +30,9 @@ public:
         QString subfamily;
         int slant = 0;
         int weight = 0;
+        int version = 0;                // the head table's fontRevision, as fontconfig reads it
+        bool variable = false;          // fontconfig's description of a variable font itself
+        bool added = false;             // from a file added with addFile()
         std::optional<FaceStyle> style; // worked out when the family's face is first chosen
         // fontconfig's description of the face; it lives as long as the set it was read from
         const struct _FcPattern *pattern = nullptr;
@@ -54,6 +57,14 @@ public:
     // The face that draws `family` with the bold and italic bits of `style` (see chooseFace()),
     // or null for a family without faces.
     const Face *faceFor(const QString &family, quint8 style);
+    // The face of `family` at `index` of the file at `path`: that very face when the catalogue
+    // has the file, otherwise the face of the family that holds the same font (the same "head"
+    // and "name" tables) from another file, as a copy installed from elsewhere. Null when none.
+    const Face *faceOfFile(const QString &family, const QString &path, int index);
+    // The face of `faces` that draws the bold and italic bits of `style`, by chooseFace(); the
+    // style of each face that is not worked out yet is worked out into `faces`. Safe on any
+    // thread for a list of its own (a snapshot's copy). -1 for no face.
+    static qsizetype chooseFace(QList<Face> &faces, quint8 style);
     FaceSnapshot snapshot();
 
     // Puts the faces fontconfig reads from the file at `path` in front of the installed ones,

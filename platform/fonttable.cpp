@@ -19,6 +19,12 @@ FamilyFace FontTable::face(const QString &family, quint8 style, int pointSize)
     return m_resolver.face(family, style, pointSize);
 }
 
+FamilyFace FontTable::fileFace(const QString &family, const QString &path, int index, quint8 style,
+                               int pointSize)
+{
+    return m_resolver.fileFace(family, path, index, style, pointSize);
+}
+
 QFont FontTable::sampleFont(const QString &family, quint8 style, int pointSize)
 {
     return m_resolver.face(family, style, pointSize).font;

@@ -33,6 +33,8 @@ public:
     // See FaceResolver and SampleCoverage.
     FamilyFace face(const QString &family, quint8 style, int pointSize);
     QFont sampleFont(const QString &family, quint8 style, int pointSize);
+    FamilyFace fileFace(const QString &family, const QString &path, int index, quint8 style,
+                        int pointSize);
     DrawnSample sampleFor(const QString &family, quint8 style, const QString &text);
 
     // The list is rebuilt on next use.

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -148,6 +149,8 @@ private slots:
     void cleanup();
     void installCopiesRegistersAndLists();
     void installWithNothingSelected();
+    void installedFileIsPreviewedInItsOwnFace_data();
+    void installedFileIsPreviewedInItsOwnFace();
     void installKeepsAnotherFontOfTheSameName_data();
     void installKeepsAnotherFontOfTheSameName();
     void fontInTheUserFolderCountsAsInstalled_data();
@@ -259,6 +262,49 @@ void TstInstallUninstall::installWithNothingSelected()
     QCOMPARE(QDir(fontFolder()).entryList(QDir::Files), before);
     QVERIFY(!QFile::exists(keyFile()));
     QCOMPARE(form.context().fontIndex().Count(), before.size()); // the folder was indexed again
+}
+
+void TstInstallUninstall::installedFileIsPreviewedInItsOwnFace_data()
+{
+    // DejaVu Sans has its Book and Bold faces in the user's folder from the start.
+    QTest::addColumn<QString>("source");
+    QTest::newRow("bold oblique") << "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf";
+    QTest::newRow("oblique") << "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf";
+}
+
+void TstInstallUninstall::installedFileIsPreviewedInItsOwnFace()
+{
+    QFETCH(QString, source);
+    const QString name = QFileInfo(source).fileName();
+    copyFile(source, m_browse->filePath(name));
+    TForm1 &form = f.openBrowser(m_browse->path());
+    f.click(name);
+    focusControl(f.list());
+    QTest::keyClick(f.list(), Qt::Key_Insert);
+    waitForTheCommand(form);
+    QVERIFY2(f.messages.errors.isEmpty(), qPrintable(f.messages.errors.join('\n')));
+    QVERIFY(QFile::exists(fontFolder() + name));
+
+    // Chosen again once installed, as after the next start: every sample in the file's face.
+    f.click("serif.ttf");
+    f.click(name);
+    const QTextEdit *preview = form.page<BrowserPage>().RichEdit2;
+    QVERIFY2(preview->toPlainText().contains("Status: Installed"),
+             qPrintable(preview->toPlainText()));
+    const QByteArray head = QRawFont(source, 12).fontTable("head");
+    int samples = 0;
+    for (QTextBlock block = preview->document()->begin(); block.isValid(); block = block.next()) {
+        if (!block.text().startsWith(QLatin1String("12  ")) &&
+            !block.text().startsWith(QLatin1String("60  ")))
+            continue;
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + 5);
+        const QFont font = cursor.charFormat().font();
+        QVERIFY2(QRawFont::fromFont(font).fontTable("head") == head,
+                 qPrintable(QFontInfo(font).styleName()));
+        ++samples;
+    }
+    QCOMPARE(samples, 2);
 }
 
 void TstInstallUninstall::installKeepsAnotherFontOfTheSameName_data()

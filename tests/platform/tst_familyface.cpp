@@ -1,4 +1,5 @@
 #include "facefixtures.h"
+#include "fontmodel/familytraits.h"
 #include "fontmodel/readnametable.h"
 #include "platform/familyface.h"
 #include "platform/fontstyle.h"
@@ -10,7 +11,6 @@
 #include <QGuiApplication>
 #include <QRawFont>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,20 +22,47 @@ namespace {
 constexpr quint8 Bold = FontStyleBits::Bold;
 constexpr quint8 Italic = FontStyleBits::Italic;
 QList<FaceFixtures::ExpectedFace> s_fixtures;
-QString s_twinA, s_twinB;
+struct Twin
+{
+    QString family, chosen, other;
+};
+QList<Twin> s_twins;
+QString s_interRoman, s_interBoth;
+
+// A face of `family` from `source` whose head table gives `revision` as the font's version.
+QByteArray twinFace(const QString &source, const QString &family, quint32 revision)
+{
+    SfntBuilder font = FaceFixtures::renamed(source, family, QStringLiteral("Regular"));
+    QByteArray head = font.table("head");
+    for (int i = 0; i < 4; ++i)
+        head[4 + i] = char(revision >> (24 - 8 * i));
+    font.replaceTable("head", head);
+    return font.build();
+}
 
 // Faces written as "R400", "Bi700", "O200": the weight (Regular, Bold, Other), "i" for
-// italic, and the weight class.
+// italic, and the weight class; then, to tell equal styles apart, "v2" for the font's version,
+// "*" for a variable font's own description, "+" for a file added for this program alone and
+// "@b" for the file's name.
 QList<FaceStyle> facesOf(const QString &text)
 {
+    static const QRegularExpression token(
+        QStringLiteral("^([RBO])(i?)(\\d+)(?:v(\\d+))?(\\*?)(\\+?)(?:@(\\w+))?$"));
     QList<FaceStyle> faces;
-    for (const QString &token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = token.match(word);
+        if (!match.hasMatch())
+            qFatal("not a face: %s", qPrintable(word));
         FaceStyle face;
-        face.weight = token[0] == QLatin1Char('R')   ? FaceStyle::Regular
-                      : token[0] == QLatin1Char('B') ? FaceStyle::Bold
-                                                     : FaceStyle::OtherWeight;
-        face.italic = token[1] == QLatin1Char('i');
-        face.weightClass = token.mid(face.italic ? 2 : 1).toInt();
+        face.weight = match.captured(1) == QLatin1String("R")   ? FaceStyle::Regular
+                      : match.captured(1) == QLatin1String("B") ? FaceStyle::Bold
+                                                                : FaceStyle::OtherWeight;
+        face.italic = !match.captured(2).isEmpty();
+        face.weightClass = match.captured(3).toInt();
+        face.version = match.captured(4).toInt();
+        face.variable = !match.captured(5).isEmpty();
+        face.added = !match.captured(6).isEmpty();
+        face.file = match.captured(7);
         faces.append(face);
     }
     return faces;
@@ -68,7 +95,9 @@ private slots:
     void faceOfAFamily();
     void openedFace_data();
     void openedFace();
-    void faceOpenedFromAnotherFileIsLogged();
+    void twoFilesOfOneStyle_data();
+    void twoFilesOfOneStyle();
+    void variableFontOfTwoFiles();
 
 private:
     FontTable m_table{&ReadFamilyName};
@@ -184,6 +213,16 @@ void TstFamilyFace::choice_data()
     QTest::newRow("underline and strike-out do not count") << "R400 B700" << int(4 | 8) << 0;
     QTest::newRow("two bold faces: weight class nearest 700") << "B600 B800 B700" << int(Bold) << 2;
     QTest::newRow("equal faces: the first") << "R400 R400" << 0 << 0;
+    // Two files of one family and style: never the order they are listed in.
+    QTest::newRow("the newer version, listed last") << "R400v1@a R400v2@b" << 0 << 1;
+    QTest::newRow("the newer version, listed first") << "R400v2@b R400v1@a" << 0 << 0;
+    QTest::newRow("style before version") << "B700v1 R400v2" << int(Bold) << 0;
+    QTest::newRow("one version: the file first by name") << "R400v1@b R400v1@a" << 0 << 1;
+    QTest::newRow("one version: the file with more faces of the family")
+        << "R400v1@a B700v1@a R400v1@b B700v1@b Ri400v1@b" << 0 << 2;
+    QTest::newRow("a named face before the variable font itself") << "R400v1*@a R400v1@a" << 0 << 1;
+    QTest::newRow("a file added for the program before an installed newer one")
+        << "R400v2@a R400v1+@b" << 0 << 1;
     QTest::newRow("no face") << "" << 0 << -1;
 }
 
@@ -274,30 +313,65 @@ void TstFamilyFace::openedFace()
     QCOMPARE(int(checkOpenedFace(font, file, index)), expected);
 }
 
-void TstFamilyFace::faceOpenedFromAnotherFileIsLogged()
+void TstFamilyFace::twoFilesOfOneStyle_data()
 {
-    // Two files of one family and style that differ in their glyphs: Qt keeps one of them under
-    // the names, and the table takes the first that fontconfig lists; which one each takes may
-    // vary with the order of the folder. Drawing the other file is told, once; drawing the chosen
-    // one is not.
-    static QStringList warnings;
-    warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &, const QString &message) {
-            if (type == QtWarningMsg)
-                warnings << message;
-        });
-    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
-    const FamilyFace face = m_table.face(QStringLiteral("Fixture Twin"), 0, 16);
-    QVERIFY(face.file == s_twinA || face.file == s_twinB);
-    const QString other = face.file == s_twinA ? s_twinB : s_twinA;
-    const QByteArray opened = QRawFont::fromFont(face.font).fontTable("head");
-    const bool openedOther = opened == SfntBuilder::fromFont(readFile(other)).table("head");
-    QVERIFY(openedOther || opened == SfntBuilder::fromFont(readFile(face.file)).table("head"));
-    m_table.face(QStringLiteral("Fixture Twin"), 0, 30);
-    const QStringList told = warnings.filter(
-        QRegularExpression(QStringLiteral("^The family Fixture Twin is drawn in another face")));
-    QCOMPARE(told.size(), openedOther ? 1 : 0);
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("file");  // the one every view draws
+    QTest::addColumn<QString>("other"); // the other one of the same family and style
+    for (const Twin &twin : std::as_const(s_twins))
+        QTest::newRow(qPrintable(twin.family)) << twin.family << twin.chosen << twin.other;
+}
+
+void TstFamilyFace::twoFilesOfOneStyle()
+{
+    // Qt keeps one of two files under their names, and fontconfig lists them in an order of its
+    // own; the rows, the views and the filters all take the newer file, Qt draws that one, and
+    // nothing is logged (see init()).
+    QFETCH(QString, family);
+    QFETCH(QString, file);
+    QFETCH(QString, other);
+    for (const int size : {16, 30}) {
+        const FamilyFace face = m_table.face(family, 0, size);
+        QCOMPARE(face.file, file);
+        QVERIFY(QRawFont::fromFont(face.font).fontTable("head") ==
+                SfntBuilder::fromFont(readFile(file)).table("head"));
+    }
+    // The filters read the same face: a character only that file has is in the family's
+    // regular face, one only the other file has is not.
+    const QRawFont chosen(file, 12), unchosen(other, 12);
+    QString onlyChosen, onlyOther;
+    for (char32_t c = 0x21; c < 0x3000 && (onlyChosen.isEmpty() || onlyOther.isEmpty()); ++c) {
+        const bool inChosen = chosen.supportsCharacter(c), inOther = unchosen.supportsCharacter(c);
+        if (inChosen != inOther && (inChosen ? onlyChosen : onlyOther).isEmpty())
+            (inChosen ? onlyChosen : onlyOther) = QString::fromUcs4(&c, 1);
+    }
+    QVERIFY(!onlyChosen.isEmpty() && !onlyOther.isEmpty());
+    const std::shared_ptr<const FamilyTraits> traits =
+        FamilyTraits::collect(m_table.faceSnapshot());
+    FamilyFilter covers;
+    covers.coversSample = true;
+    QCOMPARE(traits->rowsMatching({family}, covers, onlyChosen), QList<int>{0});
+    QVERIFY(traits->rowsMatching({family}, covers, onlyOther).isEmpty());
+}
+
+void TstFamilyFace::variableFontOfTwoFiles()
+{
+    // Debian's Inter has its upright faces in two variable fonts of one version, one of them with
+    // the italics as well: the family comes from that one, and Qt draws its regular face (face
+    // 0, which the rows draw) and its italic from it; nothing is logged (see init()).
+    if (s_interRoman.isEmpty())
+        QSKIP("fonts-inter-variable is not installed");
+    QVERIFY(m_table.families().contains(QStringLiteral("Inter")));
+    const QByteArray head = QRawFont(s_interBoth, 12).fontTable("head");
+    QVERIFY(head != QRawFont(s_interRoman, 12).fontTable("head"));
+    for (const quint8 style : {quint8(0), Italic}) {
+        const FamilyFace face = m_table.face(QStringLiteral("Inter"), style, 16);
+        QCOMPARE(face.file, s_interBoth);
+        const QRawFont opened = QRawFont::fromFont(face.font);
+        QVERIFY(opened.fontTable("head") == head);
+        QCOMPARE(opened.weight(), 400);
+        QCOMPARE(opened.style(), style ? QFont::StyleItalic : QFont::StyleNormal);
+    }
 }
 
 int main(int argc, char **argv)
@@ -306,16 +380,32 @@ int main(int argc, char **argv)
     const QString folder = environment.fontFolder();
     s_fixtures = FaceFixtures::writeFixtureFamilies(folder);
     const QString dejavu = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
-    s_twinA = folder + QStringLiteral("fixture-twin-a.ttf");
-    s_twinB = folder + QStringLiteral("fixture-twin-b.ttf");
-    SfntBuilder::write(s_twinA, FaceFixtures::renamed(dejavu + "DejaVuSans.ttf",
-                                                      QStringLiteral("Fixture Twin"),
-                                                      QStringLiteral("Regular"))
-                                    .build());
-    SfntBuilder::write(s_twinB, FaceFixtures::renamed(dejavu + "DejaVuSerif.ttf",
-                                                      QStringLiteral("Fixture Twin"),
-                                                      QStringLiteral("Regular"))
-                                    .build());
+    const QString sans = dejavu + QStringLiteral("DejaVuSans.ttf");
+    const QString serif = dejavu + QStringLiteral("DejaVuSerif.ttf");
+    // Versions 1.0 and 2.0; each time in the other file, and once the same in both.
+    const struct
+    {
+        const char *family;
+        QString sourceA, sourceB;
+        quint32 revisionA, revisionB;
+        bool chooseA;
+    } twins[] = {{"Fixture Twin Newer Last", sans, serif, 0x10000, 0x20000, false},
+                 {"Fixture Twin Newer First", sans, serif, 0x20000, 0x10000, true},
+                 {"Fixture Twin One Version", serif, sans, 0x10000, 0x10000, true}};
+    for (const auto &twin : twins) {
+        const QString family = QString::fromLatin1(twin.family);
+        const QString stem = folder + family.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString a = stem + QStringLiteral("-a.ttf"), b = stem + QStringLiteral("-b.ttf");
+        if (!SfntBuilder::write(a, twinFace(twin.sourceA, family, twin.revisionA)) ||
+            !SfntBuilder::write(b, twinFace(twin.sourceB, family, twin.revisionB)))
+            qFatal("cannot write the twin faces");
+        s_twins.append({family, twin.chooseA ? a : b, twin.chooseA ? b : a});
+    }
+    const QString inter = QStringLiteral("/usr/share/fonts/truetype/inter-vf/");
+    if (QFile::exists(inter + "Inter-roman.var.ttf") && QFile::exists(inter + "Inter.var.ttf")) {
+        s_interRoman = environment.installFont(inter + "Inter-roman.var.ttf");
+        s_interBoth = environment.installFont(inter + "Inter.var.ttf");
+    }
     QGuiApplication app(argc, argv);
     TstFamilyFace test;
     QTEST_SET_MAIN_SOURCE_PATH
