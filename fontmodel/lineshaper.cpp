@@ -162,6 +162,49 @@ QList<ShapedGlyph> LineShaper::glyphsOf(const Shaped &shaped)
     return glyphs;
 }
 
+namespace {
+[[nodiscard]] bool setSize(FT_Face ft, long size)
+{
+    if (FT_IS_SCALABLE(ft))
+        return FT_Set_Char_Size(ft, 0, size, 72, 72) == 0;
+    if (ft->num_fixed_sizes <= 0)
+        return false;
+    // A bitmap-only face draws at its strike nearest the size.
+    int best = 0;
+    for (int i = 1; i < ft->num_fixed_sizes; ++i)
+        if (std::abs(ft->available_sizes[i].y_ppem - size) <
+            std::abs(ft->available_sizes[best].y_ppem - size))
+            best = i;
+    return FT_Select_Size(ft, best) == 0;
+}
+} // namespace
+
+int LineShaper::undrawableGlyphs(const LineRequest &request)
+{
+    Shaped shaped;
+    if (!shape(request, shaped))
+        return -1;
+    ShapingFace &face = *shaped.face;
+    FT_Face ft = face.ftFace;
+    if (!setSize(ft, shaped.size))
+        return -1;
+    if (!FT_IS_SCALABLE(ft))
+        return 0; // bitmaps are not rasterised
+    int undrawable = 0;
+    std::vector<quint32> tried;
+    for (const hb_glyph_info_t &info : shaped.infos) {
+        if (std::find(tried.cbegin(), tried.cend(), info.codepoint) != tried.cend())
+            continue;
+        tried.push_back(info.codepoint);
+        if (FT_Load_Glyph(ft, info.codepoint, FT_LOAD_NO_BITMAP) != 0)
+            continue;
+        if (ft->glyph->format == FT_GLYPH_FORMAT_OUTLINE &&
+            FT_Render_Glyph(ft->glyph, FT_RENDER_MODE_NORMAL) != 0)
+            ++undrawable;
+    }
+    return undrawable;
+}
+
 ShapedLine LineShaper::draw(const LineRequest &request)
 {
     ShapedLine line;
@@ -180,21 +223,8 @@ ShapedLine LineShaper::draw(const LineRequest &request)
         if (FT_Set_Var_Design_Coordinates(ft, FT_UInt(fixed.size()), fixed.data()) == 0)
             face.ftCoords = QList<float>(shaped.coords.cbegin(), shaped.coords.cend());
     }
-    if (FT_IS_SCALABLE(ft)) {
-        if (FT_Set_Char_Size(ft, 0, shaped.size, 72, 72) != 0)
-            return line;
-    } else if (ft->num_fixed_sizes > 0) {
-        // A bitmap-only face draws at its strike nearest the size.
-        int best = 0;
-        for (int i = 1; i < ft->num_fixed_sizes; ++i)
-            if (std::abs(ft->available_sizes[i].y_ppem - shaped.size) <
-                std::abs(ft->available_sizes[best].y_ppem - shaped.size))
-                best = i;
-        if (FT_Select_Size(ft, best) != 0)
-            return line;
-    } else {
+    if (!setSize(ft, shaped.size))
         return line;
-    }
 
     // The box: the face's ascent and descent over the advance, grown to every glyph's ink.
     hb_font_extents_t extents{};
