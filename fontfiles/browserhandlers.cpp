@@ -8,6 +8,7 @@
 #include "fontfiles/filefacetextobject.h"
 #include "fontmodel/installplan.h"
 #include "fontmodel/readnametable.h"
+#include "pageframe/guardedtext.h"
 #include "pageframe/statusbar.h"
 #include "platform/colorcontrast.h"
 #include "platform/colorvalue.h"
@@ -279,17 +280,29 @@ void BrowserPage::writeBrowserPreview(bool installed)
         FileFaceTextObject::install(RichEdit2->document());
     for (const int size : {12, 18, 36, 60}) {
         const QString prefix = QString::number(size) + QStringLiteral("  ");
-        const int start = addLine(face.isValid() ? prefix : prefix + m_context.testText());
+        // An installed face is Qt's to draw: without the characters it cannot draw at the size.
+        const int start = addLine(
+            face.isValid() ? prefix
+                           : prefix + GuardedText::drawableText(
+                                          m_context.fontHealth(),
+                                          m_context.fontTable().face(
+                                              BrowserFamily, m_context.settings().FontStyle, size),
+                                          *RichEdit2->viewport(), m_context.testText()));
         format(start, start + 3, label);
         // The sample in the file's own family and the list's style; the fourth character keeps
         // the control's format.
         if (face.isValid()) {
             QRawFont sized = face;
             sized.setPixelSize(size * RichEdit2->logicalDpiY() / 72.0);
-            cursor.insertText(QString(QChar::ObjectReplacementCharacter),
-                              FileFaceTextObject::format(sized, m_context.testText(),
-                                                         m_context.settings().FontStyle,
-                                                         textColor));
+            // Its first face, without the characters FreeType cannot render at the size.
+            QFont sizedFont;
+            sizedFont.setPointSize(size);
+            const QString text = GuardedText::drawableText(
+                m_context.fontHealth(), FamilyFace{BrowserPath, 0, sizedFont},
+                *RichEdit2->viewport(), m_context.testText());
+            cursor.insertText(
+                QString(QChar::ObjectReplacementCharacter),
+                FileFaceTextObject::format(sized, text, m_context.settings().FontStyle, textColor));
         } else {
             QTextCharFormat sample;
             sample.setFont(m_context.fontTable().sampleFont(BrowserFamily,

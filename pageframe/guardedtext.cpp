@@ -21,6 +21,22 @@ bool qtMayDraw(FontHealthService &health, const FamilyFace &face, const QPaintDe
                             pixelSize(face.font, device) * device.devicePixelRatioF(), text);
 }
 
+QString drawableText(FontHealthService &health, const FamilyFace &face, const QPaintDevice &device,
+                     const QString &text)
+{
+    if (qtMayDraw(health, face, device, text))
+        return text;
+    QString kept;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        if (qtMayDraw(health, face, device, character))
+            kept += character;
+        i += length;
+    }
+    return kept;
+}
+
 ShapedLine shapedLine(FontHealthService &health, const FamilyFace &face, const QPaintDevice &device,
                       const QString &text, const QColor &color)
 {

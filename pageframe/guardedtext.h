@@ -22,6 +22,12 @@ double pixelSize(const QFont &font, const QPaintDevice &device);
 bool qtMayDraw(FontHealthService &health, const FamilyFace &face, const QPaintDevice &device,
                const QString &text);
 
+// The text without the characters Qt may not draw in the face on the device: what a view that
+// leaves drawing to Qt (a text document) can show of a damaged face. The whole text for a sound
+// face.
+QString drawableText(FontHealthService &health, const FamilyFace &face, const QPaintDevice &device,
+                     const QString &text);
+
 // The text in the face drawn by the shaper for the device, in `color`.
 ShapedLine shapedLine(FontHealthService &health, const FamilyFace &face, const QPaintDevice &device,
                       const QString &text, const QColor &color);

@@ -1,0 +1,89 @@
+#include "app/mainwindow.h"
+#include "context/fontcontext.h"
+#include "facefixtures.h"
+#include "formfixture.h"
+#include "lists/fontlistmodel.h"
+#include "lists/fontlistview.h"
+#include "lists/installedpage.h"
+#include "pageframe/pagecontrol.h"
+#include "platform/fonttable.h"
+#include "testenvironment.h"
+
+#include <QTabBar>
+#include <QtTest>
+
+namespace {
+const QString DejaVuSans = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+const QString Family = QStringLiteral("Fixture Overflow");
+// Written before the application exists (see overflowingFace()).
+QString overflowFile;
+} // namespace
+
+// A font whose "a" FreeType cannot render from 48 px on: Qt's own drawing of it stops the program.
+// With it installed and the size at 72, the program starts, marks the family damaged and shows
+// it on every page.
+class TstDamagedFont : public QObject
+{
+    Q_OBJECT
+    FormFixture f;
+
+private slots:
+    void cleanup() { f.finish(); }
+    void everyPageDrawsItAtTheLargestSize();
+};
+
+void TstDamagedFont::everyPageDrawsItAtTheLargestSize()
+{
+    Settings settings = FormFixture::defaultSettings();
+    settings.FontSize = 72;
+    TForm1 &form = f.start(settings);
+    form.resize(1000, 700);
+    FontContext &context = form.context();
+    const int row = int(context.fontTable().families().indexOf(Family));
+    QVERIFY(row >= 0);
+    InstalledPage &installed = form.page<InstalledPage>();
+    // The first paint, before any check has finished: the row on the screen must not reach Qt.
+    installed.ListView1->scrollTo(installed.ListView1->model()->index(row, 1));
+    selectRow(installed.ListView1, row);
+    QVERIFY(!form.grab().isNull());
+    QCOMPARE(context.currentFontName(), Family);
+
+    context.fontHealth().checkInTheBackground();
+    QTRY_VERIFY_WITH_TIMEOUT(context.fontHealth().isFamilyDamaged(Family), 20000);
+    const QModelIndex name = installed.ListView1->model()->index(row, 0);
+    QCOMPARE(name.data(Qt::AccessibleTextRole).toString(), Family + QStringLiteral(", damaged"));
+    QVERIFY(!name.data(Qt::DecorationRole).value<QIcon>().isNull());
+    const QModelIndex sound = installed.ListView1->model()->index(
+        int(context.fontTable().families().indexOf(QStringLiteral("DejaVu Sans"))), 0);
+    QVERIFY(!sound.data(Qt::DecorationRole).isValid());
+
+    QTabBar *tabs = form.PageControl1->tabBar();
+    for (int page = 0; page < tabs->count(); ++page) {
+        if (!tabs->isTabVisible(page))
+            continue;
+        tabs->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        QVERIFY2(!form.grab().isNull(), qPrintable(tabs->tabText(page)));
+    }
+    // The Browser's preview of the file itself.
+    form.openInBrowser(overflowFile);
+    QCoreApplication::processEvents();
+    QVERIFY(!form.grab().isNull());
+    f.saveScreenshot("damagedfont-browser.png");
+}
+
+int main(int argc, char **argv)
+{
+    TestEnvironment environment;
+    overflowFile = environment.fontFolder() + QStringLiteral("fixture-overflow.ttf");
+    if (!SfntBuilder::write(overflowFile,
+                            FaceFixtures::overflowingFace(DejaVuSans, Family).build()))
+        qFatal("cannot write the damaged font");
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TstDamagedFont tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_damagedfont.moc"
