@@ -148,6 +148,12 @@ bool FontHealthService::qtMayDraw(const QString &file, int index, double deviceP
             return false;
         // Sound as far as it was tried; beyond that, as a face not checked yet.
     }
+    return glyphsRender(file, index, devicePixels, text);
+}
+
+bool FontHealthService::glyphsRender(const QString &file, int index, double devicePixels,
+                                     const QString &text)
+{
     const int pixels = int(std::ceil(devicePixels));
     const QString key = QStringLiteral("%1\n%2\n%3\n%4").arg(file).arg(index).arg(pixels).arg(text);
     const auto it = m_quickAnswers.constFind(key);
@@ -165,6 +171,24 @@ bool FontHealthService::qtMayDraw(const QString &file, int index, double deviceP
     const bool may = m_shaper.undrawableGlyphs(request) <= 0;
     m_quickAnswers.insert(key, may);
     return may;
+}
+
+QString FontHealthService::drawableText(const QString &file, int index, double devicePixels,
+                                        const QString &text)
+{
+    if (qtMayDraw(file, index, devicePixels, text))
+        return text;
+    if (const FontHealth *known = health(file); known && !known->face(index))
+        return {}; // a face FreeType cannot open has no glyph to draw
+    QString kept;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        if (glyphsRender(file, index, devicePixels, character))
+            kept += character;
+        i += length;
+    }
+    return kept;
 }
 
 void FontHealthService::close()

@@ -40,6 +40,10 @@ public:
     // Whether Qt may draw `text` in the face at `devicePixels`: from the face's health when it
     // settles it, otherwise by rendering the text's glyphs at that size once (remembered).
     bool qtMayDraw(const QString &file, int index, double devicePixels, const QString &text);
+    // The text without the characters whose glyphs FreeType cannot render in the face at the
+    // size: all of it where qtMayDraw() allows the whole, otherwise each character tried on its
+    // own, so a damaged face loses only its damaged glyphs.
+    QString drawableText(const QString &file, int index, double devicePixels, const QString &text);
     // The line drawn by the shaper, for a face Qt may not draw.
     ShapedLine safeLine(const LineRequest &request) { return m_shaper.draw(request); }
     // How many quick checks ran (benchmarks, tests).
@@ -58,6 +62,8 @@ private:
     struct Batch;
     void startBatch(std::shared_ptr<Batch> batch);
     void take(const QHash<QString, FontHealth> &results);
+    // Renders the text's glyphs at the size once (remembered): whether all of them render.
+    bool glyphsRender(const QString &file, int index, double devicePixels, const QString &text);
 
     FontTable &m_table;
     QString m_cacheFile;

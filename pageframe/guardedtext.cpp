@@ -24,17 +24,15 @@ bool qtMayDraw(FontHealthService &health, const FamilyFace &face, const QPaintDe
 QString drawableText(FontHealthService &health, const FamilyFace &face, const QPaintDevice &device,
                      const QString &text)
 {
-    if (qtMayDraw(health, face, device, text))
-        return text;
-    QString kept;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
-        if (qtMayDraw(health, face, device, character))
-            kept += character;
-        i += length;
-    }
-    return kept;
+    return health.drawableText(face.file, face.index,
+                               pixelSize(face.font, device) * device.devicePixelRatioF(), text);
+}
+
+TextGuard textGuard(FontHealthService &health)
+{
+    return [&health](const QString &file, int index, double devicePixels, const QString &text) {
+        return health.drawableText(file, index, devicePixels, text);
+    };
 }
 
 ShapedLine shapedLine(FontHealthService &health, const FamilyFace &face, const QPaintDevice &device,

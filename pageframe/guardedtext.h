@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 class FontHealthService;
 class QPaintDevice;
 class QPainter;
@@ -27,6 +29,13 @@ bool qtMayDraw(FontHealthService &health, const FamilyFace &face, const QPaintDe
 // face.
 QString drawableText(FontHealthService &health, const FamilyFace &face, const QPaintDevice &device,
                      const QString &text);
+
+// What a view that hands a face's glyphs to Qt keeps of a text at a size in device pixels: the
+// text without the characters Qt may not draw in the face (FontHealthService::drawableText()).
+// Without a guard (null), the whole text.
+using TextGuard = std::function<QString(const QString &file, int index, double devicePixels,
+                                        const QString &text)>;
+TextGuard textGuard(FontHealthService &health);
 
 // The text in the face drawn by the shaper for the device, in `color`.
 ShapedLine shapedLine(FontHealthService &health, const FamilyFace &face, const QPaintDevice &device,

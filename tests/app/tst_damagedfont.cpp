@@ -1,4 +1,7 @@
 #include "app/mainwindow.h"
+#include "characters/characterglyph.h"
+#include "characters/characterspage.h"
+#include "characters/charactersview.h"
 #include "context/fontcontext.h"
 #include "facefixtures.h"
 #include "formfixture.h"
@@ -8,6 +11,8 @@
 #include "pageframe/pagecontrol.h"
 #include "platform/fonttable.h"
 #include "testenvironment.h"
+#include "views/charmapbox.h"
+#include "views/charmappage.h"
 
 #include <QTabBar>
 #include <QtTest>
@@ -65,6 +70,30 @@ void TstDamagedFont::everyPageDrawsItAtTheLargestSize()
         QCoreApplication::processEvents();
         QVERIFY2(!form.grab().isNull(), qPrintable(tabs->tabText(page)));
     }
+    // The map's cells and the Characters page's glyph at sizes where the damaged "a" fails and
+    // Qt still draws from its glyph cache (up to 64 px; larger glyphs it fills as outlines).
+    form.resize(2800, 1400);
+    form.PageControl1->setActivePage(TForm1::PageCharMap);
+    CharMapBox &map = *form.page<CharMapPage>().PaintBox1;
+    map.setChosenChar(qint16(u'a'));
+    map.repaintMap();
+    const double glyphPixels = map.mapPainter().fontSizes(map, map.mapState()).glyph * 96 / 72.0;
+    const QString a = QStringLiteral("a");
+    QVERIFY2(glyphPixels < 64, qPrintable(QString::number(glyphPixels)));
+    QVERIFY(context.fontHealth().drawableText(overflowFile, 0, glyphPixels, a).isEmpty());
+    QVERIFY(!form.grab().isNull());
+    form.resize(1000, 700);
+    QVERIFY(!form.grab().isNull());
+
+    form.PageControl1->setActivePage(TForm1::PageCharacters);
+    CharactersView &characters = *form.page<CharactersPage>().view();
+    QVERIFY(characters.chooseCharacter(U'a'));
+    characters.glyph()->setFixedHeight(90);
+    QCOMPARE(characters.glyph()->glyphPixels(), 56);
+    QVERIFY(context.fontHealth().drawableText(overflowFile, 0, 56, a).isEmpty());
+    QVERIFY(!form.grab().isNull());
+    f.saveScreenshot("damagedfont-characters.png");
+
     // The Browser's preview of the file itself.
     form.openInBrowser(overflowFile);
     QCoreApplication::processEvents();
