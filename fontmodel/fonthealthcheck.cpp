@@ -113,9 +113,11 @@ void FontHealthChecker::checkFaces(const QByteArray &bytes, FontHealth &health,
                     continue;
                 }
                 // Unhinted, without bitmaps: the outline as the rasteriser gets it; the
-                // hinter moves points by a pixel or two at most.
-                if (FT_Load_Glyph(face, FT_UInt(glyph), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) !=
-                    0) {
+                // hinter moves points by a pixel or two at most. A face of bitmaps alone (colour
+                // emoji) has only its strikes to load.
+                if (FT_Load_Glyph(face, FT_UInt(glyph),
+                                  FT_IS_SCALABLE(face) ? FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP
+                                                       : FT_LOAD_COLOR) != 0) {
                     // Not loading is a fault at any size.
                     if (size == HealthCheckSizes[0])
                         tell({HealthProblem::GlyphNotLoaded, index, int(glyph), 0, {}});

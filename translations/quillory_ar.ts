@@ -1239,6 +1239,10 @@ Conveniently for viewing and printing.</source>
         <source>Filter (on): only the families that fit are shown</source>
         <translation>التصفية (مفعّلة): تظهر العائلات المطابقة فقط</translation>
     </message>
+    <message>
+        <source>Damaged</source>
+        <translation>تالفة</translation>
+    </message>
 </context>
 <context>
     <name>InstalledPage</name>

@@ -1239,6 +1239,10 @@ Praktisch zum Ansehen und Drucken.</translation>
         <source>Filter (on): only the families that fit are shown</source>
         <translation>Filter (an): Nur die passenden Familien werden gezeigt</translation>
     </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Beschädigt</translation>
+    </message>
 </context>
 <context>
     <name>InstalledPage</name>

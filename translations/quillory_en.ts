@@ -1238,6 +1238,10 @@ Conveniently for viewing and printing.</source>
         <source>Filter (on): only the families that fit are shown</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InstalledPage</name>
