@@ -1,6 +1,7 @@
 #include "facefixtures.h"
 #include "fontmodel/fonthealthcache.h"
 #include "fontmodel/fonthealthcheck.h"
+#include "fontmodel/lineshaper.h"
 #include "sfntbuilder.h"
 #include "testenvironment.h"
 #include "testfiles.h"
@@ -73,6 +74,7 @@ private slots:
     void problemsInPlainWords_data();
     void problemsInPlainWords();
     void overflowingGlyphIsFoundWithItsSmallestSize();
+    void quickCheckAgreesWithTheRender();
     void cacheKeepsFindingsByStamp();
     void damagedCacheIsRebuilt_data();
     void damagedCacheIsRebuilt();
@@ -153,6 +155,35 @@ void TstFontHealthCheck::overflowingGlyphIsFoundWithItsSmallestSize()
 
     // Cancelled, it gives nothing rather than a half-checked font.
     QVERIFY(!checker.check(path, [] { return true; }));
+}
+
+void TstFontHealthCheck::quickCheckAgreesWithTheRender()
+{
+    const QString path = write(
+        "overflow.ttf", FaceFixtures::overflowingFace(DejaVuSans, "Fixture Overflow").build());
+    LineShaper quick;
+    LineShaper drawing;
+    LineRequest request;
+    request.file = path;
+    request.text = QStringLiteral("bab");
+    int failing = 0;
+    // The quick check runs the rasteriser without a bitmap; a line drawn renders each glyph
+    // into one. They must fail at the same sizes; each size asked twice, the second answer
+    // remembered.
+    for (int size = 12; size <= 150; size += 3) {
+        request.pixelSize = size;
+        const int expected = drawing.draw(request).undrawnGlyphs;
+        QCOMPARE(quick.undrawableGlyphs(request), expected);
+        QCOMPARE(quick.undrawableGlyphs(request), expected);
+        failing += expected;
+    }
+    QVERIFY(failing > 0);
+    request.pixelSize = 12;
+    QCOMPARE(quick.undrawableGlyphs(request), 0);
+    request.pixelSize = 144;
+    QCOMPARE(quick.undrawableGlyphs(request), 1); // "a" once
+    request.text = QStringLiteral("b");
+    QCOMPARE(quick.undrawableGlyphs(request), 0);
 }
 
 void TstFontHealthCheck::cacheKeepsFindingsByStamp()
