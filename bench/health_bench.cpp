@@ -4,9 +4,10 @@
 // the cache that run left (nothing read but the cache); files per second and the longest the
 // interface thread went without answering meanwhile. Then the cost of loading that cache.
 //
-// usage: FONTCONFIG_FILE=<farm>/fonts.conf health_bench [--runs N]
+// usage: FONTCONFIG_FILE=<farm>/fonts.conf health_bench [--runs N] [--cache-home DIR]
 // The farm comes from bench/font_farm.sh (bench/README.md); the program folder, the user's
-// folders and the cache are temporary. The cold check runs once (at 10,000 files it takes a
+// folders and the cache are temporary (the cache in DIR when given, left there for another
+// benchmark to start on). The cold check runs once (at 10,000 files it takes a
 // while); the cached one N times (default 5), medians printed.
 #include "printedmessages.h"
 
@@ -84,6 +85,10 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     for (const char *variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         qputenv(variable, home.filePath(QString::fromLatin1(variable)).toUtf8());
+    // --cache-home DIR keeps the caches there, to start another benchmark on them.
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "--cache-home") == 0)
+            qputenv("XDG_CACHE_HOME", argv[i + 1]);
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8()); // the user's alone, as the folder must be
     QGuiApplication app(argc, argv);
     int runs = 5;

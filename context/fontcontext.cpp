@@ -49,6 +49,8 @@ FontContext::FontContext(const FormEnvironment &environment, QObject *parent)
             &FontContext::familyTraitsChanged);
     connect(m_health.get(), &FontHealthService::healthChanged, this,
             &FontContext::fontHealthChanged);
+    // The first rows drawn look their faces up in the last run's findings.
+    m_health->readCacheInTheBackground();
 }
 
 // The font index service, the last member, goes first: its jobs are cancelled, then waited

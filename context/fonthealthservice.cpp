@@ -33,7 +33,39 @@ FontHealthService::FontHealthService(FontTable &table, QString cacheFile, QObjec
 FontHealthService::~FontHealthService()
 {
     m_job.cancel();
+    m_cacheJob.cancel();
     m_job.join();
+    m_cacheJob.join();
+}
+
+void FontHealthService::readCacheInTheBackground()
+{
+    if (m_closed || m_cacheJob.isRunning() || !m_health.isEmpty())
+        return;
+    std::ignore = m_cacheJob.start(
+        [file = m_cacheFile](const JobControl &) {
+            auto cache = std::make_shared<FontHealthCache>(file);
+            cache->load();
+            return cache;
+        },
+        [this](std::shared_ptr<FontHealthCache> cache) {
+            // Too late once this run's check is complete.
+            if (m_health.isEmpty() || m_job.isRunning())
+                m_lastRun = std::move(cache);
+        });
+}
+
+const FontHealth *FontHealthService::knownHealth(const QString &file)
+{
+    if (const FontHealth *checked = health(file))
+        return checked;
+    if (!m_lastRun)
+        return nullptr;
+    if (const auto it = m_fromLastRun.constFind(file); it != m_fromLastRun.cend())
+        return it->has_value() ? &**it : nullptr;
+    std::optional<FontHealth> found = m_lastRun->find(file, stampOfFile(file));
+    const auto it = m_fromLastRun.insert(file, std::move(found));
+    return it->has_value() ? &**it : nullptr;
 }
 
 void FontHealthService::checkInTheBackground()
@@ -103,6 +135,9 @@ void FontHealthService::startBatch(std::shared_ptr<Batch> batch)
                 startBatch(std::move(batch));
                 return;
             }
+            // Every file has its health from this run now.
+            m_lastRun.reset();
+            m_fromLastRun.clear();
             if (m_again) {
                 m_again = false;
                 checkInTheBackground();
@@ -138,7 +173,7 @@ bool FontHealthService::qtMayDraw(const QString &file, int index, double deviceP
     // "Default" and families without a face of their own are Qt's.
     if (file.isEmpty() || text.isEmpty())
         return true;
-    if (const FontHealth *known = health(file)) {
+    if (const FontHealth *known = knownHealth(file)) {
         const FaceDrawing *face = known->face(index);
         if (!face)
             return false; // FreeType cannot open it: Qt cannot draw it either
@@ -178,7 +213,7 @@ QString FontHealthService::drawableText(const QString &file, int index, double d
 {
     if (qtMayDraw(file, index, devicePixels, text))
         return text;
-    if (const FontHealth *known = health(file); known && !known->face(index))
+    if (const FontHealth *known = knownHealth(file); known && !known->face(index))
         return {}; // a face FreeType cannot open has no glyph to draw
     QString kept;
     for (qsizetype i = 0; i < text.size();) {

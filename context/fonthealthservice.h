@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class FontHealthCache;
 class FontTable;
@@ -25,6 +26,11 @@ class FontHealthService : public QObject
 public:
     FontHealthService(FontTable &table, QString cacheFile, QObject *parent = nullptr);
     ~FontHealthService() override;
+
+    // Reads the cache of the last run on another thread, so that the first rows drawn find
+    // their faces' health there (each file's stamp compared as it is asked for) instead of
+    // rendering their glyphs; the full check still comes later, from checkInTheBackground().
+    void readCacheInTheBackground();
 
     // Checks every installed file not checked yet (again after a font change); the results
     // arrive batch by batch (healthChanged()).
@@ -46,6 +52,8 @@ public:
     QString drawableText(const QString &file, int index, double devicePixels, const QString &text);
     // The line drawn by the shaper, for a face Qt may not draw.
     ShapedLine safeLine(const LineRequest &request) { return m_shaper.draw(request); }
+    // The last run's findings are at hand (until this run's check is complete).
+    bool hasLastRun() const { return bool(m_lastRun); }
     // How many quick checks ran (benchmarks, tests).
     int quickChecks() const { return m_quickChecks; }
 
@@ -62,6 +70,9 @@ private:
     struct Batch;
     void startBatch(std::shared_ptr<Batch> batch);
     void take(const QHash<QString, FontHealth> &results);
+    // What the health of the file is known as: checked in this run, or else found in the
+    // cache of the last with the file's stamp unchanged.
+    const FontHealth *knownHealth(const QString &file);
     // Renders the text's glyphs at the size once (remembered): whether all of them render.
     bool glyphsRender(const QString &file, int index, double devicePixels, const QString &text);
 
@@ -76,5 +87,10 @@ private:
     bool m_again = false;
     bool m_closed = false;
     std::function<void(const JobControl &)> m_probe;
+    // The cache as the last run left it, until this run's check is complete; the files found
+    // looked up in it so far (nothing: not there, or changed since).
+    std::shared_ptr<FontHealthCache> m_lastRun;
+    QHash<QString, std::optional<FontHealth>> m_fromLastRun;
+    BackgroundJob<std::shared_ptr<FontHealthCache>> m_cacheJob{this};
     BackgroundJob<std::shared_ptr<Batch>> m_job{this};
 };

@@ -3,6 +3,7 @@
 #include "characters/characterspage.h"
 #include "characters/charactersview.h"
 #include "context/fontcontext.h"
+#include "context/fonthealthservice.h"
 #include "facefixtures.h"
 #include "formfixture.h"
 #include "lists/fontlistmodel.h"
@@ -35,6 +36,7 @@ class TstDamagedFont : public QObject
 private slots:
     void cleanup() { f.finish(); }
     void everyPageDrawsItAtTheLargestSize();
+    void aLaterStartTakesTheLastRunsFindings();
 };
 
 void TstDamagedFont::everyPageDrawsItAtTheLargestSize()
@@ -99,6 +101,28 @@ void TstDamagedFont::everyPageDrawsItAtTheLargestSize()
     QCoreApplication::processEvents();
     QVERIFY(!form.grab().isNull());
     f.saveScreenshot("damagedfont-browser.png");
+}
+
+void TstDamagedFont::aLaterStartTakesTheLastRunsFindings()
+{
+    Settings settings = FormFixture::defaultSettings();
+    settings.FontSize = 48;
+    {
+        TForm1 &form = f.start(settings);
+        FontHealthService &health = form.context().fontHealth();
+        health.checkInTheBackground();
+        QTRY_VERIFY_WITH_TIMEOUT(health.isFamilyDamaged(Family) && !health.isChecking(), 20000);
+        f.finish();
+    }
+    // Before its own check, the next start asks the last run's findings, not FreeType.
+    TForm1 &form = f.start(settings);
+    FontHealthService &health = form.context().fontHealth();
+    QTRY_VERIFY_WITH_TIMEOUT(health.hasLastRun(), 10000);
+    const int quick = health.quickChecks();
+    QVERIFY(!health.qtMayDraw(overflowFile, 0, 64, QStringLiteral("a")));
+    QVERIFY(health.qtMayDraw(overflowFile, 0, 12, QStringLiteral("a")));
+    QCOMPARE(health.quickChecks(), quick);
+    QVERIFY(!form.grab().isNull());
 }
 
 int main(int argc, char **argv)
