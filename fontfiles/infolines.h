@@ -2,7 +2,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+
+#include <functional>
 
 class TFontCorrespondenceCol;
 
@@ -38,6 +41,9 @@ QList<int> familyFiles(const TFontCorrespondenceCol &index, const QString &famil
 // The whole text of the Info page for a family: a summary of its files and a block per file with
 // the strings of the file's naming table. Files are named by their full paths, since a family's
 // files can lie in several folders. A family without files in the index gets the "not available"
-// text.
-InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &family);
+// text. `problemsOf` gives, for a file's full path, what the health check found wrong with it in
+// plain words; the summary names each damaged file with its problems.
+using ProblemsOf = std::function<QStringList(const QString &path)>;
+InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &family,
+                         const ProblemsOf &problemsOf = {});
 } // namespace InfoText

@@ -1,6 +1,7 @@
 #include "fontfiles/infopage.h"
 
 #include "context/fontcontext.h"
+#include "context/fonthealthservice.h"
 #include "fontfiles/infolines.h"
 #include "pageframe/toolbands.h"
 
@@ -60,6 +61,12 @@ InfoPage::InfoPage(FontContext &context, ToolBands &bands, QObject *parent)
     infoFont.setPixelSize(13);
     RichEditInfo->setFont(infoFont);
     TabSheetInfo->layout()->addWidget(RichEditInfo);
+    // The family shown turns out damaged while the health check runs: say so at once.
+    connect(&m_context, &FontContext::fontHealthChanged, this, [this] {
+        if (isActive() && !m_shownDamaged &&
+            m_context.fontHealth().isFamilyDamaged(m_context.currentFontName()))
+            showInfo();
+    });
 }
 
 QWidget *InfoPage::mainControl() const
@@ -72,8 +79,17 @@ void InfoPage::showInfo()
     m_context.ScanFontFolder();
     RichEditInfo->setUpdatesEnabled(false);
     RichEditInfo->clear();
+    FontHealthService &health = m_context.fontHealth();
+    m_shownDamaged = health.isFamilyDamaged(m_context.currentFontName());
     writeLines(RichEditInfo,
-               InfoText::buildInfoLines(m_context.fontIndex(), m_context.currentFontName()));
+               InfoText::buildInfoLines(m_context.fontIndex(), m_context.currentFontName(),
+                                        [&health](const QString &path) {
+                                            QStringList texts;
+                                            if (const FontHealth *found = health.health(path))
+                                                for (const HealthProblem &problem : found->problems)
+                                                    texts.append(problem.text());
+                                            return texts;
+                                        }));
     RichEditInfo->setUpdatesEnabled(true);
     RichEditInfo->moveCursor(QTextCursor::Start);
     // The page takes the keyboard, so that the arrow and page keys scroll it at once.

@@ -31,4 +31,6 @@ public:
 
 private:
     FontContext &m_context;
+    // The family shown was known to be damaged then.
+    bool m_shownDamaged = false;
 };

@@ -1165,6 +1165,10 @@ Conveniently for viewing and printing.</source>
         <source>Files:</source>
         <translation>الملفات:</translation>
     </message>
+    <message>
+        <source>%1 is damaged:</source>
+        <translation>%1 تالف:</translation>
+    </message>
 </context>
 <context>
     <name>InstallPlan</name>

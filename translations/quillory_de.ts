@@ -1165,6 +1165,10 @@ Praktisch zum Ansehen und Drucken.</translation>
         <source>Files:</source>
         <translation>Dateien:</translation>
     </message>
+    <message>
+        <source>%1 is damaged:</source>
+        <translation>%1 ist beschädigt:</translation>
+    </message>
 </context>
 <context>
     <name>InstallPlan</name>

@@ -1164,6 +1164,10 @@ Conveniently for viewing and printing.</source>
         <source>Quantity of font subfamilies - %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is damaged:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InstallPlan</name>

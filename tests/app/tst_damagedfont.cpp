@@ -5,6 +5,7 @@
 #include "context/fontcontext.h"
 #include "context/fonthealthservice.h"
 #include "facefixtures.h"
+#include "fontfiles/infopage.h"
 #include "formfixture.h"
 #include "lists/fontlistmodel.h"
 #include "lists/fontlistview.h"
@@ -16,6 +17,7 @@
 #include "views/charmappage.h"
 
 #include <QTabBar>
+#include <QTextEdit>
 #include <QtTest>
 
 namespace {
@@ -72,6 +74,12 @@ void TstDamagedFont::everyPageDrawsItAtTheLargestSize()
         QCoreApplication::processEvents();
         QVERIFY2(!form.grab().isNull(), qPrintable(tabs->tabText(page)));
     }
+    // The Info page says what is wrong in plain words.
+    form.PageControl1->setActivePage(TForm1::PageInfo);
+    const QString info = form.page<InfoPage>().RichEditInfo->toPlainText();
+    QVERIFY2(info.contains(overflowFile + QStringLiteral(" is damaged:")), qPrintable(info));
+    QVERIFY(info.contains(QStringLiteral("Glyph 68 cannot be drawn at 48 px and larger")));
+
     // The map's cells and the Characters page's glyph at sizes where the damaged "a" fails and
     // Qt still draws from its glyph cache (up to 64 px; larger glyphs it fills as outlines).
     form.resize(2800, 1400);
