@@ -9,7 +9,7 @@
 #include <algorithm>
 
 namespace {
-const QByteArray Header = QByteArrayLiteral("quillory font health 2");
+const QByteArray Header = QByteArrayLiteral("quillory font health 3");
 // Larger files are rebuilt unread: a sound file takes about 90 bytes a line.
 constexpr qint64 LargestFile = 16 * 1024 * 1024;
 

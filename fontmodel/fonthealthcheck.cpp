@@ -59,7 +59,10 @@ std::optional<FontHealth> FontHealthChecker::check(const QString &path,
     checkFaces(bytes, health, cancelled);
     if (cancelled && cancelled())
         return std::nullopt;
-    if (isSfnt(bytes) && ReadNameTable(path, {1}, NameTable::IndexLargestString).isEmpty())
+    // The naming-table reader reads single fonts only; a collection's faces were opened above.
+    const bool collection = bytes.startsWith(QByteArrayLiteral("ttcf"));
+    if (isSfnt(bytes) && !collection &&
+        ReadNameTable(path, {1}, NameTable::IndexLargestString).isEmpty())
         health.problems.append(HealthProblem{HealthProblem::NamesUnreadable});
     if (!m_sanitizer.isEmpty() && !runSanitizer(path, health, cancelled))
         return std::nullopt;

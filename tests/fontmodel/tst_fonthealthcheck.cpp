@@ -226,11 +226,11 @@ void TstFontHealthCheck::damagedCacheIsRebuilt_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("other version") << QByteArray("quillory font health 0\n");
-    QTest::newRow("cut line") << QByteArray("quillory font health 2\n1\t2\t/x.ttf\t0:144:0\t-\n"
+    QTest::newRow("cut line") << QByteArray("quillory font health 3\n1\t2\t/x.ttf\t0:144:0\t-\n"
                                             "3\t4\t/y.ttf\t0:1");
-    QTest::newRow("bad field") << QByteArray("quillory font health 2\n1\t2\t/x.ttf\t0:144:0\t-\n"
+    QTest::newRow("bad field") << QByteArray("quillory font health 3\n1\t2\t/x.ttf\t0:144:0\t-\n"
                                              "3\t4\t/y.ttf\t0:x:0\t-\n");
-    QTest::newRow("unknown problem") << QByteArray("quillory font health 2\n"
+    QTest::newRow("unknown problem") << QByteArray("quillory font health 3\n"
                                                    "1\t2\t/x.ttf\t0:144:0\t99:0:0:0:-\n");
     QTest::newRow("binary") << QByteArray(300, '\xff');
 }
@@ -248,7 +248,7 @@ void TstFontHealthCheck::damagedCacheIsRebuilt()
     QVERIFY(!cache.find("/x.ttf", {1, 2}));
     cache.beginPass();
     QCOMPARE(cache.save(), QString());
-    QCOMPARE(readFile(cacheFile), QByteArray("quillory font health 2\n"));
+    QCOMPARE(readFile(cacheFile), QByteArray("quillory font health 3\n"));
 }
 
 QUILLORY_TEST_GUILESS_MAIN(TstFontHealthCheck)
