@@ -100,6 +100,7 @@ void TForm1::FormCreate()
         context.fontIndexService().indexEveryFolderInTheBackground();
         // What the installed list's filters need, read on another thread as well.
         context.fontIndexService().collectFamilyTraitsInTheBackground();
+        context.fontHealth().checkInTheBackground();
     });
     // Settings: defaults, then the file. A file that cannot be read leaves the defaults; each
     // load has reported its own error, and the start goes on.

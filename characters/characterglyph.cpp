@@ -11,9 +11,15 @@ CharacterGlyph::CharacterGlyph(QWidget *parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void CharacterGlyph::setFace(const QFont &face)
+void CharacterGlyph::setFace(const FamilyFace &face)
 {
     m_face = face;
+    update();
+}
+
+void CharacterGlyph::setGuard(GuardedText::TextGuard guard)
+{
+    m_guard = std::move(guard);
     update();
 }
 
@@ -32,11 +38,15 @@ void CharacterGlyph::paintEvent(QPaintEvent *)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (!m_present)
         return;
-    QFont sized = m_face;
-    sized.setPixelSize(qMax(8, height() * 5 / 8));
+    QFont sized = m_face.font;
+    sized.setPixelSize(glyphPixels());
     const QRawFont face = QRawFont::fromFont(sized);
-    const QList<quint32> glyphs = face.glyphIndexesForString(QString::fromUcs4(&m_code, 1));
+    const QString text = QString::fromUcs4(&m_code, 1);
+    const QList<quint32> glyphs = face.glyphIndexesForString(text);
     if (!face.isValid() || glyphs.size() != 1 || glyphs.first() == 0)
+        return;
+    if (m_guard &&
+        m_guard(m_face.file, m_face.index, glyphPixels() * devicePixelRatioF(), text).isEmpty())
         return;
     QGlyphRun run;
     run.setRawFont(face);

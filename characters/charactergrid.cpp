@@ -45,6 +45,10 @@ public:
             const QList<quint32> glyphs = face.glyphIndexesForString(text);
             if (glyphs.size() != 1 || glyphs.first() == 0)
                 return;
+            if (!m_grid->mayDraw(text)) {
+                drawCode(painter, option, cell, code, chosen ? ink : dimmed(palette));
+                return;
+            }
             QGlyphRun run;
             run.setRawFont(face);
             run.setGlyphIndexes(glyphs);
@@ -58,16 +62,26 @@ public:
                 run);
             return;
         }
-        // The code point in the window's own font, greyed: no glyph of another font stands in.
+        drawCode(painter, option, cell, code, chosen ? ink : dimmed(palette));
+    }
+
+private:
+    static QColor dimmed(const QPalette &palette)
+    {
+        return palette.color(QPalette::Disabled, QPalette::Text);
+    }
+    // The code point in the window's own font, greyed: no glyph of another font stands in.
+    static void drawCode(QPainter *painter, const QStyleOptionViewItem &option, const QRect &cell,
+                         char32_t code, const QColor &color)
+    {
         QFont small = option.font;
         small.setPixelSize(10);
         painter->setFont(small);
-        painter->setPen(chosen ? ink : palette.color(QPalette::Disabled, QPalette::Text));
+        painter->setPen(color);
         painter->drawText(cell, Qt::AlignCenter,
                           QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'));
     }
 
-private:
     CharacterGrid *m_grid;
 };
 } // namespace
@@ -93,12 +107,27 @@ CharacterGrid::CharacterGrid(CharacterListModel *model, QWidget *parent)
     connect(this, &QAbstractItemView::doubleClicked, this, &CharacterGrid::copyRequested);
 }
 
-void CharacterGrid::setFace(const QFont &face)
+void CharacterGrid::setFace(const FamilyFace &face)
 {
-    QFont sized = face;
+    QFont sized = face.font;
     sized.setPixelSize(GlyphPixels);
     m_rawFace = QRawFont::fromFont(sized);
+    m_file = face.file;
+    m_index = face.index;
     viewport()->update();
+}
+
+void CharacterGrid::setGuard(GuardedText::TextGuard guard)
+{
+    m_guard = std::move(guard);
+    viewport()->update();
+}
+
+bool CharacterGrid::mayDraw(const QString &character) const
+{
+    return !m_guard ||
+           !m_guard(m_file, m_index, GlyphPixels * viewport()->devicePixelRatioF(), character)
+                .isEmpty();
 }
 
 int CharacterGrid::currentRow() const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "pageframe/guardedtext.h"
+#include "platform/familyface.h"
+
 #include <QListView>
 #include <QRawFont>
 
@@ -17,8 +20,12 @@ public:
 
     CharacterListModel *characters() const { return m_model; }
     // The face the cells draw in.
-    void setFace(const QFont &face);
+    void setFace(const FamilyFace &face);
     const QRawFont &rawFace() const { return m_rawFace; }
+    // A character the guard leaves out of the face at the cells' size is shown as one the face
+    // lacks.
+    void setGuard(GuardedText::TextGuard guard);
+    bool mayDraw(const QString &character) const;
     // The row of the current cell; -1 when there is none.
     int currentRow() const;
     void setCurrentRow(int row);
@@ -34,4 +41,7 @@ protected:
 private:
     CharacterListModel *m_model;
     QRawFont m_rawFace;
+    QString m_file;
+    int m_index = 0;
+    GuardedText::TextGuard m_guard;
 };

@@ -5,6 +5,7 @@
 #include "context/fontcontext.h"
 #include "context/programsettings.h"
 #include "fontmodel/characternameindex.h"
+#include "pageframe/guardedtext.h"
 #include "pageframe/toolbands.h"
 #include "platform/fonttable.h"
 
@@ -39,6 +40,7 @@ CharactersPage::CharactersPage(FontContext &context, ToolBands &bands, QObject *
             &QToolButton::clicked, this, &CharactersPage::ToolButtonNextFont6Click);
 
     m_view = new CharactersView;
+    m_view->setGuard(GuardedText::textGuard(m_context.fontHealth()));
     m_tabSheet->layout()->addWidget(m_view);
 
     // Ctrl+F searches on every page: where the window already takes the key, the page follows
@@ -95,7 +97,7 @@ void CharactersPage::showFamily()
     const QString &family = m_context.currentFontName();
     const ::Settings &settings = m_context.settings();
     m_view->setFamily(family,
-                    m_context.fontTable().face(family, settings.FontStyle, settings.FontSize));
+                      m_context.fontTable().face(family, settings.FontStyle, settings.FontSize));
 }
 
 void CharactersPage::buildNameIndex()

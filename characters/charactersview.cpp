@@ -123,13 +123,19 @@ QWidget *CharactersView::buildDetailPanel()
     return panel;
 }
 
+void CharactersView::setGuard(const GuardedText::TextGuard &guard)
+{
+    m_grid->setGuard(guard);
+    m_glyph->setGuard(guard);
+}
+
 void CharactersView::setFamily(const QString &family, const FamilyFace &face)
 {
     const bool sameFile = m_faceRead && face.file == m_face.file && face.index == m_face.index;
     m_family = family;
     m_face = face;
-    m_grid->setFace(face.font);
-    m_glyph->setFace(face.font);
+    m_grid->setFace(face);
+    m_glyph->setFace(face);
     if (sameFile)
         return;
     m_faceRead = true;
@@ -190,9 +196,9 @@ void CharactersView::showCharacters()
             present += m_characters.contains(code);
         m_model->setCharacters(std::move(found), &m_characters);
         m_searchNote->setText(!m_index ? tr("Reading the character names...")
-                            : present == 0
-                                ? tr("No character of this family matches.")
-                                : tr("Characters of this family that match: %1").arg(present));
+                              : present == 0
+                                  ? tr("No character of this family matches.")
+                                  : tr("Characters of this family that match: %1").arg(present));
     }
     int row = m_chosen ? m_model->rowOf(*m_chosen) : -1;
     if (row < 0 && !searching)
@@ -283,7 +289,7 @@ void CharactersView::showDetail()
     m_utf8Label->setText(shown ? UnicodeCharacter::utf8Text(code) : QString());
     m_categoryLabel->setText(shown ? UnicodeCharacter::categoryName(code) : QString());
     m_blockLabel->setText(shown ? UnicodeCharacter::blockName(UnicodeCharacter::block(code))
-                              : QString());
+                                : QString());
     m_typingLabel->setText(shown ? UnicodeCharacter::typingText(code) : QString());
     m_glyph->setAccessibleName(shown ? UnicodeCharacter::name(code) : QString());
     m_copyButton->setEnabled(shown);

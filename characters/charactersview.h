@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fontmodel/familycharacters.h"
+#include "pageframe/guardedtext.h"
 #include "platform/familyface.h"
 
 #include <QWidget>
@@ -32,6 +33,8 @@ public:
     // Shows the characters of `face`, the face of `family`; the file is read again only when
     // the face changed.
     void setFamily(const QString &family, const FamilyFace &face);
+    // Glyphs the guard leaves out are not handed to Qt (see CharacterGrid, CharacterGlyph).
+    void setGuard(const GuardedText::TextGuard &guard);
     const FamilyCharacters &familyCharacters() const { return m_characters; }
     // The names to search; until they come, a search finds code points and characters only.
     void setNameIndex(std::shared_ptr<const CharacterNameIndex> index);

@@ -1,5 +1,6 @@
 #include "context/fontcontext.h"
 
+#include "fontmodel/fonthealthcache.h"
 #include "fontmodel/readnametable.h"
 #include "fontmodel/tfontselectedcol.h"
 #include "platform/familynamecache.h"
@@ -19,7 +20,8 @@ FontContext::FontContext(const FormEnvironment &environment, QObject *parent)
       m_lists(std::make_unique<FamilyLists>(*m_fontTable)),
       m_fontIndex(std::make_unique<FontIndexService>(
           m_fontsFolder, [folder = m_fontsFolder] { return fontIndexFolders(folder); },
-          *m_fontTable))
+          *m_fontTable)),
+      m_health(std::make_unique<FontHealthService>(*m_fontTable, userFontHealthCacheFile()))
 {
     m_fontTable->keepFamilyNamesIn(userFamilyNameCacheFile());
     // The families first, while Qt may still be reading the fonts into its own database on
@@ -45,6 +47,10 @@ FontContext::FontContext(const FormEnvironment &environment, QObject *parent)
             &FontContext::currentListChanged);
     connect(m_fontIndex.get(), &FontIndexService::familyTraitsChanged, this,
             &FontContext::familyTraitsChanged);
+    connect(m_health.get(), &FontHealthService::healthChanged, this,
+            &FontContext::fontHealthChanged);
+    // The first rows drawn look their faces up in the last run's findings.
+    m_health->readCacheInTheBackground();
 }
 
 // The font index service, the last member, goes first: its jobs are cancelled, then waited
@@ -137,10 +143,13 @@ void FontContext::RefreshExecute()
     m_lastFontCount = count;
     emit fontsChanged();
     m_fontIndex->fontsChanged();
+    if (m_health->checkedFiles() > 0 || m_health->isChecking())
+        m_health->checkInTheBackground();
 }
 
 void FontContext::close()
 {
     m_closed = true;
     m_fontIndex->close();
+    m_health->close();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "context/familylists.h"
+#include "context/fonthealthservice.h"
 #include "context/fontindexservice.h"
 #include "context/formenvironment.h"
 #include "context/sampletexts.h"
@@ -29,6 +30,8 @@ public:
     FamilyLists &lists() const { return *m_lists; }
     StateStore &state() const { return *m_state; }
     FontIndexService &fontIndexService() const { return *m_fontIndex; }
+    // The installed files' health, and the guard of every view that draws a family.
+    FontHealthService &fontHealth() const { return *m_health; }
     // The installed families; the refresh runs once a second and after an uninstall.
     FontTable &fontTable() const { return *m_fontTable; }
 
@@ -94,6 +97,8 @@ signals:
     void currentListChanged();
     // New traits of the installed families are in familyTraits().
     void familyTraitsChanged();
+    // New health results: families may be marked damaged.
+    void fontHealthChanged();
 
 private:
     FormEnvironment m_env;
@@ -104,6 +109,7 @@ private:
     std::unique_ptr<SampleTexts> m_samples;
     std::unique_ptr<FamilyLists> m_lists;
     std::unique_ptr<FontIndexService> m_fontIndex;
+    std::unique_ptr<FontHealthService> m_health;
     int m_lastFontCount = 0;
     bool m_busy = false;
     bool m_closed = false;

@@ -9,6 +9,8 @@
 #include "fontmodel/fontfileformat.h"
 #include "fontmodel/fontfilenames.h"
 #include "fontmodel/installplan.h"
+#include "fontmodel/readnametable.h"
+#include "pageframe/guardedtext.h"
 #include "pageframe/statusbar.h"
 #include "platform/colorcontrast.h"
 #include "platform/colorvalue.h"
@@ -311,28 +313,39 @@ void BrowserPage::writeBrowserPreview(bool installed)
         FileFaceTextObject::install(RichEdit2->document());
     // The samples at each size, in `rawFace` when it is valid, otherwise in the face at `index`
     // of the file as the font table draws it (an installed Bold file in its own face, not in its
-    // family's regular one).
+    // family's regular one); either without the characters FreeType cannot render at the size.
     const auto addSamples = [&](const QRawFont &rawFace, const QString &family, int index) {
         for (const int size : {12, 18, 36, 60}) {
             const QString prefix = QString::number(size) + QStringLiteral("  ");
-            const int start = addLine(rawFace.isValid() ? prefix : prefix + m_context.testText());
+            const FamilyFace installedFace =
+                rawFace.isValid() ? FamilyFace()
+                                  : m_context.fontTable().fileFace(
+                                        family, BrowserPath, index, m_context.settings().FontStyle,
+                                        size);
+            const int start = addLine(
+                rawFace.isValid() ? prefix
+                                  : prefix + GuardedText::drawableText(m_context.fontHealth(),
+                                                                       installedFace,
+                                                                       *RichEdit2->viewport(),
+                                                                       m_context.testText()));
             format(start, start + 3, label);
             // The sample in the file's own family and the list's style; the fourth character
             // keeps the control's format.
             if (rawFace.isValid()) {
                 QRawFont sized = rawFace;
                 sized.setPixelSize(size * RichEdit2->logicalDpiY() / 72.0);
+                QFont sizedFont;
+                sizedFont.setPointSize(size);
+                const QString text = GuardedText::drawableText(
+                    m_context.fontHealth(), FamilyFace{BrowserPath, index, sizedFont},
+                    *RichEdit2->viewport(), m_context.testText());
                 cursor.insertText(QString(QChar::ObjectReplacementCharacter),
-                                  FileFaceTextObject::format(sized, m_context.testText(),
+                                  FileFaceTextObject::format(sized, text,
                                                              m_context.settings().FontStyle,
                                                              textColor));
             } else {
                 QTextCharFormat sample;
-                sample.setFont(
-                    m_context.fontTable()
-                        .fileFace(family, BrowserPath, index, m_context.settings().FontStyle, size)
-                        .font,
-                    QTextCharFormat::FontPropertiesAll);
+                sample.setFont(installedFace.font, QTextCharFormat::FontPropertiesAll);
                 sample.setForeground(textColor);
                 format(start + 4, cursor.position(), sample);
             }

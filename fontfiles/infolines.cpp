@@ -135,7 +135,7 @@ QList<int> familyFiles(const TFontCorrespondenceCol &index, const QString &famil
 }
 
 InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &family,
-                         const FaceLines &details)
+                         const FaceLines &details, const ProblemsOf &problemsOf)
 {
     LineWriter out;
     const QList<int> files = familyFiles(index, family);
@@ -158,6 +158,16 @@ InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &fam
     for (int i : files)
         out.plain(QStringLiteral("    - ") + fullPath(*index.Items(i)));
     out.plain();
+    for (int i : files) {
+        const QString path = fullPath(*index.Items(i));
+        const QStringList problems = problemsOf ? problemsOf(path) : QStringList();
+        if (problems.isEmpty())
+            continue;
+        out.black(Text::tr("%1 is damaged:").arg(path));
+        for (const QString &problem : problems)
+            out.plain(QStringLiteral("    - ") + problem);
+        out.plain();
+    }
 
     for (int i : files)
         writeFileBlock(out, *index.Items(i), details);

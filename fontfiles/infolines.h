@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -53,7 +54,10 @@ using FaceLines = std::function<InfoLines(const TFontCorrespondence &file)>;
 // The whole text of the Info page for a family: a summary of its files and a block per file with
 // the strings of the file's naming table. Files are named by their full paths, since a family's
 // files can lie in several folders. A family without files in the index gets the "not available"
-// text.
+// text. `details` gives the lines of a face's details; `problemsOf` gives, for a file's full
+// path, what the health check found wrong with it in plain words; the summary names each damaged
+// file with its problems.
+using ProblemsOf = std::function<QStringList(const QString &path)>;
 InfoLines buildInfoLines(const TFontCorrespondenceCol &index, const QString &family,
-                         const FaceLines &details = {});
+                         const FaceLines &details = {}, const ProblemsOf &problemsOf = {});
 } // namespace InfoText

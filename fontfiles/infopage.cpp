@@ -2,6 +2,7 @@
 
 #include "context/fontcontext.h"
 #include "fontfiles/infodetails.h"
+#include "context/fonthealthservice.h"
 #include "fontfiles/infolines.h"
 #include "fontmodel/tfontcorrespondence.h"
 #include "pageframe/toolbands.h"
@@ -79,6 +80,12 @@ InfoPage::InfoPage(FontContext &context, ToolBands &bands, QObject *parent)
     TabSheetInfo->layout()->addWidget(RichEditInfo);
     // A click on an address opens it; selecting text across one does not.
     RichEditInfo->viewport()->installEventFilter(this);
+    // The family shown turns out damaged while the health check runs: say so at once.
+    connect(&m_context, &FontContext::fontHealthChanged, this, [this] {
+        if (isActive() && !m_shownDamaged &&
+            m_context.fontHealth().isFamilyDamaged(m_context.currentFontName()))
+            showInfo();
+    });
 }
 
 bool InfoPage::eventFilter(QObject *watched, QEvent *event)
@@ -120,8 +127,17 @@ void InfoPage::showInfo()
     const auto faceLines = [this](const TFontCorrespondence &file) {
         return InfoDetails::lines(details(file.Folder() + file.FileName(), file.FaceIndex()));
     };
-    writeLines(RichEditInfo, InfoText::buildInfoLines(m_context.fontIndex(),
-                                                      m_context.currentFontName(), faceLines));
+    FontHealthService &health = m_context.fontHealth();
+    m_shownDamaged = health.isFamilyDamaged(m_context.currentFontName());
+    writeLines(RichEditInfo,
+               InfoText::buildInfoLines(m_context.fontIndex(), m_context.currentFontName(),
+                                        faceLines, [&health](const QString &path) {
+                                            QStringList texts;
+                                            if (const FontHealth *found = health.health(path))
+                                                for (const HealthProblem &problem : found->problems)
+                                                    texts.append(problem.text());
+                                            return texts;
+                                        }));
     RichEditInfo->setUpdatesEnabled(true);
     RichEditInfo->moveCursor(QTextCursor::Start);
     // The page takes the keyboard, so that the arrow and page keys scroll it at once.

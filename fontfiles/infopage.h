@@ -42,4 +42,6 @@ private:
 
     FontContext &m_context;
     QHash<QString, FaceDetails> m_details;
+    // The family shown was known to be damaged then.
+    bool m_shownDamaged = false;
 };

@@ -11,6 +11,8 @@ struct FamilyFilter
     bool variable = false;
     bool colour = false;
     bool boldAndItalic = false;
+    // A face of the family failed the health check.
+    bool damaged = false;
     // A fontconfig language ("ar", "zh-cn"); empty for any.
     QString language;
     // Characters some face of the family must have, each of them; spaces are not asked for.
@@ -19,7 +21,7 @@ struct FamilyFilter
     // True when the filter leaves out anything at all.
     bool isOn() const
     {
-        return monospaced || coversSample || variable || colour || boldAndItalic ||
+        return monospaced || coversSample || variable || colour || boldAndItalic || damaged ||
                !language.isEmpty() || hasCharacters(contains);
     }
     static bool hasCharacters(const QString &text)

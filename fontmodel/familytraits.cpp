@@ -139,7 +139,8 @@ FamilyTraits::~FamilyTraits()
 }
 
 QList<int> FamilyTraits::rowsMatching(const QStringList &families, const FamilyFilter &filter,
-                                      const QString &sampleText) const
+                                      const QString &sampleText,
+                                      const QSet<QString> &damagedFamilies) const
 {
     const std::vector<uint> sample =
         filter.coversSample ? codePoints(sampleText) : std::vector<uint>();
@@ -155,6 +156,8 @@ QList<int> FamilyTraits::rowsMatching(const QStringList &families, const FamilyF
     for (qsizetype row = 0; row < families.size(); ++row) {
         const QString &name = families.at(row);
         if (name == QLatin1String(DefaultFamily))
+            continue;
+        if (filter.damaged && !damagedFamilies.contains(name))
             continue;
         const auto known = m_rows.constFind(name);
         if (known != m_rows.constEnd() &&

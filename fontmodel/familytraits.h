@@ -4,6 +4,7 @@
 #include "platform/fonttable.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -39,9 +40,11 @@ public:
 
     // The rows of `families` (the list as it is now; a family the traits do not know fails
     // every filter) that `filter` keeps, in order; `sampleText` is the text of "covers the
-    // sample". The pseudo-family "Default" is never kept.
+    // sample" and `damagedFamilies` those "damaged" keeps. The pseudo-family "Default" is never
+    // kept.
     QList<int> rowsMatching(const QStringList &families, const FamilyFilter &filter,
-                            const QString &sampleText) const;
+                            const QString &sampleText,
+                            const QSet<QString> &damagedFamilies = {}) const;
 
 private:
     enum Flag : quint8 {

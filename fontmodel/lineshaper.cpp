@@ -162,6 +162,82 @@ QList<ShapedGlyph> LineShaper::glyphsOf(const Shaped &shaped)
     return glyphs;
 }
 
+namespace {
+[[nodiscard]] bool setSize(FT_Face ft, long size)
+{
+    if (FT_IS_SCALABLE(ft))
+        return FT_Set_Char_Size(ft, 0, size, 72, 72) == 0;
+    if (ft->num_fixed_sizes <= 0)
+        return false;
+    // A bitmap-only face draws at its strike nearest the size.
+    int best = 0;
+    for (int i = 1; i < ft->num_fixed_sizes; ++i)
+        if (std::abs(ft->available_sizes[i].y_ppem - size) <
+            std::abs(ft->available_sizes[best].y_ppem - size))
+            best = i;
+    return FT_Select_Size(ft, best) == 0;
+}
+} // namespace
+
+namespace {
+// Runs FreeType's rasteriser over the loaded outline, clipped to its own box as a render into a
+// bitmap would be, but writing no pixels: it fails where the render would.
+bool outlineRenders(FT_GlyphSlot slot)
+{
+    FT_Outline &outline = slot->outline;
+    FT_BBox box;
+    FT_Outline_Get_CBox(&outline, &box);
+    FT_Raster_Params params{};
+    params.source = &outline;
+    params.flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT | FT_RASTER_FLAG_CLIP;
+    params.gray_spans = [](int, int, const FT_Span *, void *) {};
+    params.clip_box = {box.xMin >> 6, box.yMin >> 6, (box.xMax + 63) >> 6, (box.yMax + 63) >> 6};
+    return FT_Outline_Render(slot->library, &outline, &params) == 0;
+}
+
+// Glyph verdicts a face keeps before it forgets them all at once.
+constexpr qsizetype KeptGlyphVerdicts = 1 << 16;
+} // namespace
+
+int LineShaper::undrawableGlyphs(const LineRequest &request)
+{
+    Shaped shaped;
+    if (!shape(request, shaped))
+        return -1;
+    ShapingFace &face = *shaped.face;
+    FT_Face ft = face.ftFace;
+    if (!FT_IS_SCALABLE(ft))
+        return 0; // bitmaps are not rasterised
+    if (face.rendersGlyph.size() > KeptGlyphVerdicts)
+        face.rendersGlyph.clear();
+    bool sized = false;
+    int undrawable = 0;
+    std::vector<quint32> tried;
+    for (const hb_glyph_info_t &info : shaped.infos) {
+        if (std::find(tried.cbegin(), tried.cend(), info.codepoint) != tried.cend())
+            continue;
+        tried.push_back(info.codepoint);
+        const quint64 key = quint64(shaped.size) << 32 | info.codepoint;
+        const auto known = face.rendersGlyph.constFind(key);
+        if (known != face.rendersGlyph.cend()) {
+            undrawable += *known ? 0 : 1;
+            continue;
+        }
+        if (!sized && !setSize(ft, shaped.size))
+            return -1;
+        sized = true;
+        // Unhinted: the hinter moves points by a pixel or two at most, and costs more than the
+        // rasteriser.
+        bool renders = true;
+        if (FT_Load_Glyph(ft, info.codepoint, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) == 0 &&
+            ft->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
+            renders = outlineRenders(ft->glyph);
+        face.rendersGlyph.insert(key, renders);
+        undrawable += renders ? 0 : 1;
+    }
+    return undrawable;
+}
+
 ShapedLine LineShaper::draw(const LineRequest &request)
 {
     ShapedLine line;
@@ -180,21 +256,8 @@ ShapedLine LineShaper::draw(const LineRequest &request)
         if (FT_Set_Var_Design_Coordinates(ft, FT_UInt(fixed.size()), fixed.data()) == 0)
             face.ftCoords = QList<float>(shaped.coords.cbegin(), shaped.coords.cend());
     }
-    if (FT_IS_SCALABLE(ft)) {
-        if (FT_Set_Char_Size(ft, 0, shaped.size, 72, 72) != 0)
-            return line;
-    } else if (ft->num_fixed_sizes > 0) {
-        // A bitmap-only face draws at its strike nearest the size.
-        int best = 0;
-        for (int i = 1; i < ft->num_fixed_sizes; ++i)
-            if (std::abs(ft->available_sizes[i].y_ppem - shaped.size) <
-                std::abs(ft->available_sizes[best].y_ppem - shaped.size))
-                best = i;
-        if (FT_Select_Size(ft, best) != 0)
-            return line;
-    } else {
+    if (!setSize(ft, shaped.size))
         return line;
-    }
 
     // The box: the face's ascent and descent over the advance, grown to every glyph's ink.
     hb_font_extents_t extents{};

@@ -67,6 +67,11 @@ public:
     // The line drawn; a null image when the face cannot be opened or the text draws nothing.
     ShapedLine draw(const LineRequest &request);
 
+    // How many of the glyphs the request's text shapes to FreeType cannot render at its size
+    // (each glyph tried once, nothing drawn); -1 when the face cannot be opened. The quick check
+    // of whether Qt may draw a line in a face.
+    int undrawableGlyphs(const LineRequest &request);
+
     ShapingFaceCache &cache() { return m_cache; }
 
 private:

@@ -52,6 +52,9 @@ struct ShapingFace
     // fontconfig's description of the face, made from the open FreeType face.
     _FcPattern *pattern = nullptr;
     QHash<int, FaceRendering> renderings; // by size in 1/64 pixel
+    // Whether FreeType renders a glyph at a size: by size in 1/64 pixel (high 32 bits) and
+    // glyph, so that each glyph is tried once at each size (see LineShaper::undrawableGlyphs()).
+    QHash<quint64, bool> rendersGlyph;
 
     // To notice a file changed on disk.
     qint64 fileSize = -1;

@@ -1,5 +1,7 @@
 #include "lists/fontlistmodel.h"
 
+#include "pageframe/toolicons.h"
+
 FontListModel::FontListModel(CaptionSource caption, TextSource sampleText, QObject *parent)
     : QAbstractTableModel(parent), m_caption(std::move(caption)),
       m_sampleText(std::move(sampleText))
@@ -47,12 +49,23 @@ QVariant FontListModel::data(const QModelIndex &index, int role) const
 {
     // A family's name, cut short in its column, shows whole in the tool tip.
     const bool nameTip = role == Qt::ToolTipRole && index.column() == 0;
-    if (!index.isValid() || (role != Qt::DisplayRole && role != FamilyRole && !nameTip))
+    const bool mark = (role == Qt::DecorationRole || role == Qt::AccessibleTextRole) &&
+                      index.column() == 0 && m_damaged;
+    if (!index.isValid() || (role != Qt::DisplayRole && role != FamilyRole && !nameTip && !mark))
         return {};
     // A row the family source no longer has stays empty.
     const std::optional<QString> caption = m_caption(index.row());
     if (!caption)
-        return QString();
+        return mark ? QVariant() : QVariant(QString());
+    if (mark) {
+        if (!m_damaged(*caption))
+            return {};
+        if (role == Qt::DecorationRole)
+            return themeIcon(QStringLiteral("dialog-warning"));
+        return tr("%1, damaged").arg(*caption);
+    }
+    if (nameTip && m_damaged && m_damaged(*caption))
+        return tr("%1 (damaged)").arg(*caption);
     return index.column() == 0 || role == FamilyRole ? *caption : m_sampleText(*caption);
 }
 

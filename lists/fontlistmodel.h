@@ -19,7 +19,11 @@ public:
     // The sample a family's row draws.
     using TextSource = std::function<QString(const QString &family)>;
 
+    // Whether a family has a damaged face: its row is marked.
+    using DamageSource = std::function<bool(const QString &family)>;
+
     FontListModel(CaptionSource caption, TextSource sampleText, QObject *parent = nullptr);
+    void setDamageSource(DamageSource damaged) { m_damaged = std::move(damaged); }
 
     // Sets the number of rows; rows are added or taken away at the end, so the selection of
     // the remaining rows stays.
@@ -38,5 +42,6 @@ public:
 private:
     CaptionSource m_caption;
     TextSource m_sampleText;
+    DamageSource m_damaged;
     int m_rows = 0;
 };

@@ -50,8 +50,8 @@ void FontListPage::buildList(const QString &listName, const QString &statusName,
             });
     m_list->setItemDelegate(new SampleCellDelegate(
         [this](const QString &family) {
-            return m_context.fontTable().sampleFont(family, m_context.settings().FontStyle,
-                                                    m_context.settings().FontSize);
+            return m_context.fontTable().face(family, m_context.settings().FontStyle,
+                                              m_context.settings().FontSize);
         },
         [this] {
             const ::Settings &settings = m_context.settings();
@@ -59,7 +59,14 @@ void FontListPage::buildList(const QString &listName, const QString &statusName,
                                                   colorFromValue(settings.BackgroundColor),
                                                   settings.TextAlignment};
         },
-        m_list));
+        m_context.fontHealth(), m_list));
+    m_model->setDamageSource(
+        [this](const QString &family) { return m_context.fontHealth().isFamilyDamaged(family); });
+    // A family found damaged is marked at once.
+    connect(&m_context, &FontContext::fontHealthChanged, this, [this] {
+        m_model->refreshAll();
+        m_list->viewport()->update();
+    });
     m_status = new StatusBar(
         statusName, {{80, Qt::AlignHCenter}, {50, Qt::AlignHCenter}, {150, Qt::AlignLeft}});
     m_sheet->layout()->addWidget(m_list);

@@ -1,6 +1,7 @@
 #include "lists/installedfilter.h"
 
 #include "context/fontcontext.h"
+#include "context/fonthealthservice.h"
 #include "fontmodel/familytraits.h"
 #include "pageframe/toolbands.h"
 #include "pageframe/toolicons.h"
@@ -53,6 +54,8 @@ InstalledFilter::InstalledFilter(FontContext &context, ToolBands &bands, QToolBa
         addFilterItem(QStringLiteral("FilterColour"), tr("Colour"), &FamilyFilter::colour);
     m_boldItalicItem = addFilterItem(QStringLiteral("FilterBoldItalic"), tr("With bold and italic"),
                                      &FamilyFilter::boldAndItalic);
+    m_damagedItem =
+        addFilterItem(QStringLiteral("FilterDamaged"), tr("Damaged"), &FamilyFilter::damaged);
     m_languageMenu = m_filterMenu->addMenu(tr("Language"));
     m_languageMenu->setObjectName(QStringLiteral("MenuLanguage"));
     m_languageMenu->setEnabled(false);
@@ -98,6 +101,11 @@ InstalledFilter::InstalledFilter(FontContext &context, ToolBands &bands, QToolBa
         if (m_filter.coversSample)
             apply();
     });
+    // The health check's results come in batches while the list is shown.
+    connect(&m_context, &FontContext::fontHealthChanged, this, [this] {
+        if (m_filter.damaged)
+            apply();
+    });
     showState();
 }
 
@@ -119,12 +127,17 @@ QAction *InstalledFilter::addFilterItem(const QString &name, const QString &capt
 void InstalledFilter::traitsArrived()
 {
     m_notReadyItem->setVisible(false);
-    for (QAction *item :
-         {m_monospacedItem, m_coversSampleItem, m_variableItem, m_colourItem, m_boldItalicItem})
+    for (QAction *item : filterItems())
         item->setEnabled(true);
     m_containsEdit->setEnabled(true);
     fillLanguageMenu();
     apply();
+}
+
+QList<QAction *> InstalledFilter::filterItems() const
+{
+    return {m_monospacedItem, m_coversSampleItem, m_variableItem,
+            m_colourItem,     m_boldItalicItem,   m_damagedItem};
 }
 
 void InstalledFilter::fillLanguageMenu()
@@ -163,8 +176,7 @@ void InstalledFilter::ClearFilterClick()
     if (!m_filter.isOn() && m_filter.contains.isEmpty())
         return;
     m_filter = FamilyFilter();
-    for (QAction *item :
-         {m_monospacedItem, m_coversSampleItem, m_variableItem, m_colourItem, m_boldItalicItem}) {
+    for (QAction *item : filterItems()) {
         const QSignalBlocker block(item);
         item->setChecked(false);
     }
@@ -184,7 +196,8 @@ void InstalledFilter::apply()
     const std::shared_ptr<const FamilyTraits> &traits = m_context.fontIndexService().familyTraits();
     if (m_filter.isOn() && traits)
         m_context.lists().setInstalledFilterRows(
-            traits->rowsMatching(m_context.fontTable().families(), m_filter, m_context.testText()));
+            traits->rowsMatching(m_context.fontTable().families(), m_filter, m_context.testText(),
+                                 m_context.fontHealth().damagedFamilies()));
     else
         m_context.lists().setInstalledFilterRows(std::nullopt);
     showState();
@@ -196,6 +209,6 @@ void InstalledFilter::showState()
     const bool on = m_context.lists().isInstalledListFiltered();
     m_filterButton->setChecked(on);
     m_filterButton->setToolTip(on ? tr("Filter (on): only the families that fit are shown")
-                                    : tr("Show only the families that fit"));
+                                  : tr("Show only the families that fit"));
     m_clearItem->setEnabled(on);
 }

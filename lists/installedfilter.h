@@ -41,6 +41,7 @@ public:
     QAction *variableItem() const { return m_variableItem; }
     QAction *colourItem() const { return m_colourItem; }
     QAction *boldItalicItem() const { return m_boldItalicItem; }
+    QAction *damagedItem() const { return m_damagedItem; }
     QAction *clearItem() const { return m_clearItem; }
     QLabel *containsLabel() const { return m_containsLabel; }
     QLineEdit *containsEdit() const { return m_containsEdit; }
@@ -55,6 +56,7 @@ private:
     void fillLanguageMenu();
     void languageChosen(QAction *item);
     void showState();
+    QList<QAction *> filterItems() const;
 
     FontContext &m_context;
     FamilyFilter m_filter;
@@ -68,6 +70,7 @@ private:
     QAction *m_variableItem = nullptr;
     QAction *m_colourItem = nullptr;
     QAction *m_boldItalicItem = nullptr;
+    QAction *m_damagedItem = nullptr;
     QAction *m_clearItem = nullptr;
     QLabel *m_containsLabel = nullptr;
     QLineEdit *m_containsEdit = nullptr;

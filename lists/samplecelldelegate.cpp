@@ -1,12 +1,14 @@
 #include "lists/samplecelldelegate.h"
 
 #include "lists/fontlistmodel.h"
+#include "pageframe/guardedtext.h"
 
 #include <QPainter>
 
-SampleCellDelegate::SampleCellDelegate(FontSource font, AppearanceSource appearance,
-                                       QObject *parent)
-    : QStyledItemDelegate(parent), m_font(std::move(font)), m_appearance(std::move(appearance))
+SampleCellDelegate::SampleCellDelegate(FaceSource face, AppearanceSource appearance,
+                                       FontHealthService &health, QObject *parent)
+    : QStyledItemDelegate(parent), m_face(std::move(face)), m_health(health),
+      m_appearance(std::move(appearance))
 {
 }
 
@@ -23,7 +25,7 @@ void SampleCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty())
         return;
-    const QFont font = sampleFont(index);
+    const FamilyFace face = m_face(index.data(FontListModel::FamilyRole).toString());
     Qt::Alignment horizontal = Qt::AlignLeft;
     if (look.alignment == 1)
         horizontal = Qt::AlignRight;
@@ -34,16 +36,15 @@ void SampleCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const int direction =
         text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
     painter->save();
-    painter->setFont(font);
     painter->setPen(look.text);
     painter->setClipRect(option.rect);
-    painter->drawText(
-        option.rect.adjusted(2, 0, -2, 0),
+    GuardedText::draw(
+        *painter, m_health, face, option.rect.adjusted(2, 0, -2, 0),
         horizontal | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine | direction, text);
     painter->restore();
 }
 
 QFont SampleCellDelegate::sampleFont(const QModelIndex &index) const
 {
-    return m_font(index.data(FontListModel::FamilyRole).toString());
+    return m_face(index.data(FontListModel::FamilyRole).toString()).font;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/familyface.h"
+
 #include <QStyledItemDelegate>
 
 #include <functional>
+
+class FontHealthService;
 
 // Draws the sample cell of a font list in the row's own family with the sample style, size and
 // colours; the family column is drawn as usual, in the list's own font.
@@ -16,10 +20,12 @@ public:
         QColor background;
         int alignment; // 0 left, 1 right, 2 centre, as stored in the settings
     };
-    using FontSource = std::function<QFont(const QString &family)>;
+    using FaceSource = std::function<FamilyFace(const QString &family)>;
     using AppearanceSource = std::function<Appearance()>;
 
-    SampleCellDelegate(FontSource font, AppearanceSource appearance, QObject *parent = nullptr);
+    // `health` decides for each face and size whether Qt draws it (see GuardedText).
+    SampleCellDelegate(FaceSource face, AppearanceSource appearance, FontHealthService &health,
+                       QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
@@ -27,6 +33,7 @@ public:
     QFont sampleFont(const QModelIndex &index) const;
 
 private:
-    FontSource m_font;
+    FaceSource m_face;
+    FontHealthService &m_health;
     AppearanceSource m_appearance;
 };

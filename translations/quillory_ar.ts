@@ -886,6 +886,13 @@
     </message>
 </context>
 <context>
+    <name>FontHealthChecker</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+</context>
+<context>
     <name>FontInstaller</name>
     <message>
         <source>Cannot remove &quot;%1&quot;: %2</source>
@@ -951,6 +958,14 @@
     <message>
         <source>Text</source>
         <translation>النص</translation>
+    </message>
+    <message>
+        <source>%1, damaged</source>
+        <translation>%1، تالف</translation>
+    </message>
+    <message>
+        <source>%1 (damaged)</source>
+        <translation>%1 (تالف)</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1040,61 @@
     <message>
         <source>Cannot change &quot;%1&quot;: cancelled while another program was changing it</source>
         <translation>تعذّر تغيير &quot;%1&quot;: أُلغي التغيير بينما كان برنامج آخر يغيّره</translation>
+    </message>
+</context>
+<context>
+    <name>HealthProblem</name>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>لا يمكن قراءة الملف: %1</translation>
+    </message>
+    <message>
+        <source>The file is not a font</source>
+        <translation>الملف ليس خطًا</translation>
+    </message>
+    <message>
+        <source>The table directory runs past the end of the file</source>
+        <translation>يمتد دليل الجداول إلى ما بعد نهاية الملف</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; runs past the end of the file</source>
+        <translation>يمتد الجدول &quot;%1&quot; إلى ما بعد نهاية الملف</translation>
+    </message>
+    <message>
+        <source>The tables &quot;%1&quot; and &quot;%2&quot; overlap</source>
+        <translation>يتداخل الجدولان &quot;%1&quot; و&quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The required table &quot;%1&quot; is missing</source>
+        <translation>الجدول المطلوب &quot;%1&quot; مفقود</translation>
+    </message>
+    <message>
+        <source>The face cannot be opened</source>
+        <translation>لا يمكن فتح الوجه</translation>
+    </message>
+    <message>
+        <source>Glyph %1 cannot be loaded</source>
+        <translation>لا يمكن تحميل الحرف الرسومي %1</translation>
+    </message>
+    <message>
+        <source>Glyph %1 cannot be drawn at %2 px and larger</source>
+        <translation>لا يمكن رسم الحرف الرسومي %1 بحجم %2 بكسل فأكبر</translation>
+    </message>
+    <message>
+        <source>The character map names glyph %1, but the font has only %2 glyphs</source>
+        <translation>تشير خريطة المحارف إلى الحرف الرسومي %1، لكن الخط لا يحوي إلا %2 حرفًا رسوميًا</translation>
+    </message>
+    <message>
+        <source>The naming table cannot be read</source>
+        <translation>لا يمكن قراءة جدول الأسماء</translation>
+    </message>
+    <message>
+        <source>The font sanitizer rejects the file: %1</source>
+        <translation>يرفض مدقق الخطوط الملف: %1</translation>
+    </message>
+    <message>
+        <source>Face %1: %2</source>
+        <translation>الوجه %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1491,10 @@ Conveniently for viewing and printing.</source>
         <translation>الملفات:</translation>
     </message>
     <message>
+        <source>%1 is damaged:</source>
+        <translation>%1 تالف:</translation>
+    </message>
+    <message>
         <source>Face %1 of the collection</source>
         <translation>الوجه %1 من المجموعة</translation>
     </message>
@@ -1501,6 +1575,10 @@ Conveniently for viewing and printing.</source>
     <message>
         <source>Filter (on): only the families that fit are shown</source>
         <translation>التصفية (مفعّلة): تظهر العائلات المطابقة فقط</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>تالفة</translation>
     </message>
 </context>
 <context>

@@ -886,6 +886,13 @@
     </message>
 </context>
 <context>
+    <name>FontHealthChecker</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
     <name>FontInstaller</name>
     <message>
         <source>Cannot remove &quot;%1&quot;: %2</source>
@@ -943,6 +950,14 @@
     <message>
         <source>Text</source>
         <translation>Text</translation>
+    </message>
+    <message>
+        <source>%1, damaged</source>
+        <translation>%1, beschädigt</translation>
+    </message>
+    <message>
+        <source>%1 (damaged)</source>
+        <translation>%1 (beschädigt)</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1032,61 @@
     <message>
         <source>Cannot change &quot;%1&quot;: cancelled while another program was changing it</source>
         <translation>„%1“ kann nicht geändert werden: Abgebrochen, während ein anderes Programm die Datei änderte</translation>
+    </message>
+</context>
+<context>
+    <name>HealthProblem</name>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The file is not a font</source>
+        <translation>Die Datei ist keine Schrift</translation>
+    </message>
+    <message>
+        <source>The table directory runs past the end of the file</source>
+        <translation>Das Tabellenverzeichnis reicht über das Ende der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; runs past the end of the file</source>
+        <translation>Die Tabelle „%1“ reicht über das Ende der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>The tables &quot;%1&quot; and &quot;%2&quot; overlap</source>
+        <translation>Die Tabellen „%1“ und „%2“ überlappen sich</translation>
+    </message>
+    <message>
+        <source>The required table &quot;%1&quot; is missing</source>
+        <translation>Die nötige Tabelle „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>The face cannot be opened</source>
+        <translation>Der Schnitt kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Glyph %1 cannot be loaded</source>
+        <translation>Glyphe %1 kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Glyph %1 cannot be drawn at %2 px and larger</source>
+        <translation>Glyphe %1 kann ab %2 px nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>The character map names glyph %1, but the font has only %2 glyphs</source>
+        <translation>Die Zeichentabelle nennt Glyphe %1, die Schrift hat aber nur %2 Glyphen</translation>
+    </message>
+    <message>
+        <source>The naming table cannot be read</source>
+        <translation>Die Namenstabelle kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The font sanitizer rejects the file: %1</source>
+        <translation>Die Schriftprüfung weist die Datei zurück: %1</translation>
+    </message>
+    <message>
+        <source>Face %1: %2</source>
+        <translation>Schnitt %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1483,10 @@ Praktisch zum Ansehen und Drucken.</translation>
         <translation>Dateien:</translation>
     </message>
     <message>
+        <source>%1 is damaged:</source>
+        <translation>%1 ist beschädigt:</translation>
+    </message>
+    <message>
         <source>Face %1 of the collection</source>
         <translation>Schnitt %1 der Sammlung</translation>
     </message>
@@ -1493,6 +1567,10 @@ Praktisch zum Ansehen und Drucken.</translation>
     <message>
         <source>Filter (on): only the families that fit are shown</source>
         <translation>Filter (an): Nur die passenden Familien werden gezeigt</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Beschädigt</translation>
     </message>
 </context>
 <context>

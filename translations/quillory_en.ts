@@ -886,6 +886,13 @@
     </message>
 </context>
 <context>
+    <name>FontHealthChecker</name>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FontInstaller</name>
     <message>
         <source>Cannot remove &quot;%1&quot;: %2</source>
@@ -942,6 +949,14 @@
     </message>
     <message>
         <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (damaged)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1016,6 +1031,61 @@
     </message>
     <message>
         <source>Cannot change &quot;%1&quot;: cancelled while another program was changing it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HealthProblem</name>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table directory runs past the end of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; runs past the end of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tables &quot;%1&quot; and &quot;%2&quot; overlap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The required table &quot;%1&quot; is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The face cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glyph %1 cannot be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glyph %1 cannot be drawn at %2 px and larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The character map names glyph %1, but the font has only %2 glyphs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The naming table cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font sanitizer rejects the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1412,6 +1482,10 @@ Conveniently for viewing and printing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 is damaged:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Face %1 of the collection</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1491,6 +1565,10 @@ Conveniently for viewing and printing.</source>
     </message>
     <message>
         <source>Filter (on): only the families that fit are shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damaged</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

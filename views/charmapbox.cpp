@@ -25,6 +25,21 @@ void CharMapBox::setFamily(const QString &family, const QFont &face, const QFont
     m_family = family;
     m_state.face = face;
     m_state.regularFace = regularFace;
+    m_state.faceFile.clear();
+    m_state.regularFile.clear();
+    repaintMap();
+}
+
+void CharMapBox::setFamily(const QString &family, const FamilyFace &face,
+                           const FamilyFace &regularFace)
+{
+    m_family = family;
+    m_state.face = face.font;
+    m_state.faceFile = face.file;
+    m_state.faceIndex = face.index;
+    m_state.regularFace = regularFace.font;
+    m_state.regularFile = regularFace.file;
+    m_state.regularIndex = regularFace.index;
     repaintMap();
 }
 

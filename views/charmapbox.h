@@ -19,6 +19,8 @@ public:
     // The family's face with the style, and with no style at all; their point sizes do not
     // matter.
     void setFamily(const QString &family, const QFont &face, const QFont &regularFace);
+    // The same with the faces' files, which the painter's guard asks about.
+    void setFamily(const QString &family, const FamilyFace &face, const FamilyFace &regularFace);
     const QString &family() const { return m_family; }
     void setFontStyle(quint8 style);
     // Colours are 0x00BBGGRR values.

@@ -2,6 +2,7 @@
 
 #include "context/fontcontext.h"
 #include "pageframe/charactercopy.h"
+#include "pageframe/guardedtext.h"
 #include "pageframe/statusbar.h"
 #include "pageframe/toolbands.h"
 #include "platform/codepage1252.h"
@@ -59,6 +60,7 @@ CharMapPage::CharMapPage(FontContext &context, ToolBands &bands, QObject *parent
             &QToolButton::clicked, this, &CharMapPage::ToolButtonNextFont2Click);
 
     PaintBox1 = new CharMapBox;
+    PaintBox1->mapPainter().setGuard(GuardedText::textGuard(m_context.fontHealth()));
     PaintBox1->setAccessibleName(tr("Character map"));
     // The key panel holds the longest key text in the window's own font.
     const int keyWidth = qMax(
@@ -113,9 +115,9 @@ void CharMapPage::showMap()
     // the table already holds.
     const ::Settings &settings = m_context.settings();
     const QString &family = m_context.currentFontName();
-    PaintBox1->setFamily(
-        family, m_context.fontTable().sampleFont(family, settings.FontStyle, settings.FontSize),
-        m_context.fontTable().sampleFont(family, 0, settings.FontSize));
+    PaintBox1->setFamily(family,
+                         m_context.fontTable().face(family, settings.FontStyle, settings.FontSize),
+                         m_context.fontTable().face(family, 0, settings.FontSize));
     PaintBox1->setFontStyle(settings.FontStyle);
     PaintBox1->setColors(settings.TextColor, settings.BackgroundColor);
 }

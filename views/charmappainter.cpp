@@ -42,6 +42,12 @@ int styleKey(int code, quint8 style)
 {
     return code | (style << 8);
 }
+
+// The raw font's size on the device, in device pixels.
+double devicePixels(const QRawFont &font, const QPaintDevice &device)
+{
+    return font.pixelSize() * device.devicePixelRatioF();
+}
 } // namespace
 
 // Everything a paint measures, for one face, style, box size and resolution.
@@ -80,18 +86,23 @@ struct CharMapPainter::Layout
     }
 
     const Preview &previewOf(const CharMapState &state, quint8 code, quint8 style,
-                             const QPaintDevice &device)
+                             const QPaintDevice &device, const GuardedText::TextGuard &guard)
     {
         auto it = previews.find(styleKey(code, style));
         if (it == previews.end()) {
             Preview preview;
             const QString text = stringFromCodePage1252(code);
             // The face with the style: the regular face unless the style is the map's.
-            const QFont &font = style == state.FontStyle ? state.face : state.regularFace;
+            const bool styled = style == state.FontStyle;
+            const QFont &font = styled ? state.face : state.regularFace;
             preview.size = CharMapFontSizes::previewSize(font, text, state.size.height(), device);
             const QRawFont raw = CharMapFontSizes::rawFont(font, preview.size, device);
             preview.height = GlyphText::lineHeight(raw);
-            preview.text = GlyphText(raw, text, style & FontStyleBits::Underline,
+            const QString drawn = guard ? guard(styled ? state.faceFile : state.regularFile,
+                                                styled ? state.faceIndex : state.regularIndex,
+                                                devicePixels(raw, device), text)
+                                        : text;
+            preview.text = GlyphText(raw, drawn, style & FontStyleBits::Underline,
                                      style & FontStyleBits::StrikeOut);
             it = previews.insert(styleKey(code, style), preview);
         }
@@ -126,9 +137,18 @@ CharMapPainter::Layout &CharMapPainter::layoutFor(const QPaintDevice &device,
     layout->glyphSize = CharMapFontSizes::glyphSize(state.regularFace, state.size, device);
     const QRawFont glyphFont = CharMapFontSizes::rawFont(state.face, layout->glyphSize, device);
     layout->glyphHeight = GlyphText::lineHeight(glyphFont);
+    QString codes;
+    for (int i = 0; i < CellCount; ++i)
+        codes += stringFromCodePage1252(quint8(CharMapGeometry::FirstCode + i));
+    const double glyphPixels = devicePixels(glyphFont, device);
+    // A sound face keeps every cell at one check; a damaged one is asked cell by cell.
+    const bool allDrawn =
+        !m_guard || m_guard(state.faceFile, state.faceIndex, glyphPixels, codes) == codes;
     for (int i = 0; i < CellCount; ++i) {
+        const QString text = stringFromCodePage1252(quint8(CharMapGeometry::FirstCode + i));
         layout->glyphs[i] = GlyphText(
-            glyphFont, stringFromCodePage1252(quint8(CharMapGeometry::FirstCode + i)),
+            glyphFont,
+            allDrawn ? text : m_guard(state.faceFile, state.faceIndex, glyphPixels, text),
             state.FontStyle & FontStyleBits::Underline, state.FontStyle & FontStyleBits::StrikeOut);
     }
     m_cache->layouts.insert(key, layout);
@@ -143,7 +163,7 @@ CharMapPainter::FontSizes CharMapPainter::fontSizes(const QPaintDevice &device,
     if (state.SelectedChar != -1) {
         const quint8 style = state.CharNumbering != 0 ? 0 : state.FontStyle;
         sizes.preview =
-            layout.previewOf(state, quint8(state.SelectedChar & 0xFF), style, device).size;
+            layout.previewOf(state, quint8(state.SelectedChar & 0xFF), style, device, m_guard).size;
     }
     return sizes;
 }
@@ -158,7 +178,8 @@ QList<QGlyphRun> CharMapPainter::familyGlyphRuns(const QPaintDevice &device,
     if (state.SelectedChar != -1) {
         const quint8 style = state.CharNumbering != 0 ? 0 : state.FontStyle;
         runs.append(
-            layout.previewOf(state, quint8(state.SelectedChar & 0xFF), style, device).text.run());
+            layout.previewOf(state, quint8(state.SelectedChar & 0xFF), style, device, m_guard)
+                .text.run());
     }
     return runs;
 }
@@ -241,7 +262,7 @@ void CharMapPainter::paint(QPainter &painter, const CharMapState &state)
         // The preview keeps the style the steps before left: regular once labels were set up.
         const quint8 style = state.CharNumbering != 0 ? 0 : state.FontStyle;
         const Layout::Preview &preview =
-            layout.previewOf(state, quint8(selected & 0xFF), style, device);
+            layout.previewOf(state, quint8(selected & 0xFF), style, device, m_guard);
         painter.setPen(textColor);
         preview.text.draw(painter,
                           geometry.previewPosition(QSizeF(preview.text.width(), preview.height)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pageframe/guardedtext.h"
 #include "views/charmapstate.h"
 
 #include <QGlyphRun>
@@ -23,6 +24,8 @@ public:
     CharMapPainter &operator=(const CharMapPainter &) = delete;
 
     void paint(QPainter &painter, const CharMapState &state);
+    // The glyphs the guard leaves out of a face at a size are not drawn (a cell stays empty).
+    void setGuard(GuardedText::TextGuard guard) { m_guard = std::move(guard); }
 
     // The point sizes a paint of the state on the device uses.
     struct FontSizes
@@ -42,4 +45,5 @@ private:
     Layout &layoutFor(const QPaintDevice &device, const CharMapState &state);
 
     std::unique_ptr<Cache> m_cache;
+    GuardedText::TextGuard m_guard;
 };

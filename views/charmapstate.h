@@ -16,6 +16,12 @@ struct CharMapState
     // them; their point sizes do not matter.
     QFont face;
     QFont regularFace;
+    // Their files and indexes there (empty for a family without a face of its own), for the
+    // guard against glyphs that cannot be drawn.
+    QString faceFile;
+    int faceIndex = 0;
+    QString regularFile;
+    int regularIndex = 0;
     quint8 FontStyle = 0;
     quint32 TextColor = 0x00950C00;
     quint32 BackgroundColor = 0x00FFFFFF;

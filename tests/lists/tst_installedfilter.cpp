@@ -1,4 +1,6 @@
 #include "app/mainmenu.h"
+#include "context/fonthealthservice.h"
+#include "facefixtures.h"
 #include "fontmodel/familytraits.h"
 #include "formfixture.h"
 #include "lists/htmlexport.h"
@@ -15,6 +17,9 @@
 
 namespace {
 const QString truetype = QStringLiteral("/usr/share/fonts/truetype/");
+// A font FreeType cannot render from about 36 points (see overflowingFace()), written before
+// the application exists, outside the font folder until a test installs it.
+QString overflowFile;
 
 // Besides the usual fonts: an Arabic-only family, a family of musical symbols only, a variable
 // family with italic instances, a family with a bold and an italic face, and a colour family. The
@@ -87,6 +92,7 @@ private slots:
     void exportAndQuickSearchGoThroughTheRowsShown();
     void aFontInstalledMeanwhileIsFiltered();
     void listMenuOffersTheFilters();
+    void damagedKeepsWhatTheHealthCheckMarks();
 };
 
 void TstInstalledFilter::filtersWaitForTheTraits()
@@ -386,9 +392,46 @@ void TstInstalledFilter::listMenuOffersTheFilters()
     QCOMPARE(form.page<SelectedPage>().ListViewSel1->model()->rowCount(), 1);
 }
 
+void TstInstalledFilter::damagedKeepsWhatTheHealthCheckMarks()
+{
+    TForm1 &form = startReady(f);
+    FontHealthService &health = form.context().fontHealth();
+    InstalledFilter &filter = filterOf(form);
+    QVERIFY(filter.damagedItem()->isEnabled());
+    QCOMPARE(filter.damagedItem()->text(), QStringLiteral("Damaged"));
+    // Nothing damaged among the usual fonts (a colour emoji font of bitmaps among them): the
+    // filter keeps no family.
+    QTRY_VERIFY_WITH_TIMEOUT(!health.isChecking() && health.checkedFiles() > 0, 20000);
+    filter.damagedItem()->trigger();
+    QVERIFY(filter.isOn());
+    QCOMPARE(shownRows(form), QStringList());
+
+    // A damaged font installed meanwhile comes into the filter when its check is in.
+    QTest::qWait(20); // the folder's time must differ from the one the table saw
+    const QString file = TestEnvironment::instance()->installFont(overflowFile, "overflow.ttf");
+    form.RefreshExecute();
+    QTRY_VERIFY_WITH_TIMEOUT(health.isFamilyDamaged(QStringLiteral("Fixture Overflow")), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownRows(form), QStringList{"Fixture Overflow"}, 10000);
+    // With another filter: both must hold.
+    filter.monospacedItem()->trigger();
+    QCOMPARE(shownRows(form), QStringList());
+    filter.ClearFilterClick();
+    QVERIFY(!filter.damagedItem()->isChecked());
+    QCOMPARE(shownRows(form), form.context().fontTable().families());
+    QVERIFY(QFile::remove(file));
+    QTest::qWait(20);
+    form.RefreshExecute();
+}
+
 int main(int argc, char **argv)
 {
     TestEnvironment environment(fixtureFonts());
+    overflowFile = environment.root() + QStringLiteral("/fixture-overflow.ttf");
+    if (!SfntBuilder::write(
+            overflowFile,
+            FaceFixtures::overflowingFace(truetype + "dejavu/DejaVuSans.ttf", "Fixture Overflow")
+                .build()))
+        qFatal("cannot write the damaged font");
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TstInstalledFilter test;

@@ -41,4 +41,10 @@ struct ExpectedFace
 // "DejaVu Sans" itself (Book and Bold) is expected from the files the folder already holds.
 QList<ExpectedFace> writeFixtureFamilies(const QString &folder);
 
+// DejaVu Sans (the file `dejaVuSans`) under the name `family`, without layout features, whose
+// "a" is an outline of long, nearly level edges 15 em wide: FreeType's rasteriser overflows on
+// it from about 36 points, as it does on some damaged fonts. Build it before the application
+// exists, so that FreeType rather than Qt finds the glyph.
+SfntBuilder overflowingFace(const QString &dejaVuSans, const QString &family);
+
 } // namespace FaceFixtures

@@ -20,9 +20,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 namespace {
 // Debian's fonts-inter-variable and fonts-dejavu-core.
 const QString Inter = QStringLiteral("/usr/share/fonts/truetype/inter-vf/Inter.var.ttf");
@@ -63,82 +60,6 @@ QList<DamagedFace> damagedFaces()
     };
 }
 
-quint16 u16At(const QByteArray &data, qsizetype at)
-{
-    return quint16(quint8(data[at]) << 8 | quint8(data[at + 1]));
-}
-
-void putU16(QByteArray &out, qint32 value)
-{
-    out.append(char((value >> 8) & 0xff)).append(char(value & 0xff));
-}
-
-void putU32(QByteArray &out, quint32 value)
-{
-    putU16(out, qint32(value >> 16));
-    putU16(out, qint32(value & 0xffff));
-}
-
-// DejaVu Sans under another name, without layout features, whose "a" is an outline of long,
-// nearly level edges 15 em wide: FreeType's rasteriser overflows on it from about 36 points,
-// as it does on some damaged fonts.
-SfntBuilder overflowingFace()
-{
-    SfntBuilder font = FaceFixtures::renamed(DejaVuSans, "Fixture Overflow", "Book");
-    font.replaceTable("GSUB", {}).replaceTable("GPOS", {});
-    // Before the application exists, so FreeType rather than Qt finds the glyph.
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    FT_Init_FreeType(&library);
-    FT_New_Face(library, DejaVuSans.toLocal8Bit().constData(), 0, &face);
-    const FT_UInt a = face ? FT_Get_Char_Index(face, 'a') : 0;
-    if (face)
-        FT_Done_Face(face);
-    FT_Done_FreeType(library);
-    QByteArray head = font.table("head");
-    const bool longOffsets = u16At(head, 50) == 1;
-    const QByteArray loca = font.table("loca");
-    const QByteArray glyf = font.table("glyf");
-    const int glyphs = u16At(font.table("maxp"), 4);
-    const auto offset = [&](int glyph) -> quint32 {
-        if (longOffsets)
-            return quint32(u16At(loca, glyph * 4)) << 16 | u16At(loca, glyph * 4 + 2);
-        return quint32(u16At(loca, glyph * 2)) * 2;
-    };
-
-    // One contour of five points on the curve, each coordinate a 16-bit step.
-    const QList<QPoint> points{{0, 0}, {32000, 10}, {0, 20}, {32000, 30}, {0, 40}};
-    QByteArray zigzag;
-    putU16(zigzag, 1);
-    for (const qint32 bound : {0, 0, 32000, 40})
-        putU16(zigzag, bound);
-    putU16(zigzag, qint32(points.size()) - 1);
-    putU16(zigzag, 0); // no instructions
-    zigzag.append(QByteArray(points.size(), '\x01'));
-    for (const bool x : {true, false}) {
-        QPoint last;
-        for (const QPoint &point : points) {
-            putU16(zigzag, x ? point.x() - last.x() : point.y() - last.y());
-            last = point;
-        }
-    }
-
-    QByteArray newGlyf, newLoca;
-    for (int glyph = 0; glyph < glyphs; ++glyph) {
-        putU32(newLoca, quint32(newGlyf.size()));
-        newGlyf +=
-            glyph == int(a) ? zigzag : glyf.mid(offset(glyph), offset(glyph + 1) - offset(glyph));
-        while (newGlyf.size() % 4)
-            newGlyf.append('\0');
-    }
-    putU32(newLoca, quint32(newGlyf.size()));
-    head[50] = 0;
-    head[51] = 1; // long offsets
-    return font.replaceTable("head", head)
-        .replaceTable("loca", newLoca)
-        .replaceTable("glyf", newGlyf);
-}
-
 // The fonts these tests add to the environment's: Inter itself, a copy under another name, a
 // face with nothing to choose, one whose outline FreeType cannot render, and Inter with damaged
 // tables.
@@ -153,7 +74,8 @@ void writeFixtureFonts(const TestEnvironment &environment)
     SfntBuilder plain = FaceFixtures::renamed(DejaVuSans, "Fixture Plain", "Book");
     plain.replaceTable("GSUB", {}).replaceTable("GPOS", {});
     SfntBuilder::write(folder + "fixture-plain.ttf", plain.build());
-    SfntBuilder::write(folder + "fixture-overflow.ttf", overflowingFace().build());
+    SfntBuilder::write(folder + "fixture-overflow.ttf",
+                       FaceFixtures::overflowingFace(DejaVuSans, "Fixture Overflow").build());
     for (const DamagedFace &face : damagedFaces())
         SfntBuilder::write(folder + QString::fromLatin1(face.family).replace(' ', '-') + ".ttf",
                            FaceFixtures::renamed(Inter, face.family, "Regular")
