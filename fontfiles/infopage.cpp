@@ -79,7 +79,8 @@ InfoPage::InfoPage(FontContext &context, ToolBands &bands, QObject *parent)
     RichEditInfo->setFont(infoFont);
     TabSheetInfo->layout()->addWidget(RichEditInfo);
     // A click on an address opens it; selecting text across one does not.
-    RichEditInfo->viewport()->installEventFilter(this);
+    m_infoViewport = RichEditInfo->viewport();
+    m_infoViewport->installEventFilter(this);
     // The family shown turns out damaged while the health check runs: say so at once.
     connect(&m_context, &FontContext::fontHealthChanged, this, [this] {
         if (isActive() && !m_shownDamaged &&
@@ -90,7 +91,9 @@ InfoPage::InfoPage(FontContext &context, ToolBands &bands, QObject *parent)
 
 bool InfoPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == RichEditInfo->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    // The viewport is compared as it was kept: the filter also sees the events of the text
+    // box's own destruction, when the box may no longer be asked anything.
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_infoViewport) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const QString href = RichEditInfo->anchorAt(mouse->position().toPoint());
         if (mouse->button() == Qt::LeftButton && !href.isEmpty() &&

@@ -42,6 +42,7 @@ private:
 
     FontContext &m_context;
     QHash<QString, FaceDetails> m_details;
+    QWidget *m_infoViewport = nullptr; // the page's text box's, which its clicks reach
     // The family shown was known to be damaged then.
     bool m_shownDamaged = false;
 };
