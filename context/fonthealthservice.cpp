@@ -4,8 +4,12 @@
 #include "fontmodel/fonthealthcheck.h"
 #include "platform/familynamecache.h"
 #include "platform/fonttable.h"
+#include "platform/userfontfolder.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -92,6 +96,26 @@ void FontHealthService::checkInTheBackground()
     startBatch(std::move(batch));
 }
 
+namespace {
+// The order the files are checked in: the user's own fonts first (those the user installed,
+// the likeliest to be damaged, and the ones the user can uninstall), then every other file
+// smallest first, so that one large collection (a CJK font takes a minute) does not hold back
+// the verdict on a hundred small files.
+void checkFirst(QStringList &files)
+{
+    const QString userFolder = userFontFolder() + QLatin1Char('/');
+    QHash<QString, qint64> sizes;
+    for (const QString &file : std::as_const(files))
+        sizes.insert(file, QFileInfo(file).size());
+    std::stable_sort(files.begin(), files.end(), [&](const QString &a, const QString &b) {
+        const bool aOwn = a.startsWith(userFolder), bOwn = b.startsWith(userFolder);
+        if (aOwn != bOwn)
+            return aOwn;
+        return sizes.value(a) < sizes.value(b);
+    });
+}
+} // namespace
+
 void FontHealthService::startBatch(std::shared_ptr<Batch> batch)
 {
     // Not running (checked by the callers): the start cannot be refused.
@@ -100,6 +124,7 @@ void FontHealthService::startBatch(std::shared_ptr<Batch> batch)
             if (batch->next == 0) {
                 batch->cache->load();
                 batch->cache->beginPass();
+                checkFirst(batch->files);
             }
             batch->results.clear();
             FontHealthChecker checker;
