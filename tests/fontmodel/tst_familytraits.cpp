@@ -64,6 +64,10 @@ QStringList writeFixtures(const QString &folder)
         if (!SfntBuilder::write(files.last(), font.build()))
             qFatal("cannot write %s", qPrintable(files.last()));
     }
+    // A web font: FreeType reads its tables out of the wrapper.
+    files << folder + "web.woff";
+    if (!SfntBuilder::write(files.last(), face(dejaVuSans, "Fixture Web", ofl).woff()))
+        qFatal("cannot write the web font");
     // The family's regular face is the second of a collection.
     files << folder + "pair.ttc";
     if (!SfntBuilder::write(files.last(), SfntBuilder::collection(QList<SfntBuilder>{
@@ -106,6 +110,8 @@ void TstFamilyTraits::detailsOfTheRegularFace_data()
     QTest::newRow("a licence not recognised")
         << "Fixture Unlicensed" << int(O::TrueType) << int(C::Plain) << 0 << dejaVuSans
         << int(KnownLicence::Unknown);
+    QTest::newRow("web font") << "Fixture Web" << int(O::TrueType) << int(C::Woff) << 0
+                              << dejaVuSans << int(KnownLicence::OpenFontLicence11);
     QTest::newRow("face 1 of a collection")
         << "Fixture Second" << int(O::TrueType) << int(C::Collection) << 1 << dejaVuSans
         << int(KnownLicence::OpenFontLicence11);
