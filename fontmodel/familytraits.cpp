@@ -140,6 +140,7 @@ FamilyTraits::withDetails(const std::shared_ptr<const FamilyTraits> &traits,
     next->m_traits = traits->m_traits;
     next->m_languages = traits->m_languages;
     next->m_languageIds = traits->m_languageIds;
+    next->m_hasDetails = true;
     next->m_details.resize(traits->m_traits->size());
     for (size_t row = 0; row < traits->m_traits->size(); ++row) {
         if (cancelled && cancelled())

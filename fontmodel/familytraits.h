@@ -61,7 +61,7 @@ public:
     // The languages of the families' regular faces, most common first.
     const std::vector<Language> &languages() const { return m_languages; }
     // Whether these traits went through withDetails().
-    bool hasDetails() const { return !m_details.empty(); }
+    bool hasDetails() const { return m_hasDetails; }
     // The details of `family`; none before withDetails(), for a family the traits do not know,
     // and for one whose regular face could not be read.
     std::optional<FamilyDetails> details(const QString &family) const;
@@ -107,5 +107,6 @@ private:
     std::shared_ptr<Families> m_traits;
     std::vector<Language> m_languages;
     std::vector<std::optional<FamilyDetails>> m_details; // by row; empty without details
-    QHash<QString, quint16> m_languageIds;               // code -> the id the families store
+    bool m_hasDetails = false;
+    QHash<QString, quint16> m_languageIds; // code -> the id the families store
 };
