@@ -86,6 +86,11 @@ void measure(TForm1 &form, double traitsReadyMs)
     }
     PaintClock::printFigure("filter_data_snapshot_ms", PaintClock::median(snapshot), 2);
     PaintClock::printFigure("filter_data_build_ms", PaintClock::median(collect), 1);
+    // The second pass, which reads each family's regular face from its file (file caches warm
+    // by now: the background pass has begun on them).
+    const std::shared_ptr<const FamilyTraits> traits = context.fontIndexService().familyTraits();
+    PaintClock::printFigure("filter_details_build_ms",
+                            msOf([&] { FamilyTraits::withDetails(traits); }), 1);
     std::printf("# %zu languages\n", context.fontIndexService().familyTraits()->languages().size());
 
     InstalledFilter &filter = *form.page<InstalledPage>().installedFilter();

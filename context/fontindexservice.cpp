@@ -86,6 +86,8 @@ void FontIndexService::collectFamilyTraitsInTheBackground()
         m_traitsWanted = true;
         return;
     }
+    // The details would belong to traits these replace.
+    m_detailsReading.cancel();
     // The snapshot keeps the faces' fontconfig data alive while the thread reads it, whatever
     // the table does meanwhile. (Not running, as checked above: the start cannot be refused.)
     std::ignore = m_traitsCollection.start(
@@ -98,7 +100,24 @@ void FontIndexService::collectFamilyTraitsInTheBackground()
             if (m_traitsWanted) {
                 m_traitsWanted = false;
                 collectFamilyTraitsInTheBackground();
+            } else if (m_familyTraits) {
+                readFamilyDetailsInTheBackground();
             }
+        });
+}
+
+void FontIndexService::readFamilyDetailsInTheBackground()
+{
+    // Started only after a collection delivered, which cancelled any reading before it.
+    std::ignore = m_detailsReading.start(
+        [traits = m_familyTraits, probe = m_probe](const JobControl &control) {
+            return FamilyTraits::withDetails(traits, cancelCheck(control, probe));
+        },
+        [this](std::shared_ptr<const FamilyTraits> traits) {
+            if (!traits)
+                return;
+            m_familyTraits = std::move(traits);
+            emit familyDetailsChanged();
         });
 }
 
@@ -113,10 +132,12 @@ void FontIndexService::close()
     m_closed = true;
     m_indexScan.cancel();
     m_traitsCollection.cancel();
+    m_detailsReading.cancel();
 }
 
 void FontIndexService::join()
 {
     m_indexScan.join();
     m_traitsCollection.join();
+    m_detailsReading.join();
 }

@@ -41,7 +41,9 @@ public:
     void saveFamilyNameCache();
 
     // None until the first collection has delivered (familyTraitsChanged()). A collection asked
-    // for while one runs follows it.
+    // for while one runs follows it. Each collection is followed by a second pass that reads the
+    // families' details from their files; its traits replace these (familyDetailsChanged()),
+    // with the same filters' traits.
     const std::shared_ptr<const FamilyTraits> &familyTraits() const { return m_familyTraits; }
     void collectFamilyTraitsInTheBackground();
     // The installed families changed: their traits follow, once they were wanted at all.
@@ -58,8 +60,12 @@ public:
 signals:
     // New traits of the installed families are in familyTraits().
     void familyTraitsChanged();
+    // familyTraits() now holds the families' details as well (FamilyTraits::details()).
+    void familyDetailsChanged();
 
 private:
+    void readFamilyDetailsInTheBackground();
+
     QString m_userFolder;
     std::function<QStringList()> m_everyFolder;
     FontTable &m_table;
@@ -72,4 +78,5 @@ private:
     // Last, so that they end first: their results go to the members above.
     BackgroundJob<std::vector<FoundFontFile>> m_indexScan{this};
     BackgroundJob<std::shared_ptr<const FamilyTraits>> m_traitsCollection{this};
+    BackgroundJob<std::shared_ptr<const FamilyTraits>> m_detailsReading{this};
 };

@@ -131,9 +131,8 @@ QList<char32_t> readCharacters(FT_Face face, bool &monospaced)
     return characters;
 }
 
-void readNames(const QString &path, int index, FaceDetails &details)
+void readNames(const QString &path, int index, const QSet<quint16> &ids, FaceDetails &details)
 {
-    static const QSet<quint16> ids = {5, 8, 9, 11, 12, 13, 14};
     // The first string of each ID; a font may repeat one.
     for (const NameTableString &name : ReadFontNames(path, ids, 32768, index)) {
         QString *field = nullptr;
@@ -167,6 +166,51 @@ void readNames(const QString &path, int index, FaceDetails &details)
     }
 }
 
+// What the face's own tables say of how it is built: the part of the details every reading
+// gives.
+void readBuild(FT_Face face, FaceDetails &details)
+{
+    details.readable = true;
+    details.faceIndex = int(face->face_index & 0xffff);
+    details.faceCount =
+        details.container == FaceDetails::Container::Collection ? int(face->num_faces) : 1;
+    details.glyphCount = int(face->num_glyphs);
+    readTables(face, details);
+    if (details.outlines == FaceDetails::Outlines::Unknown &&
+        qstrcmp(FT_Get_Font_Format(face), "Type 1") == 0)
+        details.outlines = FaceDetails::Outlines::Type1;
+}
+
+FaceDetails::Container containerOf(FontFileFormat format)
+{
+    switch (format) {
+    case FontFileFormat::Collection:
+        return FaceDetails::Container::Collection;
+    case FontFileFormat::Woff:
+        return FaceDetails::Container::Woff;
+    case FontFileFormat::Woff2:
+        return FaceDetails::Container::Woff2;
+    default:
+        return FaceDetails::Container::Plain;
+    }
+}
+
+// FreeType reads the file through this, by plain reads: only the tables it loads are read, and
+// a file cut short on disk gives a failed read, where a mapped one would end the program.
+unsigned long readStream(FT_Stream stream, unsigned long offset, unsigned char *buffer,
+                         unsigned long count)
+{
+    auto *file = static_cast<QFile *>(stream->descriptor.pointer);
+    if (!file->seek(qint64(offset)))
+        return count == 0 ? 1 : 0; // a seek alone reports an error as non-zero
+    if (count == 0)
+        return 0;
+    const qint64 read = file->read(reinterpret_cast<char *>(buffer), qint64(count));
+    return read < 0 ? 0 : (unsigned long)(read);
+}
+
+void closeStream(FT_Stream) {}
+
 } // namespace
 
 FaceDetails FaceDetails::read(const QString &path, int index, const QString &locale)
@@ -179,19 +223,7 @@ FaceDetails FaceDetails::read(const QString &path, int index, const QString &loc
         return details;
     // Read whole, not mapped: a file cut short on disk while mapped would end the program.
     const QByteArray bytes = in.readAll();
-    switch (fontFileFormat(bytes.constData(), bytes.size())) {
-    case FontFileFormat::Collection:
-        details.container = Container::Collection;
-        break;
-    case FontFileFormat::Woff:
-        details.container = Container::Woff;
-        break;
-    case FontFileFormat::Woff2:
-        details.container = Container::Woff2;
-        break;
-    default:
-        break;
-    }
+    details.container = containerOf(fontFileFormat(bytes.constData(), bytes.size()));
 
     FT_Library raw = nullptr;
     if (FT_Init_FreeType(&raw) != 0)
@@ -203,15 +235,7 @@ FaceDetails FaceDetails::read(const QString &path, int index, const QString &loc
                            FT_Long(bytes.size()), faceIndex, &rawFace) != 0)
         return details;
     const std::unique_ptr<FT_FaceRec_, FaceDeleter> face(rawFace);
-
-    details.readable = true;
-    details.faceIndex = int(faceIndex);
-    details.faceCount = details.container == Container::Collection ? int(face->num_faces) : 1;
-    details.glyphCount = int(face->num_glyphs);
-    readTables(face.get(), details);
-    if (details.outlines == Outlines::Unknown &&
-        qstrcmp(FT_Get_Font_Format(face.get()), "Type 1") == 0)
-        details.outlines = Outlines::Type1;
+    readBuild(face.get(), details);
 
     const QList<char32_t> characters = readCharacters(face.get(), details.monospaced);
     details.mappedCharacters = int(characters.size());
@@ -229,6 +253,37 @@ FaceDetails FaceDetails::read(const QString &path, int index, const QString &loc
         for (const FaceFeature &feature : design.features)
             details.features.append(feature.tag);
     }
-    readNames(path, index, details);
+    readNames(path, index, {5, 8, 9, 11, 12, 13, 14}, details);
+    return details;
+}
+
+FaceDetails FaceDetails::readBuildAndLicence(const QString &path, int index)
+{
+    FaceDetails details;
+    if (fileKind(path) != FileKind::Regular)
+        return details;
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > LargestFile)
+        return details;
+    details.container = containerOf(fontFileFormat(in.handle()));
+
+    FT_Library raw = nullptr;
+    if (FT_Init_FreeType(&raw) != 0)
+        return details;
+    const std::unique_ptr<FT_LibraryRec_, LibraryDeleter> library(raw);
+    FT_StreamRec stream{};
+    stream.size = (unsigned long)(in.size());
+    stream.descriptor.pointer = &in;
+    stream.read = readStream;
+    stream.close = closeStream;
+    FT_Open_Args args{};
+    args.flags = FT_OPEN_STREAM;
+    args.stream = &stream;
+    FT_Face rawFace = nullptr;
+    if (FT_Open_Face(library.get(), &args, FT_Long(unsigned(index) & 0xffff), &rawFace) != 0)
+        return details;
+    const std::unique_ptr<FT_FaceRec_, FaceDeleter> face(rawFace);
+    readBuild(face.get(), details);
+    readNames(path, index, {13, 14}, details);
     return details;
 }

@@ -48,4 +48,8 @@ struct FaceDetails
     // Face `index` of a font file (a collection's face in the low 16 bits); only a regular file
     // is read. Languages and scripts are named in the language of `locale` ("de_DE").
     static FaceDetails read(const QString &path, int index, const QString &locale);
+    // How the face is built (readable, outlines, container, face index and count, glyph count,
+    // the fields of its tables above) and its licence text and address, nothing else: what a list
+    // of thousands of families can afford for each. Only the tables these need are read.
+    static FaceDetails readBuildAndLicence(const QString &path, int index);
 };

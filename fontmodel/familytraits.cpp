@@ -44,7 +44,7 @@ std::shared_ptr<const FamilyTraits> FamilyTraits::collect(const FontTable::FaceS
 {
     std::shared_ptr<FamilyTraits> traits(new FamilyTraits);
     traits->m_families = snapshot.families;
-    traits->m_traits.resize(size_t(snapshot.families.size()));
+    traits->m_traits.reset(new Families(size_t(snapshot.families.size())), FamiliesDeleter());
     traits->m_rows.reserve(snapshot.families.size());
     std::vector<int> languageCounts;
     for (qsizetype row = 0; row < snapshot.families.size(); ++row) {
@@ -58,7 +58,9 @@ std::shared_ptr<const FamilyTraits> FamilyTraits::collect(const FontTable::FaceS
         if (chosen < 0 || !faces.at(chosen).pattern)
             continue;
         const FontTable::Face *regular = &faces.at(chosen);
-        Family &family = traits->m_traits[size_t(row)];
+        Family &family = (*traits->m_traits)[size_t(row)];
+        family.file = regular->file;
+        family.index = regular->index;
         FcPattern *regularPattern = const_cast<FcPattern *>(regular->pattern);
 
         int spacing = FC_PROPORTIONAL;
@@ -128,14 +130,53 @@ std::shared_ptr<const FamilyTraits> FamilyTraits::collect(const FontTable::FaceS
     return traits;
 }
 
-FamilyTraits::~FamilyTraits()
+std::shared_ptr<const FamilyTraits>
+FamilyTraits::withDetails(const std::shared_ptr<const FamilyTraits> &traits,
+                          const std::function<bool()> &cancelled)
 {
-    for (const Family &family : m_traits) {
+    std::shared_ptr<FamilyTraits> next(new FamilyTraits);
+    next->m_families = traits->m_families;
+    next->m_rows = traits->m_rows;
+    next->m_traits = traits->m_traits;
+    next->m_languages = traits->m_languages;
+    next->m_languageIds = traits->m_languageIds;
+    next->m_hasDetails = true;
+    next->m_details.resize(traits->m_traits->size());
+    for (size_t row = 0; row < traits->m_traits->size(); ++row) {
+        if (cancelled && cancelled())
+            return nullptr;
+        const Family &family = (*traits->m_traits)[row];
+        if (family.file.isEmpty())
+            continue;
+        const FaceDetails face = FaceDetails::readBuildAndLicence(family.file, family.index);
+        if (!face.readable)
+            continue;
+        next->m_details[row] = FamilyDetails{
+            face.outlines,  face.container,  face.faceIndex,
+            face.faceCount, face.glyphCount, recogniseLicence(face.licence, face.licenceUrl)};
+    }
+    return next;
+}
+
+FamilyTraits::~FamilyTraits() = default;
+
+void FamilyTraits::FamiliesDeleter::operator()(Families *families) const
+{
+    for (const Family &family : *families) {
         if (family.regular)
             FcCharSetDestroy(family.regular);
         if (family.all)
             FcCharSetDestroy(family.all);
     }
+    delete families;
+}
+
+std::optional<FamilyDetails> FamilyTraits::details(const QString &family) const
+{
+    const auto row = m_rows.constFind(family);
+    if (row == m_rows.constEnd() || size_t(*row) >= m_details.size())
+        return std::nullopt;
+    return m_details[size_t(*row)];
 }
 
 QList<int> FamilyTraits::rowsMatching(const QStringList &families, const FamilyFilter &filter,
@@ -161,7 +202,7 @@ QList<int> FamilyTraits::rowsMatching(const QStringList &families, const FamilyF
             continue;
         const auto known = m_rows.constFind(name);
         if (known != m_rows.constEnd() &&
-            keeps(m_traits[size_t(*known)], filter, language, sample, contains))
+            keeps((*m_traits)[size_t(*known)], filter, language, sample, contains))
             rows.append(int(row));
     }
     return rows;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "fontmodel/facedetails.h"
 #include "fontmodel/familyfilter.h"
+#include "fontmodel/licencename.h"
 #include "platform/fonttable.h"
 
 #include <QHash>
@@ -9,12 +11,27 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+// What a family's regular face says of how it is built and licensed, for filters and
+// collections to ask: the format as the Info page names it, the glyph count, the licence.
+struct FamilyDetails
+{
+    FaceDetails::Outlines outlines = FaceDetails::Outlines::Unknown;
+    FaceDetails::Container container = FaceDetails::Container::Plain;
+    int faceIndex = 0; // within a collection
+    int faceCount = 1;
+    int glyphCount = 0;
+    KnownLicence licence = KnownLicence::Unknown; // Unknown: none the program recognises
+};
 
 // What the filters ask of each installed family, read from fontconfig's description of its
 // faces: spacing, variable and colour faces, bold and italic faces, the languages and
 // characters of its regular face and the characters of all its faces. Collected once for a
-// list of families, on any thread; read-only afterwards, so the interface may share it.
+// list of families, on any thread; read-only afterwards, so the interface may share it. What
+// only the font files say (the details) takes a file for each family, so it is read in a second
+// pass, withDetails(), and the filters need not wait for it.
 class FamilyTraits
 {
 public:
@@ -29,6 +46,12 @@ public:
     static std::shared_ptr<const FamilyTraits> collect(const FontTable::FaceSnapshot &snapshot,
                                                        const std::function<bool()> &cancelled = {});
 
+    // The same traits with the details of each family read from its regular face's file. Safe on
+    // another thread; `cancelled` is asked before each family: once it says true, null.
+    static std::shared_ptr<const FamilyTraits>
+    withDetails(const std::shared_ptr<const FamilyTraits> &traits,
+                const std::function<bool()> &cancelled = {});
+
     ~FamilyTraits();
     FamilyTraits(const FamilyTraits &) = delete;
     FamilyTraits &operator=(const FamilyTraits &) = delete;
@@ -37,6 +60,11 @@ public:
     const QStringList &families() const { return m_families; }
     // The languages of the families' regular faces, most common first.
     const std::vector<Language> &languages() const { return m_languages; }
+    // Whether these traits went through withDetails().
+    bool hasDetails() const { return m_hasDetails; }
+    // The details of `family`; none before withDetails(), for a family the traits do not know,
+    // and for one whose regular face could not be read.
+    std::optional<FamilyDetails> details(const QString &family) const;
 
     // The rows of `families` (the list as it is now; a family the traits do not know fails
     // every filter) that `filter` keeps, in order; `sampleText` is the text of "covers the
@@ -60,6 +88,13 @@ private:
         struct _FcCharSet *regular = nullptr; // the regular face's characters
         struct _FcCharSet *all = nullptr;     // every face's characters
         std::vector<quint16> languages;       // sorted indexes into m_languages' order of reading
+        QString file;                         // the regular face, for the details
+        int index = 0;
+    };
+    using Families = std::vector<Family>;
+    struct FamiliesDeleter
+    {
+        void operator()(Families *families) const;
     };
 
     FamilyTraits() = default;
@@ -68,7 +103,10 @@ private:
 
     QStringList m_families;
     QHash<QString, int> m_rows;
-    std::vector<Family> m_traits;
+    // Shared with the traits withDetails() makes of these.
+    std::shared_ptr<Families> m_traits;
     std::vector<Language> m_languages;
+    std::vector<std::optional<FamilyDetails>> m_details; // by row; empty without details
+    bool m_hasDetails = false;
     QHash<QString, quint16> m_languageIds; // code -> the id the families store
 };

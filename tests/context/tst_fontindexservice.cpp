@@ -20,15 +20,17 @@
 
 namespace {
 
-// Holds the background work at the first file or family it looks at, until it is opened or the
-// work is cancelled, and counts what the work looks at. It outlives the jobs it watches.
+// Holds the background work at the first file or family it looks at (or the `holdAt`th), until it
+// is opened or the work is cancelled, and counts what the work looks at. It outlives the jobs it
+// watches.
 class Gate
 {
 public:
+    explicit Gate(int holdAt = 1) : m_holdAt(holdAt) {}
     std::function<void(const JobControl &)> probe()
     {
         return [this](const JobControl &control) {
-            if (++m_looks != 1)
+            if (++m_looks != m_holdAt)
                 return;
             m_held.release();
             while (!m_open && !control.isCancelled())
@@ -40,6 +42,7 @@ public:
     int looks() const { return m_looks; }
 
 private:
+    const int m_holdAt;
     std::atomic_int m_looks = 0;
     std::atomic_bool m_open = false;
     std::binary_semaphore m_held{0};
@@ -91,6 +94,8 @@ private slots:
     void fullScanMeanwhileDropsTheBackgroundIndex();
     void traitsAskedForDuringACollectionAreCollectedOnceMore();
     void closingDuringTheCollectionDeliversNoTraits();
+    void detailsFollowTheTraitsUnlessClosed_data();
+    void detailsFollowTheTraitsUnlessClosed();
     void destroyingTheContextEndsTheWorkWhereItIs_data();
     void destroyingTheContextEndsTheWorkWhereItIs();
 
@@ -196,6 +201,44 @@ void TstFontIndexService::closingDuringTheCollectionDeliversNoTraits()
     QCOMPARE(collected.size(), 0);
     QVERIFY(!service.familyTraits());
     QCOMPARE(gate.looks(), 1);
+}
+
+void TstFontIndexService::detailsFollowTheTraitsUnlessClosed_data()
+{
+    QTest::addColumn<bool>("close");
+    QTest::newRow("left open") << false;
+    QTest::newRow("closed") << true;
+}
+
+void TstFontIndexService::detailsFollowTheTraitsUnlessClosed()
+{
+    QFETCH(bool, close);
+    // The collection looks at each family once; the reading of the details then holds at its
+    // first.
+    const int families = int(m_table.families().size());
+    Gate gate(families + 1);
+    Folders folders;
+    FontIndexService service(folders.user, folders.every(), m_table);
+    service.setProbe(gate.probe());
+    QSignalSpy collected(&service, &FontIndexService::familyTraitsChanged);
+    QSignalSpy detailed(&service, &FontIndexService::familyDetailsChanged);
+    service.collectFamilyTraitsInTheBackground();
+    QVERIFY(collected.wait());
+    gate.waitUntilHeld();
+    // The filters' traits are here while the details are read.
+    QVERIFY(service.familyTraits());
+    QVERIFY(!service.familyTraits()->hasDetails());
+    if (close)
+        service.close();
+    gate.open();
+    takeResults(service);
+    QCOMPARE(collected.size(), 1);
+    QCOMPARE(detailed.size(), close ? 0 : 1);
+    QCOMPARE(service.familyTraits()->hasDetails(), !close);
+    if (close)
+        QCOMPARE(gate.looks(), families + 1);
+    else
+        QVERIFY(service.familyTraits()->details(QStringLiteral("DejaVu Sans")));
 }
 
 void TstFontIndexService::destroyingTheContextEndsTheWorkWhereItIs_data()
