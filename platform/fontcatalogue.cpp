@@ -131,7 +131,9 @@ void FontCatalogue::readInstalledFaces(FcConfig *config)
     m_installedConfig = config;
     if (const FcFontSet *set = config ? FcConfigGetFonts(config, FcSetSystem) : nullptr)
         readFaces(set, m_installedFaces, m_installedEnumerated);
-    markShadowedInstances(m_installedFaces);
+    // Which named instances Qt draws from a twin file is asked only when a bold or italic face
+    // is first wanted: asking Qt before the first paint would wait for its font database.
+    m_instancesMarked = false;
     recordFolderTimes();
     // While Qt may still be reading its font database: the first row's engine then finds the
     // faces indexed.
@@ -196,6 +198,7 @@ void FontCatalogue::markShadowedInstances(QHash<QString, QList<Face>> &faces)
             QFont font(face.qtFamily);
             font.setStyleName(face.qtStyle);
             font.setStyleStrategy(QFont::NoFontMerging);
+            face.style.reset(); // the choice's description of the face follows the mark
             face.shadowed =
                 checkOpenedFace(font, face.file, face.index) == OpenedFace::Other &&
                 std::any_of(twins.cbegin(), twins.cend(), [&](const Face *twin) {
@@ -208,6 +211,12 @@ void FontCatalogue::markShadowedInstances(QHash<QString, QList<Face>> &faces)
 const FontCatalogue::Face *FontCatalogue::faceFor(const QString &family, quint8 style)
 {
     families();
+    // Only a bold or italic style can choose a named instance; a regular one draws face 0.
+    if ((style & 3) != 0 && !m_instancesMarked) {
+        m_instancesMarked = true;
+        markShadowedInstances(m_installedFaces);
+        markShadowedInstances(m_faces);
+    }
     const auto it = m_faces.find(family);
     if (it == m_faces.end() || it->isEmpty())
         return nullptr;

@@ -105,6 +105,7 @@ private:
 
     FamilyNames &m_names;
     bool m_valid = false;
+    bool m_instancesMarked = false; // the installed faces' named instances were asked of Qt
     QStringList m_families;
     QHash<QString, QList<Face>> m_faces;
     QList<Added> m_added;
