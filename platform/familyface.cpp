@@ -89,6 +89,7 @@ FaceStyle describeFaceStyle(const FaceDescription &face)
     style.version = face.version;
     style.variable = face.variable;
     style.added = face.added;
+    style.shadowed = face.shadowed;
     style.file = face.file;
     style.index = face.index;
     std::optional<FaceStyle::Weight> weight = weightOfStyleName(face.subfamily);
@@ -127,7 +128,8 @@ qsizetype chooseFace(const QList<FaceStyle> &faces, quint8 style)
                                                                  : 2;
         return std::tuple(weightRank, face.italic != italic,
                           qAbs(face.weightClass - (bold ? 700 : 400)), !face.added,
-                          -qint64(face.version), -facesInFile.value(face.file), face.variable);
+                          -qint64(face.version), face.shadowed, -facesInFile.value(face.file),
+                          face.variable);
     };
     const auto before = [&](const FaceStyle &a, const FaceStyle &b) {
         const auto rankA = rank(a), rankB = rank(b);

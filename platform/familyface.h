@@ -28,12 +28,14 @@ struct FaceStyle
     int weightClass = 400; // OpenType weight class; only breaks ties
     // What tells two faces of one style apart, in this order: a file added for this program alone
     // before an installed one, the newer by the font's version (the head table's fontRevision,
-    // as fontconfig reads it), the file with more faces of the family (so that a family comes
-    // from one file where it can), a face with a style of its own before a variable font's own
-    // description, then the file and the index, so that the choice never depends on the order
-    // in which fontconfig or the file system lists them.
+    // as fontconfig reads it), the face Qt draws for its names before one of the same version
+    // that it does not (see FontCatalogue::Face::shadowed), the file with more faces of the family
+    // (so that a family comes from one file where it can), a face with a style of its own before a
+    // variable font's own description, then the file and the index, so that the choice never
+    // depends on the order in which fontconfig or the file system lists them.
     bool added = false;
     int version = 0;
+    bool shadowed = false;
     bool variable = false;
     QString file;
     int index = 0;
@@ -51,6 +53,7 @@ struct FaceDescription
     int version = 0;       // fontconfig's font version: the head table's fontRevision
     bool variable = false; // fontconfig's description of a variable font itself
     bool added = false;    // a file added for this program alone
+    bool shadowed = false; // Qt draws another file's face for its names
 };
 
 // The weight a style name stands for: "Bold Italic" the bold face, "Book" or "Italic" the

@@ -9,6 +9,8 @@
 #include "platform/userfontfolder.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QThread>
 
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
@@ -129,6 +131,9 @@ void FontCatalogue::readInstalledFaces(FcConfig *config)
     m_installedConfig = config;
     if (const FcFontSet *set = config ? FcConfigGetFonts(config, FcSetSystem) : nullptr)
         readFaces(set, m_installedFaces, m_installedEnumerated);
+    // Which named instances Qt draws from a twin file is asked only when a bold or italic face
+    // is first wanted: asking Qt before the first paint would wait for its font database.
+    m_instancesMarked = false;
     recordFolderTimes();
     // While Qt may still be reading its font database: the first row's engine then finds the
     // faces indexed.
@@ -167,9 +172,51 @@ void FontCatalogue::readFaces(const FcFontSet *set, QHash<QString, QList<Face>> 
     }
 }
 
+void FontCatalogue::markShadowedInstances(QHash<QString, QList<Face>> &faces)
+{
+    // Qt's font database is the interface thread's.
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!qobject_cast<const QGuiApplication *>(app) || QThread::currentThread() != app->thread())
+        return;
+    const auto isInstance = [](const Face &face) { return !face.variable && face.index >> 16; };
+    const auto foundry = [](const Face &face) {
+        return patternString(const_cast<FcPattern *>(face.pattern), FC_FOUNDRY);
+    };
+    for (QList<Face> &family : faces) {
+        for (Face &face : family) {
+            if (!isInstance(face))
+                continue;
+            QList<const Face *> twins;
+            for (const Face &other : std::as_const(family)) {
+                if (isInstance(other) && other.file != face.file &&
+                    other.qtFamily == face.qtFamily && other.qtStyle == face.qtStyle &&
+                    other.version == face.version && foundry(other) == foundry(face))
+                    twins << &other;
+            }
+            if (twins.isEmpty())
+                continue;
+            QFont font(face.qtFamily);
+            font.setStyleName(face.qtStyle);
+            font.setStyleStrategy(QFont::NoFontMerging);
+            face.style.reset(); // the choice's description of the face follows the mark
+            face.shadowed =
+                checkOpenedFace(font, face.file, face.index) == OpenedFace::Other &&
+                std::any_of(twins.cbegin(), twins.cend(), [&](const Face *twin) {
+                    return checkOpenedFace(font, twin->file, twin->index) == OpenedFace::Same;
+                });
+        }
+    }
+}
+
 const FontCatalogue::Face *FontCatalogue::faceFor(const QString &family, quint8 style)
 {
     families();
+    // Only a bold or italic style can choose a named instance; a regular one draws face 0.
+    if ((style & 3) != 0 && !m_instancesMarked) {
+        m_instancesMarked = true;
+        markShadowedInstances(m_installedFaces);
+        markShadowedInstances(m_faces);
+    }
     const auto it = m_faces.find(family);
     if (it == m_faces.end() || it->isEmpty())
         return nullptr;
@@ -184,9 +231,9 @@ qsizetype FontCatalogue::chooseFace(QList<Face> &faces, quint8 style)
     styles.reserve(faces.size());
     for (Face &face : faces) {
         if (!face.style) {
-            face.style =
-                describeFaceStyle({face.file, face.index, face.subfamily, face.qtStyle, face.slant,
-                                   face.weight, face.version, face.variable, face.added});
+            face.style = describeFaceStyle({face.file, face.index, face.subfamily, face.qtStyle,
+                                            face.slant, face.weight, face.version, face.variable,
+                                            face.added, face.shadowed});
         }
         styles.append(*face.style);
     }

@@ -30,9 +30,14 @@ public:
         QString subfamily;
         int slant = 0;
         int weight = 0;
-        int version = 0;                // the head table's fontRevision, as fontconfig reads it
-        bool variable = false;          // fontconfig's description of a variable font itself
-        bool added = false;             // from a file added with addFile()
+        int version = 0;       // the head table's fontRevision, as fontconfig reads it
+        bool variable = false; // fontconfig's description of a variable font itself
+        bool added = false;    // from a file added with addFile()
+        // A named instance of a variable font that another installed file holds under the same
+        // names and version, from which Qt draws it: Qt registers the named instances of the
+        // installed files, a later file's in place of an earlier one's, and of a file loaded into
+        // it only the default face, so this one cannot be drawn.
+        bool shadowed = false;
         std::optional<FaceStyle> style; // worked out when the family's face is first chosen
         // fontconfig's description of the face; it lives as long as the set it was read from
         const struct _FcPattern *pattern = nullptr;
@@ -96,9 +101,11 @@ private:
     void readFaces(const struct _FcFontSet *set, QHash<QString, QList<Face>> &faces,
                    QStringList &enumerated);
     void recordFolderTimes();
+    static void markShadowedInstances(QHash<QString, QList<Face>> &faces);
 
     FamilyNames &m_names;
     bool m_valid = false;
+    bool m_instancesMarked = false; // the installed faces' named instances were asked of Qt
     QStringList m_families;
     QHash<QString, QList<Face>> m_faces;
     QList<Added> m_added;

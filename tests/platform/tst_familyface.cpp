@@ -42,12 +42,12 @@ QByteArray twinFace(const QString &source, const QString &family, quint32 revisi
 
 // Faces written as "R400", "Bi700", "O200": the weight (Regular, Bold, Other), "i" for
 // italic, and the weight class; then, to tell equal styles apart, "v2" for the font's version,
-// "*" for a variable font's own description, "+" for a file added for this program alone and
-// "@b" for the file's name.
+// "*" for a variable font's own description, "+" for a file added for this program alone, "!"
+// for a face Qt draws from another file and "@b" for the file's name.
 QList<FaceStyle> facesOf(const QString &text)
 {
     static const QRegularExpression token(
-        QStringLiteral("^([RBO])(i?)(\\d+)(?:v(\\d+))?(\\*?)(\\+?)(?:@(\\w+))?$"));
+        QStringLiteral("^([RBO])(i?)(\\d+)(?:v(\\d+))?(\\*?)(\\+?)(!?)(?:@(\\w+))?$"));
     QList<FaceStyle> faces;
     for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QRegularExpressionMatch match = token.match(word);
@@ -62,7 +62,8 @@ QList<FaceStyle> facesOf(const QString &text)
         face.version = match.captured(4).toInt();
         face.variable = !match.captured(5).isEmpty();
         face.added = !match.captured(6).isEmpty();
-        face.file = match.captured(7);
+        face.shadowed = !match.captured(7).isEmpty();
+        face.file = match.captured(8);
         faces.append(face);
     }
     return faces;
@@ -221,6 +222,10 @@ void TstFamilyFace::choice_data()
     QTest::newRow("one version: the file with more faces of the family")
         << "R400v1@a B700v1@a R400v1@b B700v1@b Ri400v1@b" << 0 << 2;
     QTest::newRow("a named face before the variable font itself") << "R400v1*@a R400v1@a" << 0 << 1;
+    QTest::newRow("one version: the face Qt draws for its names")
+        << "R400v1!@a B700v1!@a R400v1@b" << 0 << 2;
+    QTest::newRow("the newer version even when Qt draws the older")
+        << "R400v2!@a R400v1@b" << 0 << 0;
     QTest::newRow("a file added for the program before an installed newer one")
         << "R400v2@a R400v1+@b" << 0 << 1;
     QTest::newRow("no face") << "" << 0 << -1;
@@ -357,20 +362,25 @@ void TstFamilyFace::twoFilesOfOneStyle()
 void TstFamilyFace::variableFontOfTwoFiles()
 {
     // Debian's Inter has its upright faces in two variable fonts of one version, one of them with
-    // the italics as well: the family comes from that one, and Qt draws its regular face (face
-    // 0, which the rows draw) and its italic from it; nothing is logged (see init()).
+    // the italics as well: the family comes from that one, and Qt draws its regular face (face 0,
+    // which the rows draw) and its italic from it. Qt registers the named instances of each file,
+    // one file's in place of another's, but of a file loaded into it only the default face: for
+    // a named instance that both files hold, the face named is the one Qt draws. Nothing is
+    // logged (see init()).
     if (s_interRoman.isEmpty())
         QSKIP("fonts-inter-variable is not installed");
     QVERIFY(m_table.families().contains(QStringLiteral("Inter")));
     const QByteArray head = QRawFont(s_interBoth, 12).fontTable("head");
     QVERIFY(head != QRawFont(s_interRoman, 12).fontTable("head"));
-    for (const quint8 style : {quint8(0), Italic}) {
+    for (const quint8 style : {quint8(0), Italic, Bold, quint8(Bold | Italic)}) {
         const FamilyFace face = m_table.face(QStringLiteral("Inter"), style, 16);
-        QCOMPARE(face.file, s_interBoth);
         const QRawFont opened = QRawFont::fromFont(face.font);
-        QVERIFY(opened.fontTable("head") == head);
-        QCOMPARE(opened.weight(), 400);
-        QCOMPARE(opened.style(), style ? QFont::StyleItalic : QFont::StyleNormal);
+        if (!(style & Bold))
+            QCOMPARE(face.file, s_interBoth);
+        QVERIFY2(opened.fontTable("head") == QRawFont(face.file, 12).fontTable("head"),
+                 qPrintable(face.file));
+        QCOMPARE(opened.weight(), style & Bold ? 700 : 400);
+        QCOMPARE(opened.style(), style & Italic ? QFont::StyleItalic : QFont::StyleNormal);
     }
 }
 
@@ -404,7 +414,9 @@ int main(int argc, char **argv)
     const QString inter = QStringLiteral("/usr/share/fonts/truetype/inter-vf/");
     if (QFile::exists(inter + "Inter-roman.var.ttf") && QFile::exists(inter + "Inter.var.ttf")) {
         s_interRoman = environment.installFont(inter + "Inter-roman.var.ttf");
-        s_interBoth = environment.installFont(inter + "Inter.var.ttf");
+        // Qt draws a named instance from the file it registered last, fontconfig's last by name:
+        // here the other one.
+        s_interBoth = environment.installFont(inter + "Inter.var.ttf", "Inter-italic.var.ttf");
     }
     QGuiApplication app(argc, argv);
     TstFamilyFace test;
